@@ -1,0 +1,43 @@
+#pragma once
+// The command line: flags into settings, and the rule that a bad command line exits 2 with one
+// line saying what is wrong and the usage.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Render { Window, Offscreen, None };
+
+struct Settings {
+    std::string dataDir;              // empty: the default data folder
+    std::optional<uint64_t> seed;     // none: a fresh seed every run
+    std::string scene = "Splash_HOME";
+    float fps = 30;
+    bool fpsGiven = false;
+    int windowWidth = 540, windowHeight = 864;
+    bool fullscreen = false;
+    bool automation = false;
+    Render render = Render::Window;   // automation defaults to offscreen
+    std::map<std::string, std::string> launchExtras;
+    bool launchedByNotification = false;
+    std::map<std::string, std::string> notificationParams;
+    bool version = false;
+};
+
+class CommandLine {
+public:
+    // Fills `settings`; returns the exit code when the run ends here (help: 0, a bad command
+    // line: 2), nothing when the game should start.
+    static std::optional<int> parse(int argc, const char* const* argv, Settings& settings, std::ostream& out,
+                                    std::ostream& err);
+    // Once the scenes are registered: --scene must name one of them (else 2, with their names).
+    static std::optional<int> checkScene(const Settings& settings, const std::vector<std::string>& scenes,
+                                         std::ostream& err);
+    static std::string usage();
+};
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "Kit.h"
+
+namespace layouts {
+
+void FillBarHome() { kit::camera(); }
+
+}  // namespace layouts

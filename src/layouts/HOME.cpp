@@ -1,0 +1,7 @@
+#include "Kit.h"
+
+namespace layouts {
+
+void HOME() { kit::camera(); }
+
+}  // namespace layouts

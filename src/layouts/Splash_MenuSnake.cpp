@@ -1,0 +1,7 @@
+#include "Kit.h"
+
+namespace layouts {
+
+void Splash_MenuSnake() { kit::camera(); }
+
+}  // namespace layouts

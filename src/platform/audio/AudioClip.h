@@ -1,0 +1,25 @@
+#pragma once
+// A sound: mono float samples at 44.1 kHz, synthesised at start-up and cached by name.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct AudioClip {
+    static constexpr int kRate = 44100;
+    std::string name;
+    std::vector<float> samples;  // -1 to 1
+    float length() const { return float(samples.size()) / kRate; }
+    mutable int deviceHandle = -1;  // the backend's copy, made on first play
+};
+
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
+class Clips {
+public:
+    static ClipPtr get(const std::string& name);  // null when unknown
+    static ClipPtr add(const std::string& name, std::vector<float> samples);
+};
+
+}  // namespace eng

@@ -1,0 +1,7 @@
+#include "Application.h"
+
+namespace eng {
+
+void Application::quit() { quitRequested = true; }
+
+}  // namespace eng

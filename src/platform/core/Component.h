@@ -1,0 +1,98 @@
+#pragma once
+// A component: one kind of behaviour attached to a view object. The engine calls its lifecycle
+// hooks in this order: awake → onEnable → start (before its first update) → update → lateUpdate
+// → onDisable → onDestroy. Switching it off cancels its timers and routines.
+#include <string>
+#include <memory>
+#include <functional>
+#include "Fields.h"
+#include "Math.h"
+
+namespace eng {
+
+class GameObject;
+class Routine;
+
+class Component {
+public:
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *object_; }
+    GameObject* object() const { return object_; }
+
+    // The class name the game and automation know it by (e.g. "GameManager").
+    virtual const char* className() const = 0;
+    virtual std::unique_ptr<Component> clone() const = 0;
+    virtual void inspect(Fields&) const {}
+    // Runs a named operation of this component; false when it has none by that name.
+    virtual bool call(const std::string& /*op*/) { return false; }
+
+    // Lifecycle.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationQuit() {}
+
+    // Pointer on this object's touch area: down, up (wherever the finger is), and up over it.
+    virtual void onPointerDown() {}
+    virtual void onPointerUp() {}
+    virtual void onPointerClick() {}
+    // Another touch area began to overlap this object's touch area.
+    virtual void onOverlapEnter(GameObject& /*other*/) {}
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Timers: run the named operation of this component after `seconds` of game time.
+    void invoke(const std::string& op, float seconds);
+    void cancelInvoke(const std::string& op);
+    void cancelInvoke();
+    bool isInvoking(const std::string& op) const;
+
+    // Routines: started suspended, first resumed right away, then at fixed phases of the frame.
+    void startRoutine(Routine r);
+    void stopAllRoutines();
+
+    // Lifecycle bookkeeping, for the engine.
+    bool awoken_ = false, started_ = false, live_ = false, destroyed_ = false;
+
+protected:
+    Component() = default;
+    Component(const Component& o) : enabled_(o.enabled_) {}
+
+private:
+    friend class GameObject;
+    GameObject* object_ = nullptr;
+    bool enabled_ = true;
+};
+
+// CRTP base giving a component its class name and copy for templates.
+template <class T>
+class Behaviour : public Component {
+public:
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+};
+
+}  // namespace eng
+
+// Inside a component class: COMPONENT(Name) gives it its class name.
+#define COMPONENT(Name)                                              \
+public:                                                              \
+    static constexpr const char* kClassName = #Name;                 \
+    const char* className() const override { return kClassName; }
+
+// OPS(a, b, c): the named operations that timers, tweens, buttons and automation can call.
+#define ENG_OP(x) if (op == #x) { x(); return true; }
+#define OPS(...)                                                  \
+    bool call(const std::string& op) override {                  \
+        ENG_FOR_EACH(ENG_OP, __VA_ARGS__) return false;           \
+    }

@@ -1,0 +1,507 @@
+#include "Engine.h"
+#include <algorithm>
+#include "../services/Log.h"
+#include "../input/Pointer.h"
+#include "../input/Overlaps.h"
+
+namespace eng {
+
+namespace {
+std::unique_ptr<Engine> g_engine;
+Engine* g_current = nullptr;  // the engine the routine awaiters talk to
+}  // namespace
+
+Engine& Engine::get() {
+    if (!g_engine) {
+        g_engine.reset(new Engine());
+        g_current = g_engine.get();
+    }
+    return *g_engine;
+}
+
+void Engine::reset() {
+    Engine& old = get();
+    auto scenes = std::move(old.scenes_);
+    auto statics = std::move(old.statics_);
+    // Tear the old world down with every hook, so routines and timers die with their owners.
+    for (auto& r : old.roots_) old.pendingDestroy_.push_back(r.get());
+    old.flushRemovals();
+    g_engine.reset(new Engine());
+    g_current = g_engine.get();
+    g_engine->scenes_ = std::move(scenes);
+    g_engine->statics_ = std::move(statics);
+    Pointer::reset();
+    Overlaps::reset();
+}
+
+// ---- scenes ----
+
+void Engine::registerScene(const std::string& name, Layout layout) { scenes_[name] = std::move(layout); }
+bool Engine::hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+
+std::vector<std::string> Engine::sceneNames() const {
+    std::vector<std::string> names;
+    for (auto& [n, l] : scenes_) names.push_back(n);
+    return names;
+}
+
+void Engine::loadScene(const std::string& name) {
+    if (!hasScene(name)) {
+        Log::error("Scene '" + name + "' couldn't be loaded because it is not a scene of this game.");
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void Engine::openSceneNow(const std::string& name) {
+    if (!hasScene(name)) {
+        Log::error("Scene '" + name + "' couldn't be loaded because it is not a scene of this game.");
+        return;
+    }
+    pendingScene_ = name;
+    switchScene();
+}
+
+void Engine::switchScene() {
+    std::string name = std::exchange(pendingScene_, "");
+    for (auto& r : roots_)
+        if (!r->persistent_ && !r->destroyed_) destroy(r.get());
+    flushRemovals();
+    activeScene_ = name;
+    Pointer::reset();
+    size_t firstNew = roots_.size();
+    ++building_;
+    scenes_[name]();
+    --building_;
+    // Awake every new object first, then enable them: layouts may wire objects in any order.
+    std::vector<Component*> all;
+    for (size_t i = firstNew; i < roots_.size(); ++i) {
+        std::vector<GameObject*> stack{roots_[i].get()};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->activeSelf()) continue;
+            for (auto& c : o->components()) all.push_back(c.get());
+            for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+        }
+    }
+    for (Component* c : all)
+        if (!c->awoken_ && !c->destroyed_) {
+            c->awoken_ = true;
+            c->awake();
+        }
+    for (Component* c : all)
+        if (c->awoken_ && c->enabled() && !c->live_ && c->isActiveAndEnabled()) {
+            c->live_ = true;
+            c->onEnable();
+        }
+}
+
+// ---- objects ----
+
+GameObject& Engine::create(const std::string& name, GameObject* parent) {
+    auto o = std::make_unique<GameObject>(name);
+    o->id = nextId_++;
+    GameObject& ref = *o;
+    if (parent) {
+        o->persistent_ = parent->persistent();
+        parent->adoptChild(std::move(o));
+    } else {
+        roots_.push_back(std::move(o));
+    }
+    return ref;
+}
+
+namespace {
+void copyInto(const GameObject& from, GameObject& to) {
+    to.tag = from.tag;
+    to.localPosition = from.localPosition;
+    to.localRotation = from.localRotation;
+    to.localScale = from.localScale;
+    to.size = from.size;
+    to.setActive(from.activeSelf());
+    for (auto& c : from.components()) to.attach(c->clone());
+    for (auto& ch : from.children()) {
+        if (ch->destroyed()) continue;
+        GameObject& copy = Engine::get().create(ch->name, &to);
+        copyInto(*ch, copy);
+    }
+}
+}  // namespace
+
+GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) {
+    ++building_;
+    GameObject& copy = create(original.name + "(Clone)", parent);
+    copyInto(original, copy);
+    --building_;
+    if (copy.activeInHierarchy()) objectActivated(copy);
+    return copy;
+}
+
+void Engine::destroy(GameObject* o) {
+    if (!o || o->destroyed_) return;
+    o->destroyed_ = true;
+    pendingDestroy_.push_back(o);
+}
+
+void Engine::dontDestroyOnLoad(GameObject* o) {
+    if (!o) return;
+    while (o->parent()) o = o->parent();
+    o->persistent_ = true;
+}
+
+void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        fn(o);
+        for (size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i]);
+    };
+    for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+}
+
+GameObject* Engine::find(const std::string& nameOrPath) const {
+    if (nameOrPath.find('/') != std::string::npos) {
+        std::string first = nameOrPath.substr(0, nameOrPath.find('/'));
+        std::string rest = nameOrPath.substr(nameOrPath.find('/') + 1);
+        for (auto& r : roots_)
+            if (r->name == first && !r->destroyed_)
+                if (GameObject* o = r->find(rest); o && o->activeInHierarchy()) return o;
+        return nullptr;
+    }
+    GameObject* found = nullptr;
+    forEachObject([&](GameObject& o) {
+        if (!found && o.name == nameOrPath && !o.destroyed() && o.activeInHierarchy()) found = &o;
+    });
+    return found;
+}
+
+GameObject* Engine::findWithTag(const std::string& tag) const {
+    GameObject* found = nullptr;
+    forEachObject([&](GameObject& o) {
+        if (!found && o.tag == tag && !o.destroyed() && o.activeInHierarchy()) found = &o;
+    });
+    return found;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> all;
+    forEachObject([&](GameObject& o) {
+        if (o.tag == tag && !o.destroyed() && o.activeInHierarchy()) all.push_back(&o);
+    });
+    return all;
+}
+
+Component* Engine::findComponentByClass(const std::string& className) const {
+    Component* found = nullptr;
+    forEachObject([&](GameObject& o) {
+        if (found || o.destroyed() || !o.activeInHierarchy()) return;
+        for (auto& c : o.components())
+            if (className == c->className() && c->enabled()) {
+                found = c.get();
+                return;
+            }
+    });
+    return found;
+}
+
+// ---- lifecycle ----
+
+void Engine::componentAttached(Component& c) {
+    if (building_ || !c.gameObject().activeInHierarchy()) return;
+    c.awoken_ = true;
+    c.awake();
+    if (c.enabled() && !c.destroyed_ && c.isActiveAndEnabled() && !c.live_) {
+        c.live_ = true;
+        c.onEnable();
+    }
+}
+
+void Engine::objectActivated(GameObject& root) {
+    if (building_) return;
+    std::vector<Component*> all;
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        if (!o.activeSelf()) return;
+        for (auto& c : o.components()) all.push_back(c.get());
+        for (auto& ch : o.children()) walk(*ch);
+    };
+    walk(root);
+    for (Component* c : all) {
+        if (c->destroyed_ || !c->gameObject().activeInHierarchy()) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->awake();
+        }
+        if (c->enabled() && !c->live_ && c->isActiveAndEnabled()) {
+            c->live_ = true;
+            c->onEnable();
+        }
+    }
+}
+
+void Engine::objectDeactivated(GameObject& root) {
+    std::vector<Component*> all;
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        for (auto& c : o.components()) all.push_back(c.get());
+        for (auto& ch : o.children()) walk(*ch);
+    };
+    walk(root);
+    for (Component* c : all)
+        if (c->live_) {
+            c->live_ = false;
+            cancelTimers(c, nullptr);
+            stopRoutines(c);
+            c->onDisable();
+        }
+}
+
+void Engine::destroyNow(GameObject* o) {
+    std::vector<Component*> all;
+    std::function<void(GameObject&)> walk = [&](GameObject& g) {
+        g.destroyed_ = true;
+        for (auto& c : g.components()) all.push_back(c.get());
+        for (auto& ch : g.children()) walk(*ch);
+    };
+    walk(*o);
+    for (Component* c : all) {
+        if (c->live_) {
+            c->live_ = false;
+            c->onDisable();
+        }
+        cancelTimers(c, nullptr);
+        stopRoutines(c);
+    }
+    for (Component* c : all) {
+        if (c->awoken_ && !c->destroyed_) c->onDestroy();
+        c->destroyed_ = true;
+        cancelTimers(c, nullptr);
+        stopRoutines(c);
+    }
+}
+
+void Engine::flushRemovals() {
+    while (!pendingDestroy_.empty()) {
+        auto batch = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (GameObject* o : batch) destroyNow(o);
+        for (GameObject* o : batch) {
+            Pointer::forget(*o);
+            if (GameObject* p = o->parent()) {
+                p->detachChild(o);  // frees it
+            } else {
+                auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == o; });
+                if (it != roots_.end()) roots_.erase(it);
+            }
+        }
+    }
+}
+
+void Engine::collect(std::vector<Component*>& out) const {
+    forEachObject([&](GameObject& o) {
+        if (o.destroyed()) return;
+        for (auto& c : o.components())
+            if (c->live_) out.push_back(c.get());
+    });
+}
+
+// ---- the frame ----
+
+void Engine::frame(float dt) {
+    if (dt < 0) dt = 0;
+    clock.unscaledDeltaTime = dt;
+    clock.deltaTime = dt * clock.timeScale;
+    clock.time += clock.deltaTime;
+    clock.unscaledTime += dt;
+
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        posted.swap(posted_);
+    }
+    for (auto& fn : posted) fn();
+
+    input.beginFrame();
+    Pointer::dispatch(input);
+
+    std::vector<Component*> live;
+    collect(live);
+    for (Component* c : live)
+        if (c->live_ && !c->started_) {
+            c->started_ = true;
+            c->start();
+        }
+    for (Component* c : live)
+        if (c->live_ && c->started_) c->update();
+
+    runTimers();
+    resumeRoutines(false);
+
+    live.clear();
+    collect(live);
+    for (Component* c : live)
+        if (c->live_ && c->started_) c->lateUpdate();
+
+    Overlaps::check();
+    resumeRoutines(true);
+    if (draw) draw();
+    captures_.clear();
+
+    flushRemovals();
+    if (!pendingScene_.empty()) switchScene();
+    ++clock.frameCount;
+}
+
+void Engine::post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    posted_.push_back(std::move(fn));
+}
+
+void Engine::requestCapture(std::function<void(const Image&)> done) { captures_.push_back(std::move(done)); }
+
+std::vector<std::function<void(const Image&)>> Engine::takeCaptureRequests() {
+    return std::exchange(captures_, {});
+}
+
+void Engine::applicationPause(bool paused) {
+    std::vector<Component*> live;
+    collect(live);
+    for (Component* c : live)
+        if (c->live_) c->onApplicationPause(paused);
+}
+
+void Engine::applicationQuit() {
+    std::vector<Component*> live;
+    collect(live);
+    for (Component* c : live)
+        if (c->live_) c->onApplicationQuit();
+}
+
+// ---- statics ----
+
+void Engine::registerStatics(const std::string& className, std::function<Json()> read) {
+    statics_[className] = std::move(read);
+}
+bool Engine::hasStatics(const std::string& className) const { return statics_.count(className) > 0; }
+Json Engine::statics(const std::string& className) const {
+    auto it = statics_.find(className);
+    return it == statics_.end() ? Json::object() : it->second();
+}
+
+// ---- timers ----
+
+void Engine::addTimer(Component* owner, const std::string& op, float seconds) {
+    if (!owner || !owner->isActiveAndEnabled()) return;
+    timers_.push_back({owner, op, clock.time + std::max(0.f, seconds), timerSeq_++});
+}
+
+void Engine::cancelTimers(Component* owner, const std::string* op) {
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
+                                 [&](const Timer& t) { return t.owner == owner && (!op || t.op == *op); }),
+                  timers_.end());
+}
+
+bool Engine::hasTimer(const Component* owner, const std::string& op) const {
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [&](const Timer& t) { return t.owner == owner && t.op == op; });
+}
+
+std::vector<std::string> Engine::timersOf(const Component* owner) const {
+    std::vector<std::string> names;
+    for (auto& t : timers_)
+        if (t.owner == owner) names.push_back(t.op);
+    return names;
+}
+
+void Engine::runTimers() {
+    // Timers fire in the order they fall due; one that a fired operation schedules runs too
+    // if it is already due.
+    for (;;) {
+        auto due = timers_.end();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it)
+            if (it->due <= clock.time + 1e-9 &&
+                (due == timers_.end() || it->due < due->due || (it->due == due->due && it->seq < due->seq)))
+                due = it;
+        if (due == timers_.end()) return;
+        Timer t = *due;
+        timers_.erase(due);
+        if (t.owner->isActiveAndEnabled()) t.owner->call(t.op);
+    }
+}
+
+// ---- routines ----
+
+void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
+    h.promise().kind = WaitKind::Seconds;
+    h.promise().due = g_current->clock.time + seconds;
+}
+
+void WaitFrame::await_suspend(Routine::Handle h) const noexcept {
+    h.promise().kind = kind;
+    h.promise().frameAsked = g_current->clock.frameCount;
+}
+
+void Engine::addRoutine(Component* owner, Routine::Handle h) {
+    routines_.push_back({owner, h});
+    resume(routines_.back());
+}
+
+void Engine::resume(RoutineSlot& slot) {
+    // Copy out first: resuming may start routines and grow the list.
+    Routine::Handle h = slot.h;
+    h.promise().kind = WaitKind::None;
+    Routine::Handle outer = std::exchange(running_, h);
+    bool outerStopped = std::exchange(runningStopped_, false);
+    h.resume();
+    bool stopped = runningStopped_;
+    running_ = outer;
+    runningStopped_ = outerStopped;
+    if (stopped) {
+        // It switched its own component off: its frame can only go now that it has suspended.
+        h.destroy();
+        return;
+    }
+    if (h.promise().error) {
+        auto e = h.promise().error;
+        h.promise().error = nullptr;
+        std::rethrow_exception(e);
+    }
+}
+
+void Engine::stopRoutines(Component* owner) {
+    for (auto& r : routines_)
+        if (r.owner == owner && r.h) {
+            if (r.h == running_)
+                runningStopped_ = true;
+            else
+                r.h.destroy();
+            r.h = {};
+        }
+}
+
+void Engine::resumeRoutines(bool endOfFrame) {
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Routine::Handle h = routines_[i].h;
+        if (!h || h.done()) continue;
+        auto& p = h.promise();
+        bool ready = false;
+        if (endOfFrame)
+            ready = p.kind == WaitKind::EndOfFrame;
+        else if (p.kind == WaitKind::Seconds)
+            ready = clock.time + 1e-9 >= p.due;
+        else if (p.kind == WaitKind::NextFrame)
+            ready = p.frameAsked < clock.frameCount;
+        if (ready) {
+            RoutineSlot slot = routines_[i];
+            resume(slot);
+        }
+    }
+    // Drop finished and stopped routines.
+    for (auto& r : routines_)
+        if (r.h && r.h.done()) {
+            r.h.destroy();
+            r.h = {};
+        }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const RoutineSlot& r) { return !r.h; }),
+                    routines_.end());
+}
+
+}  // namespace eng

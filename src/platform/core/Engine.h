@@ -1,0 +1,158 @@
+#pragma once
+// The world: scenes and their objects, the frame loop, the game clock, timers and routines.
+#include <functional>
+#include <mutex>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+#include "GameObject.h"
+#include "Routine.h"
+#include "../input/Input.h"
+
+namespace eng {
+
+struct Image;
+
+struct Clock {
+    double time = 0;           // game time: sum of frame time × time scale
+    double unscaledTime = 0;   // real frame times, unscaled
+    float deltaTime = 0;       // this frame's game time
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;       // 1 running, 0 stopped
+    long long frameCount = 0;  // frames completed
+};
+
+using Layout = std::function<void()>;
+
+class Engine {
+public:
+    static Engine& get();
+    // Tears down every object (persistent ones too) and starts a fresh world; scenes stay
+    // registered. Tests and automation sessions begin here.
+    static void reset();
+
+    // Scenes.
+    void registerScene(const std::string& name, Layout layout);
+    bool hasScene(const std::string& name) const;
+    std::vector<std::string> sceneNames() const;
+    // Asks for a scene; it opens at the end of the current frame. Unknown names are logged.
+    void loadScene(const std::string& name);
+    // Opens a scene now, outside the frame loop (the first scene of a run, tests).
+    void openSceneNow(const std::string& name);
+    const std::string& activeScene() const { return activeScene_; }
+    const std::string& pendingScene() const { return pendingScene_; }
+
+    // Objects.
+    GameObject& create(const std::string& name, GameObject* parent = nullptr);
+    GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+    void destroy(GameObject* o);  // removed at the end of the frame
+    void dontDestroyOnLoad(GameObject* o);
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // Hierarchy order, inactive objects included.
+    void forEachObject(const std::function<void(GameObject&)>& fn) const;
+    // The first active object by name, or by path when the text holds a '/'.
+    GameObject* find(const std::string& nameOrPath) const;
+    GameObject* findWithTag(const std::string& tag) const;
+    std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        forEachObject([&](GameObject& o) {
+            if (found || o.destroyed() || !(includeInactive || o.activeInHierarchy())) return;
+            found = o.get<T>();
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> all;
+        forEachObject([&](GameObject& o) {
+            if (o.destroyed() || !(includeInactive || o.activeInHierarchy())) return;
+            for (auto& c : o.components())
+                if (auto* t = dynamic_cast<T*>(c.get())) all.push_back(t);
+        });
+        return all;
+    }
+    Component* findComponentByClass(const std::string& className) const;
+
+    // The clock and the frame.
+    Clock clock;
+    Input input;
+    void frame(float dt);
+    // The renderer hooks in here; null draws nothing (headless "none").
+    std::function<void()> draw;
+    // A capture of the next drawn frame.
+    void requestCapture(std::function<void(const Image&)> done);
+    std::vector<std::function<void(const Image&)>> takeCaptureRequests();
+
+    // Hands work from a service thread to the main thread; it runs at the start of the next
+    // frame, before input. The only lock in the game lives here.
+    void post(std::function<void()> fn);
+
+    // Application notifications.
+    void applicationPause(bool paused);
+    void applicationQuit();
+
+    // Shared (static) fields of a class, for the inspector.
+    void registerStatics(const std::string& className, std::function<Json()> read);
+    Json statics(const std::string& className) const;
+    bool hasStatics(const std::string& className) const;
+
+    // Timers and routines, for Component.
+    void addTimer(Component* owner, const std::string& op, float seconds);
+    void cancelTimers(Component* owner, const std::string* op);
+    bool hasTimer(const Component* owner, const std::string& op) const;
+    std::vector<std::string> timersOf(const Component* owner) const;
+    void addRoutine(Component* owner, Routine::Handle h);
+    void stopRoutines(Component* owner);
+
+    // Lifecycle, for GameObject.
+    void objectActivated(GameObject& o);
+    void objectDeactivated(GameObject& o);
+    void componentAttached(Component& c);
+    bool building() const { return building_ > 0; }
+
+private:
+    Engine() = default;
+    struct Timer {
+        Component* owner;
+        std::string op;
+        double due;
+        uint64_t seq;
+    };
+    struct RoutineSlot {
+        Component* owner;
+        Routine::Handle h;
+    };
+
+    void switchScene();
+    void runLifecycleStart(GameObject& root);
+    void destroyNow(GameObject* o);
+    void runTimers();
+    void resumeRoutines(bool endOfFrame);
+    void resume(RoutineSlot& slot);
+    void flushRemovals();
+    void collect(std::vector<Component*>& out) const;
+    uint64_t nextId_ = 1;
+
+    std::map<std::string, Layout> scenes_;
+    std::map<std::string, std::function<Json()>> statics_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Timer> timers_;
+    uint64_t timerSeq_ = 0;
+    std::vector<RoutineSlot> routines_;
+    Routine::Handle running_{};
+    bool runningStopped_ = false;
+    std::vector<std::function<void(const Image&)>> captures_;
+    std::string activeScene_, pendingScene_;
+    int building_ = 0;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+    friend class GameObject;
+};
+
+inline Engine& engine() { return Engine::get(); }
+
+}  // namespace eng

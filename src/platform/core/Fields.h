@@ -1,0 +1,141 @@
+#pragma once
+// The inspector: every component lists its declared fields under their own names, so that
+// automation and tests can read a controller's state without knowing its class.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+#include <array>
+#include <memory>
+#include <type_traits>
+#include "Math.h"
+
+namespace eng {
+
+class GameObject;
+class Component;
+struct Sprite;
+struct AudioClip;
+std::string pathOf(const GameObject* o);  // "" for null
+
+using Json = nlohmann::json;
+
+Json fieldValue(const GameObject* o);
+Json fieldValue(const Component* c);  // the component's object path
+Json fieldValue(const Vec3& v);
+Json fieldValue(const Vec2& v);
+Json fieldValue(const Color& c);
+Json fieldValue(const std::shared_ptr<Sprite>& s);
+Json fieldValue(const std::shared_ptr<const AudioClip>& c);
+inline Json fieldValue(const std::string& s) { return s; }
+inline Json fieldValue(const char* s) { return s ? Json(s) : Json(nullptr); }
+
+template <class T>
+Json fieldValue(const T& v) {
+    if constexpr (std::is_pointer_v<T>) {
+        using P = std::remove_cv_t<std::remove_pointer_t<T>>;
+        if constexpr (std::is_base_of_v<Component, P>)
+            return fieldValue(static_cast<const Component*>(v));
+        else if constexpr (std::is_base_of_v<GameObject, P>)
+            return fieldValue(static_cast<const GameObject*>(v));
+        else
+            return v ? Json(true) : Json(nullptr);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, Json>) {
+        return v;
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<int>(v);
+    } else {
+        Json a = Json::array();
+        for (const auto& e : v) a.push_back(fieldValue(e));
+        return a;
+    }
+}
+
+// Collects name → value pairs in declaration order.
+class Fields {
+public:
+    template <class T>
+    Fields& operator()(const std::string& name, const T& v) {
+        json_[name] = fieldValue(v);
+        return *this;
+    }
+    Json& json() { return json_; }
+
+private:
+    Json json_ = Json::object();
+};
+
+}  // namespace eng
+
+// ENG_FOR_EACH(M, a, b, c) expands to M(a) M(b) M(c): the machinery behind FIELDS and OPS.
+#define ENG_EXPAND(x) x
+#define ENG_FE_1(M, x) M(x)
+#define ENG_FE_2(M, x, ...) M(x) ENG_EXPAND(ENG_FE_1(M, __VA_ARGS__))
+#define ENG_FE_3(M, x, ...) M(x) ENG_EXPAND(ENG_FE_2(M, __VA_ARGS__))
+#define ENG_FE_4(M, x, ...) M(x) ENG_EXPAND(ENG_FE_3(M, __VA_ARGS__))
+#define ENG_FE_5(M, x, ...) M(x) ENG_EXPAND(ENG_FE_4(M, __VA_ARGS__))
+#define ENG_FE_6(M, x, ...) M(x) ENG_EXPAND(ENG_FE_5(M, __VA_ARGS__))
+#define ENG_FE_7(M, x, ...) M(x) ENG_EXPAND(ENG_FE_6(M, __VA_ARGS__))
+#define ENG_FE_8(M, x, ...) M(x) ENG_EXPAND(ENG_FE_7(M, __VA_ARGS__))
+#define ENG_FE_9(M, x, ...) M(x) ENG_EXPAND(ENG_FE_8(M, __VA_ARGS__))
+#define ENG_FE_10(M, x, ...) M(x) ENG_EXPAND(ENG_FE_9(M, __VA_ARGS__))
+#define ENG_FE_11(M, x, ...) M(x) ENG_EXPAND(ENG_FE_10(M, __VA_ARGS__))
+#define ENG_FE_12(M, x, ...) M(x) ENG_EXPAND(ENG_FE_11(M, __VA_ARGS__))
+#define ENG_FE_13(M, x, ...) M(x) ENG_EXPAND(ENG_FE_12(M, __VA_ARGS__))
+#define ENG_FE_14(M, x, ...) M(x) ENG_EXPAND(ENG_FE_13(M, __VA_ARGS__))
+#define ENG_FE_15(M, x, ...) M(x) ENG_EXPAND(ENG_FE_14(M, __VA_ARGS__))
+#define ENG_FE_16(M, x, ...) M(x) ENG_EXPAND(ENG_FE_15(M, __VA_ARGS__))
+#define ENG_FE_17(M, x, ...) M(x) ENG_EXPAND(ENG_FE_16(M, __VA_ARGS__))
+#define ENG_FE_18(M, x, ...) M(x) ENG_EXPAND(ENG_FE_17(M, __VA_ARGS__))
+#define ENG_FE_19(M, x, ...) M(x) ENG_EXPAND(ENG_FE_18(M, __VA_ARGS__))
+#define ENG_FE_20(M, x, ...) M(x) ENG_EXPAND(ENG_FE_19(M, __VA_ARGS__))
+#define ENG_FE_21(M, x, ...) M(x) ENG_EXPAND(ENG_FE_20(M, __VA_ARGS__))
+#define ENG_FE_22(M, x, ...) M(x) ENG_EXPAND(ENG_FE_21(M, __VA_ARGS__))
+#define ENG_FE_23(M, x, ...) M(x) ENG_EXPAND(ENG_FE_22(M, __VA_ARGS__))
+#define ENG_FE_24(M, x, ...) M(x) ENG_EXPAND(ENG_FE_23(M, __VA_ARGS__))
+#define ENG_FE_25(M, x, ...) M(x) ENG_EXPAND(ENG_FE_24(M, __VA_ARGS__))
+#define ENG_FE_26(M, x, ...) M(x) ENG_EXPAND(ENG_FE_25(M, __VA_ARGS__))
+#define ENG_FE_27(M, x, ...) M(x) ENG_EXPAND(ENG_FE_26(M, __VA_ARGS__))
+#define ENG_FE_28(M, x, ...) M(x) ENG_EXPAND(ENG_FE_27(M, __VA_ARGS__))
+#define ENG_FE_29(M, x, ...) M(x) ENG_EXPAND(ENG_FE_28(M, __VA_ARGS__))
+#define ENG_FE_30(M, x, ...) M(x) ENG_EXPAND(ENG_FE_29(M, __VA_ARGS__))
+#define ENG_FE_31(M, x, ...) M(x) ENG_EXPAND(ENG_FE_30(M, __VA_ARGS__))
+#define ENG_FE_32(M, x, ...) M(x) ENG_EXPAND(ENG_FE_31(M, __VA_ARGS__))
+#define ENG_FE_33(M, x, ...) M(x) ENG_EXPAND(ENG_FE_32(M, __VA_ARGS__))
+#define ENG_FE_34(M, x, ...) M(x) ENG_EXPAND(ENG_FE_33(M, __VA_ARGS__))
+#define ENG_FE_35(M, x, ...) M(x) ENG_EXPAND(ENG_FE_34(M, __VA_ARGS__))
+#define ENG_FE_36(M, x, ...) M(x) ENG_EXPAND(ENG_FE_35(M, __VA_ARGS__))
+#define ENG_FE_37(M, x, ...) M(x) ENG_EXPAND(ENG_FE_36(M, __VA_ARGS__))
+#define ENG_FE_38(M, x, ...) M(x) ENG_EXPAND(ENG_FE_37(M, __VA_ARGS__))
+#define ENG_FE_39(M, x, ...) M(x) ENG_EXPAND(ENG_FE_38(M, __VA_ARGS__))
+#define ENG_FE_40(M, x, ...) M(x) ENG_EXPAND(ENG_FE_39(M, __VA_ARGS__))
+#define ENG_FE_41(M, x, ...) M(x) ENG_EXPAND(ENG_FE_40(M, __VA_ARGS__))
+#define ENG_FE_42(M, x, ...) M(x) ENG_EXPAND(ENG_FE_41(M, __VA_ARGS__))
+#define ENG_FE_43(M, x, ...) M(x) ENG_EXPAND(ENG_FE_42(M, __VA_ARGS__))
+#define ENG_FE_44(M, x, ...) M(x) ENG_EXPAND(ENG_FE_43(M, __VA_ARGS__))
+#define ENG_FE_45(M, x, ...) M(x) ENG_EXPAND(ENG_FE_44(M, __VA_ARGS__))
+#define ENG_FE_46(M, x, ...) M(x) ENG_EXPAND(ENG_FE_45(M, __VA_ARGS__))
+#define ENG_FE_47(M, x, ...) M(x) ENG_EXPAND(ENG_FE_46(M, __VA_ARGS__))
+#define ENG_FE_48(M, x, ...) M(x) ENG_EXPAND(ENG_FE_47(M, __VA_ARGS__))
+#define ENG_FE_49(M, x, ...) M(x) ENG_EXPAND(ENG_FE_48(M, __VA_ARGS__))
+#define ENG_FE_50(M, x, ...) M(x) ENG_EXPAND(ENG_FE_49(M, __VA_ARGS__))
+#define ENG_FE_51(M, x, ...) M(x) ENG_EXPAND(ENG_FE_50(M, __VA_ARGS__))
+#define ENG_FE_52(M, x, ...) M(x) ENG_EXPAND(ENG_FE_51(M, __VA_ARGS__))
+#define ENG_FE_53(M, x, ...) M(x) ENG_EXPAND(ENG_FE_52(M, __VA_ARGS__))
+#define ENG_FE_54(M, x, ...) M(x) ENG_EXPAND(ENG_FE_53(M, __VA_ARGS__))
+#define ENG_FE_55(M, x, ...) M(x) ENG_EXPAND(ENG_FE_54(M, __VA_ARGS__))
+#define ENG_FE_56(M, x, ...) M(x) ENG_EXPAND(ENG_FE_55(M, __VA_ARGS__))
+#define ENG_FE_57(M, x, ...) M(x) ENG_EXPAND(ENG_FE_56(M, __VA_ARGS__))
+#define ENG_FE_58(M, x, ...) M(x) ENG_EXPAND(ENG_FE_57(M, __VA_ARGS__))
+#define ENG_FE_59(M, x, ...) M(x) ENG_EXPAND(ENG_FE_58(M, __VA_ARGS__))
+#define ENG_FE_60(M, x, ...) M(x) ENG_EXPAND(ENG_FE_59(M, __VA_ARGS__))
+#define ENG_FE_61(M, x, ...) M(x) ENG_EXPAND(ENG_FE_60(M, __VA_ARGS__))
+#define ENG_FE_62(M, x, ...) M(x) ENG_EXPAND(ENG_FE_61(M, __VA_ARGS__))
+#define ENG_FE_63(M, x, ...) M(x) ENG_EXPAND(ENG_FE_62(M, __VA_ARGS__))
+#define ENG_FE_64(M, x, ...) M(x) ENG_EXPAND(ENG_FE_63(M, __VA_ARGS__))
+#define ENG_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, _40, _41, _42, _43, _44, _45, _46, _47, _48, _49, _50, _51, _52, _53, _54, _55, _56, _57, _58, _59, _60, _61, _62, _63, _64, N, ...) N
+#define ENG_FOR_EACH(M, ...) ENG_EXPAND(ENG_PICK(__VA_ARGS__, ENG_FE_64, ENG_FE_63, ENG_FE_62, ENG_FE_61, ENG_FE_60, ENG_FE_59, ENG_FE_58, ENG_FE_57, ENG_FE_56, ENG_FE_55, ENG_FE_54, ENG_FE_53, ENG_FE_52, ENG_FE_51, ENG_FE_50, ENG_FE_49, ENG_FE_48, ENG_FE_47, ENG_FE_46, ENG_FE_45, ENG_FE_44, ENG_FE_43, ENG_FE_42, ENG_FE_41, ENG_FE_40, ENG_FE_39, ENG_FE_38, ENG_FE_37, ENG_FE_36, ENG_FE_35, ENG_FE_34, ENG_FE_33, ENG_FE_32, ENG_FE_31, ENG_FE_30, ENG_FE_29, ENG_FE_28, ENG_FE_27, ENG_FE_26, ENG_FE_25, ENG_FE_24, ENG_FE_23, ENG_FE_22, ENG_FE_21, ENG_FE_20, ENG_FE_19, ENG_FE_18, ENG_FE_17, ENG_FE_16, ENG_FE_15, ENG_FE_14, ENG_FE_13, ENG_FE_12, ENG_FE_11, ENG_FE_10, ENG_FE_9, ENG_FE_8, ENG_FE_7, ENG_FE_6, ENG_FE_5, ENG_FE_4, ENG_FE_3, ENG_FE_2, ENG_FE_1)(M, __VA_ARGS__))
+
+// FIELDS(a, b, c) inside a component class: exposes those members to the inspector by name.
+#define ENG_FIELD(x) f(#x, x);
+#define FIELDS(...) \
+    void inspect(::eng::Fields& f) const override { ENG_FOR_EACH(ENG_FIELD, __VA_ARGS__) }

@@ -1,0 +1,95 @@
+#pragma once
+// A view object: name, tag, own active flag, parent and children, a transform and components.
+#include <memory>
+#include <string>
+#include <vector>
+#include "Component.h"
+#include "Math.h"
+
+namespace eng {
+
+class GameObject {
+public:
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    std::string tag = "Untagged";
+
+    // Transform. Rotation is about the screen's z axis, in degrees.
+    Vec3 localPosition;
+    float localRotation = 0;
+    Vec3 localScale{1, 1, 1};
+    // Rect size in the object's own units: UI widgets (reference pixels) and default touch boxes.
+    Vec2 size{0, 0};
+
+    Vec3 position() const;  // world position
+    void setPosition(Vec3 world);
+    Vec3 lossyScale() const;
+    float rotation() const;  // world rotation, degrees
+
+    // Active flag of its own, and active in the hierarchy (its own and every parent's).
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool on);
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    // Moves this object under a new parent (null: a scene root). Keeps local values.
+    void setParent(GameObject* newParent);
+    GameObject* child(const std::string& childName) const;  // direct child by name
+    GameObject* find(const std::string& path) const;        // "a/b/c" below this object
+    // A new child object, created in this object's scene.
+    GameObject& addChild(const std::string& childName);
+
+    template <class T>
+    T& add() {
+        auto c = std::make_unique<T>();
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    template <class T>
+    T* get() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getInChildren(bool includeInactive = false) const {
+        if (auto* t = get<T>()) return t;
+        for (auto& ch : children_)
+            if (includeInactive || ch->activeSelf())
+                if (auto* t = ch->template getInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    Component* getByClass(const std::string& className) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Sends a named operation to every component of this object; true if one ran it.
+    bool sendMessage(const std::string& op);
+
+    bool persistent() const;  // kept across scene switches
+    bool destroyed() const { return destroyed_; }
+
+    // For the engine and the loader.
+    void attach(std::unique_ptr<Component> c);
+    std::unique_ptr<GameObject> detachChild(GameObject* c);
+    void adoptChild(std::unique_ptr<GameObject> c);
+    bool destroyed_ = false;
+    bool persistent_ = false;
+    uint64_t id = 0;
+
+private:
+    void propagateActive(bool wasActive);
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    GameObject* parent_ = nullptr;
+    bool active_ = true;
+};
+
+std::string pathOf(const GameObject* o);
+
+}  // namespace eng

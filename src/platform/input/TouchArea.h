@@ -1,0 +1,24 @@
+#pragma once
+// A 2D area of an object that takes the finger (press, release) and reports overlaps with
+// other areas. In the world it is measured in world units, below a canvas in reference pixels.
+#include "../core/Component.h"
+
+namespace eng {
+
+class TouchArea : public Behaviour<TouchArea> {
+    COMPONENT(TouchArea)
+public:
+    enum class Shape { Box, Circle };
+    Shape shape = Shape::Box;
+    Vec2 size{0, 0};   // box size; zero takes the object's rect size
+    float radius = 0.5f;
+    Vec2 offset{0, 0};
+    bool detectOverlaps = false;  // take part in overlap events
+    FIELDS(size, radius, offset, detectOverlaps)
+
+    // World-space (or canvas-space) extent, scaled by the object's scale.
+    bool contains(Vec2 point) const;
+    bool overlaps(const TouchArea& other) const;
+};
+
+}  // namespace eng

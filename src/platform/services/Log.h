@@ -1,0 +1,33 @@
+#pragma once
+// The platform log: levelled lines to stderr (unless silenced) and to a record that automation
+// and tests read back.
+#include <string>
+#include <vector>
+
+namespace eng {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void info(const std::string& text) { write(LogLevel::Info, text); }
+    static void warning(const std::string& text) { write(LogLevel::Warning, text); }
+    static void error(const std::string& text) { write(LogLevel::Error, text); }
+    static void write(LogLevel level, const std::string& text);
+    // Lines since the last call.
+    static std::vector<LogLine> take();
+    // Every line kept since the start (or the last clear), for tests.
+    static const std::vector<LogLine>& all();
+    static bool contains(const std::string& text);
+    static void clear();
+    static inline bool toStderr = true;
+};
+
+const char* levelName(LogLevel l);
+
+}  // namespace eng

@@ -1,0 +1,108 @@
+#include "platform/storage/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace eng {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct State {
+    std::string chosen;
+    int lockFd = -1;
+    std::string lockedPath;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+std::string defaultFolder() {
+    // Relative values are invalid by the XDG rules and ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return (fs::path(xdg) / "ludo-snakes").string();
+    const char* home = std::getenv("HOME");
+    if (home && home[0]) return (fs::path(home) / ".local" / "share" / "ludo-snakes").string();
+    return (fs::current_path() / "ludo-snakes-data").string();
+}
+
+std::string withSlash(std::string p) {
+    if (p.empty() || p.back() != '/') p += '/';
+    return p;
+}
+
+// The pid the holder wrote into the lock file, for the message.
+std::string holderPid(int fd) {
+    char buf[32] = {};
+    const ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
+    if (n <= 0) return {};
+    std::string pid(buf, static_cast<size_t>(n));
+    while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+    return pid;
+}
+
+}  // namespace
+
+void DataFolder::set(const std::string& path) { state().chosen = path; }
+
+std::string DataFolder::path() {
+    const std::string folder = withSlash(state().chosen.empty() ? defaultFolder() : state().chosen);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return folder;
+}
+
+bool DataFolder::lock(std::string& error) {
+    State& s = state();
+    const std::string folder = path();
+    const std::string file = folder + "lock";
+    if (s.lockFd >= 0 && s.lockedPath == file) return true;
+    unlock();
+
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "Cannot use the data folder " + folder + ": " + std::strerror(errno) +
+                ". Pass --data-dir to choose another folder.";
+        return false;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        if (err == EWOULDBLOCK) {
+            const std::string pid = holderPid(fd);
+            error = "Another copy of Ludo & Snakes" + (pid.empty() ? std::string() : " (pid " + pid + ")") +
+                    " is already using the data folder " + folder +
+                    ". Close it first, or pass --data-dir to use another folder.";
+        } else {
+            error = "Cannot lock the data folder " + folder + ": " + std::strerror(err) + ".";
+        }
+        ::close(fd);
+        return false;
+    }
+    const std::string pid = std::to_string(getpid()) + "\n";
+    if (ftruncate(fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t n = pwrite(fd, pid.data(), pid.size(), 0);
+    }
+    s.lockFd = fd;
+    s.lockedPath = file;
+    return true;
+}
+
+void DataFolder::unlock() {
+    State& s = state();
+    if (s.lockFd < 0) return;
+    ::close(s.lockFd);
+    s.lockFd = -1;
+    s.lockedPath.clear();
+}
+
+}  // namespace eng

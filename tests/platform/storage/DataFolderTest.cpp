@@ -1,0 +1,82 @@
+#include "platform/storage/DataFolder.h"
+
+#include "platform/storage/StorageTestSupport.h"
+
+#include <cstdlib>
+
+using eng::DataFolder;
+using namespace storage_test;
+
+namespace {
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        DataFolder::unlock();
+        DataFolder::set("");
+    }
+    TempDir dir;
+};
+
+TEST_F(DataFolderTest, DefaultFollowsXdgDataHomeThenHome) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+
+    setenv("XDG_DATA_HOME", (dir.path / "xdg").c_str(), 1);
+    EXPECT_EQ(DataFolder::path(), (dir.path / "xdg" / "ludo-snakes").string() + "/");
+    EXPECT_TRUE(fs::is_directory(dir.path / "xdg" / "ludo-snakes"));
+
+    setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+    setenv("HOME", dir.str().c_str(), 1);
+    EXPECT_EQ(DataFolder::path(), (dir.path / ".local" / "share" / "ludo-snakes").string() + "/");
+
+    DataFolder::set((dir.path / "chosen").string());
+    EXPECT_EQ(DataFolder::path(), (dir.path / "chosen").string() + "/");
+
+    oldXdg ? setenv("XDG_DATA_HOME", savedXdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    oldHome ? setenv("HOME", savedHome.c_str(), 1) : unsetenv("HOME");
+}
+
+TEST_F(DataFolderTest, SecondProcessIsRefusedWhileTheFirstHoldsTheFolder) {
+    DataFolder::set(dir.str());
+    int ready[2], release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::string error;
+        const char ok = DataFolder::lock(error) ? 1 : 0;
+        [[maybe_unused]] ssize_t n = write(ready[1], &ok, 1);
+        char c;
+        n = read(release[0], &c, 1);  // returns when the parent closes its end
+        _exit(0);
+    }
+    close(ready[1]);
+    close(release[0]);
+    char childLocked = 0;
+    ASSERT_EQ(read(ready[0], &childLocked, 1), 1);
+    ASSERT_EQ(childLocked, 1);
+
+    std::string error;
+    EXPECT_FALSE(DataFolder::lock(error));
+    EXPECT_NE(error.find("already using the data folder " + DataFolder::path()), std::string::npos) << error;
+    EXPECT_NE(error.find("pid " + std::to_string(pid)), std::string::npos) << error;
+
+    close(release[1]);
+    waitpid(pid, nullptr, 0);
+    close(ready[0]);
+    error.clear();
+    EXPECT_TRUE(DataFolder::lock(error)) << error;
+}
+
+TEST_F(DataFolderTest, FolderThatCannotBeCreatedIsRefusedWithAReason) {
+    writeFile(dir.path / "file", "x");
+    DataFolder::set((dir.path / "file" / "data").string());
+    std::string error;
+    EXPECT_FALSE(DataFolder::lock(error));
+    EXPECT_NE(error.find("Cannot use the data folder"), std::string::npos) << error;
+}
+
+}  // namespace

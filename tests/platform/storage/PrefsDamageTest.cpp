@@ -1,0 +1,118 @@
+#include "platform/services/Log.h"
+#include "platform/storage/Prefs.h"
+#include "platform/storage/StorageTestSupport.h"
+
+#include <functional>
+
+using eng::Log;
+using eng::Prefs;
+using namespace storage_test;
+
+namespace {
+
+// Writes a real store holding star = 30 and returns its bytes.
+std::string goodStoreBytes(const TempDir& dir) {
+    Prefs::open(dir.str());
+    Prefs::SetInt("star", 30);
+    Prefs::SetString("PopStatus", "PopOFF");
+    Prefs::close();
+    return readFile(dir.store());
+}
+
+void runSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+struct DamageCase {
+    const char* name;
+    // Leaves a damaged file at dir.store().
+    std::function<void(const TempDir&)> spoil;
+};
+
+const DamageCase kDamageCases[] = {
+    {"NotADatabase", [](const TempDir& d) { writeFile(d.store(), "star=30\nthis is a note, not a database\n"); }},
+    {"TruncatedHeader", [](const TempDir& d) { writeFile(d.store(), goodStoreBytes(d).substr(0, 60)); }},
+    {"ScribbledTablePage",
+     [](const TempDir& d) {
+         // Page 2 holds the table's rows; wreck its header.
+         std::string bytes = goodStoreBytes(d);
+         ASSERT_GE(bytes.size(), 4096u + 64u);
+         for (size_t i = 4096; i < 4096 + 64; ++i) bytes[i] = static_cast<char>(0xA5);
+         writeFile(d.store(), bytes);
+     }},
+    {"ForeignDatabase", [](const TempDir& d) { runSql(d.store(), "CREATE TABLE scores(name TEXT, points INT)"); }},
+    {"WrongTableLayout",
+     [](const TempDir& d) { runSql(d.store(), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)"); }},
+};
+
+class PrefsDamageTest : public ::testing::TestWithParam<DamageCase> {
+protected:
+    void SetUp() override {
+        Prefs::resetForTests();
+        Log::clear();
+    }
+    void TearDown() override { Prefs::resetForTests(); }
+    TempDir dir;
+};
+
+TEST_P(PrefsDamageTest, DamagedFileIsMovedAsideAndTheGameStartsOnDefaults) {
+    GetParam().spoil(dir);
+    const std::string spoiled = readFile(dir.store());
+    Log::clear();
+
+    Prefs::open(dir.str());
+    EXPECT_EQ(Prefs::GetInt("star"), 0);
+    EXPECT_EQ(Prefs::GetString("PopStatus"), "");
+
+    const auto aside = filesStartingWith(dir.path, "prefs.sqlite.damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside[0]), spoiled);
+    ASSERT_EQ(Log::all().size(), 1u);
+    EXPECT_NE(Log::all()[0].text.find("is damaged"), std::string::npos) << Log::all()[0].text;
+    EXPECT_NE(Log::all()[0].text.find(aside[0].string()), std::string::npos) << Log::all()[0].text;
+
+    // The fresh store works like a new install.
+    Prefs::SetInt("star", 2);
+    Prefs::Save();
+    Prefs::close();
+    Prefs::open(dir.str());
+    EXPECT_EQ(Prefs::GetInt("star"), 2);
+    EXPECT_EQ(filesStartingWith(dir.path, "prefs.sqlite.damaged-").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsDamageTest, ::testing::ValuesIn(kDamageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrefsDamage, EverySpoiledFileIsKeptUnderItsOwnName) {
+    Prefs::resetForTests();
+    TempDir dir;
+    for (int round = 0; round < 3; ++round) {
+        writeFile(dir.store(), "garbage " + std::to_string(round));
+        Prefs::open(dir.str());
+        Prefs::close();
+    }
+    EXPECT_EQ(filesStartingWith(dir.path, "prefs.sqlite.damaged-").size(), 3u);
+    Prefs::resetForTests();
+}
+
+TEST(PrefsDamage, UnreadableRowsReadAsDefaultsAndTheRestIsKept) {
+    Prefs::resetForTests();
+    Log::clear();
+    TempDir dir;
+    goodStoreBytes(dir);
+    runSql(dir.store(),
+           "INSERT INTO prefs VALUES('huge', 0, 9999999999, NULL);"
+           "INSERT INTO prefs VALUES('odd', 7, 1, NULL);");
+    Prefs::open(dir.str());
+    EXPECT_EQ(Prefs::GetInt("star"), 30);
+    EXPECT_EQ(Prefs::GetInt("huge", -5), -5);
+    EXPECT_FALSE(Prefs::HasKey("odd"));
+    EXPECT_EQ(Log::all().size(), 2u);
+    EXPECT_TRUE(filesStartingWith(dir.path, "prefs.sqlite.damaged-").empty());
+    Prefs::resetForTests();
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "GameTest.h"
+#include "layouts/Scenes.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Rig.h"
+#include "platform/core/Random.h"
+#include "platform/core/Application.h"
+#include "platform/input/Pointer.h"
+#include "platform/services/Log.h"
+#include "platform/services/Services.h"
+#include "platform/storage/Prefs.h"
+#include "platform/tween/Tween.h"
+
+namespace testing_support {
+
+using eng::Engine;
+using eng::GameObject;
+
+void GameTest::SetUp() {
+    eng::Log::toStderr = false;
+    Engine::reset();
+    eng::Log::clear();
+    eng::SoundLog::clear();
+    eng::Tween::clearRequests();
+    eng::Rig::clear();
+    eng::Prefs::resetForTests();
+    eng::Services::resetForTests();
+    eng::RandomSource::seed(1);
+    eng::Application::quitRequested = false;
+    eng::Application::targetFrameRate = -1;
+    game::registerScenes();
+    game::loadContent();
+}
+
+void GameTest::TearDown() { Engine::reset(); }
+
+void GameTest::open(const std::string& s) { Engine::get().openSceneNow(s); }
+
+void GameTest::step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) Engine::get().frame(dt);
+}
+
+void GameTest::advance(float seconds) {
+    double until = Engine::get().clock.unscaledTime + seconds - 1e-6;
+    while (Engine::get().clock.unscaledTime < until) step();
+}
+
+bool GameTest::runUntil(const std::function<bool()>& cond, float seconds) {
+    double until = Engine::get().clock.unscaledTime + seconds;
+    while (!cond()) {
+        if (Engine::get().clock.unscaledTime >= until) return false;
+        step();
+    }
+    return true;
+}
+
+void GameTest::tap(GameObject* o) {
+    if (!o) {
+        ADD_FAILURE() << "tap on a missing object";
+        return;
+    }
+    auto at = eng::Pointer::screenCentre(*o);
+    uint64_t id = o->id;
+    Engine::get().input.queuePointer(true, at, id);
+    step();
+    Engine::get().input.queuePointer(false, at, id);
+    step();
+}
+
+void GameTest::tap(const std::string& nameOrPath) { tap(&obj(nameOrPath)); }
+
+void GameTest::pressBack() {
+    Engine::get().input.queueBack();
+    step();
+}
+
+GameObject* GameTest::find(const std::string& nameOrPath) {
+    GameObject* found = nullptr;
+    bool isPath = nameOrPath.find('/') != std::string::npos;
+    Engine::get().forEachObject([&](GameObject& o) {
+        if (found || o.destroyed()) return;
+        if (isPath ? eng::pathOf(&o) == nameOrPath : o.name == nameOrPath) found = &o;
+    });
+    return found;
+}
+
+GameObject& GameTest::obj(const std::string& nameOrPath) {
+    GameObject* o = find(nameOrPath);
+    if (!o) {
+        ADD_FAILURE() << "no object " << nameOrPath;
+        static GameObject dummy("missing");
+        return dummy;
+    }
+    return *o;
+}
+
+bool GameTest::logged(const std::string& line) { return eng::Log::contains(line); }
+
+}  // namespace testing_support

@@ -1,0 +1,47 @@
+#pragma once
+// Headless fixture: a fresh world for every test, the game's scenes registered, a fixed frame
+// time and seed. Tests drive the real scenes through the real frame loop.
+#include <gtest/gtest.h>
+#include <string>
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace testing_support {
+
+class GameTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.f / 30;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens a scene now (as the first scene of a run is opened).
+    void open(const std::string& scene);
+    // Runs frames of `dt` seconds.
+    void step(int frames = 1, float dt = kFrame);
+    // Runs default frames until `seconds` of unscaled time have passed.
+    void advance(float seconds);
+    // Runs frames until `cond` holds or `seconds` of unscaled time pass; false on timeout.
+    bool runUntil(const std::function<bool()>& cond, float seconds);
+    // Finger down on the object in the next frame, up in the frame after (two frames).
+    void tap(eng::GameObject* o);
+    void tap(const std::string& nameOrPath);
+    void pressBack();  // back key in the next frame (runs it)
+
+    // The first object by name or path (inactive ones too); fails the test when absent.
+    eng::GameObject& obj(const std::string& nameOrPath);
+    eng::GameObject* find(const std::string& nameOrPath);  // may be null
+    template <class T>
+    T& comp() {
+        T* c = eng::Engine::get().findObjectOfType<T>(true);
+        if (!c) ADD_FAILURE() << "no component " << T::kClassName;
+        return *c;
+    }
+    eng::Engine& engine() { return eng::Engine::get(); }
+    const std::string& scene() { return engine().activeScene(); }
+    // Analytics event names sent so far in this test, in order.
+    std::vector<std::string> events();
+    bool logged(const std::string& line);
+};
+
+}  // namespace testing_support
