@@ -41,7 +41,7 @@ void loadContent() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    eng::loadUiSprites();
+    art::loadUiSprites();
     ludo::loadArt();
     snakes::loadArt();
     frontend::loadArt();

@@ -1,0 +1,34 @@
+// Sources and the listener on the recording device.
+#include "EngineFixture.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/RecordingDevice.h"
+
+using namespace engine_test;
+using eng::Engine;
+
+class Audio : public EngineFixture {};
+
+TEST_F(Audio, PlayRestartsOneShotMixesAndListenerVolumeZeroSilences) {
+    eng::AudioDevice::install(std::make_unique<eng::RecordingDevice>());
+    eng::SoundLog::clear();
+    auto clip = eng::Clips::add("test/beep", std::vector<float>(44100, 0.1f));
+    openScene("A", [] {});
+    auto& src = Engine::get().create("speaker").add<eng::AudioSource>();
+    src.clip = clip;
+    src.play();
+    step();
+    EXPECT_TRUE(src.isPlaying());
+    src.playOneShot(clip);
+    auto plays = eng::SoundLog::take();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_FALSE(plays[0].oneShot);
+    EXPECT_TRUE(plays[1].oneShot);
+    EXPECT_EQ(plays[0].source, "speaker");
+    eng::AudioListener::setVolume(0);
+    auto& dev = static_cast<eng::RecordingDevice&>(eng::AudioDevice::current());
+    EXPECT_EQ(dev.masterVolume(), 0);
+    eng::AudioListener::setVolume(1);
+    step(40);  // past the clip's second
+    EXPECT_FALSE(src.isPlaying());
+}

@@ -1,0 +1,184 @@
+// The frame order, scene switches, persistence, timers and routines.
+#include "EngineFixture.h"
+#include "platform/core/Routine.h"
+
+using namespace engine_test;
+using eng::Engine;
+
+namespace {
+
+class Recorder : public eng::Behaviour<Recorder> {
+    COMPONENT(Recorder)
+public:
+    std::string tag = "r";
+    void awake() override { trace().push_back(tag + ".awake"); }
+    void onEnable() override { trace().push_back(tag + ".enable"); }
+    void start() override { trace().push_back(tag + ".start"); }
+    void update() override {
+        trace().push_back(tag + ".update");
+        if (routineOnUpdate) {
+            routineOnUpdate = false;
+            startRoutine(EndOfFrameStep());
+        }
+    }
+    void lateUpdate() override { trace().push_back(tag + ".late"); }
+    void onDisable() override { trace().push_back(tag + ".disable"); }
+    void onDestroy() override { trace().push_back(tag + ".destroy"); }
+    void Ping() { trace().push_back(tag + ".Ping"); }
+    OPS(Ping)
+    bool routineOnUpdate = false;
+    eng::Routine EndOfFrameStep() {
+        co_await eng::endOfFrame();
+        trace().push_back(tag + ".endOfFrame scene=" + Engine::get().activeScene());
+    }
+};
+
+// A routine that counts the seconds it waits, and a timer.
+class Waiter : public eng::Behaviour<Waiter> {
+    COMPONENT(Waiter)
+public:
+    int ticks = 0, fired = 0;
+    void start() override { startRoutine(Tick()); invoke("Fire", 1.0f); }
+    void Fire() { ++fired; }
+    OPS(Fire)
+    eng::Routine Tick() {
+        for (;;) {
+            co_await eng::wait(0.5f);
+            ++ticks;
+        }
+    }
+};
+
+// Asks for another scene, then keeps working in the old one.
+class SceneAsker : public eng::Behaviour<SceneAsker> {
+    COMPONENT(SceneAsker)
+public:
+    void update() override {
+        if (asked) return;
+        asked = true;
+        Engine::get().loadScene("B");
+        trace().push_back("after request scene=" + Engine::get().activeScene());
+    }
+    bool asked = false;
+};
+
+}  // namespace
+
+
+class Lifecycle : public EngineFixture {};
+
+TEST_F(Lifecycle, FrameOrderIsUpdateLateEndOfFrameThenSceneSwitch) {
+    engine().registerScene("B", [] { Engine::get().create("b").add<Recorder>().tag = "b"; });
+    openScene("A", [] {
+        auto& o = Engine::get().create("a");
+        auto& r = o.add<Recorder>();
+        r.tag = "a";
+        r.routineOnUpdate = true;
+        o.add<SceneAsker>();
+    });
+    EXPECT_EQ(trace(), (std::vector<std::string>{"a.awake", "a.enable"}));
+    trace().clear();
+    step();
+    std::vector<std::string> want{"a.start",  "a.update", "after request scene=A", "a.late",
+                                  "a.endOfFrame scene=A", "a.disable", "a.destroy", "b.awake", "b.enable"};
+    EXPECT_EQ(trace(), want);
+    EXPECT_EQ(engine().activeScene(), "B");
+}
+
+TEST_F(Lifecycle, UnknownSceneIsLoggedAndChangesNothing) {
+    openScene("A", [] { Engine::get().create("a"); });
+    engine().loadScene("Nowhere");
+    step();
+    EXPECT_EQ(engine().activeScene(), "A");
+    EXPECT_NE(engine().find("a"), nullptr);
+    EXPECT_FALSE(eng::Log::all().empty());
+}
+
+TEST_F(Lifecycle, PersistentObjectsSurviveASwitch) {
+    engine().registerScene("B", [] { Engine::get().create("b"); });
+    openScene("A", [] {
+        auto& keep = Engine::get().create("keep");
+        keep.addChild("child");
+        Engine::get().dontDestroyOnLoad(&keep);
+        Engine::get().create("gone");
+    });
+    engine().loadScene("B");
+    step();
+    EXPECT_NE(engine().find("keep"), nullptr);
+    EXPECT_NE(engine().find("keep/child"), nullptr);
+    EXPECT_EQ(engine().find("gone"), nullptr);
+    EXPECT_NE(engine().find("b"), nullptr);
+}
+
+TEST_F(Lifecycle, TimersAndRoutinesFollowGameTimeAndStandStillWhenStopped) {
+    openScene("A", [] { Engine::get().create("w").add<Waiter>(); });
+    auto* w = engine().findObjectOfType<Waiter>();
+    // Started in the first frame, at 0.125 s: ticks at 0.625, 1.125, 1.625; the timer at 1.125.
+    step(13, 0.125f);
+    EXPECT_EQ(w->ticks, 3);
+    EXPECT_EQ(w->fired, 1);
+    engine().clock.timeScale = 0;
+    step(100, 0.125f);
+    EXPECT_EQ(w->ticks, 3);
+    engine().clock.timeScale = 1;
+    step(3, 0.125f);
+    EXPECT_EQ(w->ticks, 3);
+    step(1, 0.125f);
+    EXPECT_EQ(w->ticks, 4);
+}
+
+TEST_F(Lifecycle, SwitchingOffCancelsTimersAndRoutines) {
+    openScene("A", [] {
+        Engine::get().create("w").add<Waiter>();
+        Engine::get().create("w2").add<Waiter>();
+    });
+    step();
+    auto& o = *engine().find("w");
+    auto* w = o.get<Waiter>();
+    o.setActive(false);
+    auto* w2 = engine().find("w2")->get<Waiter>();
+    w2->setEnabled(false);
+    step(30, 0.1f);
+    EXPECT_EQ(w->ticks, 0);
+    EXPECT_EQ(w->fired, 0);
+    EXPECT_EQ(w2->ticks, 0);
+    EXPECT_FALSE(w->isInvoking("Fire"));
+    o.setActive(true);  // back on: a fresh start is not run again, timers stay cancelled
+    step(30, 0.1f);
+    EXPECT_EQ(w->fired, 0);
+}
+
+TEST_F(Lifecycle, LeavingTheSceneKillsItsRoutines) {
+    engine().registerScene("B", [] {});
+    openScene("A", [] { Engine::get().create("w").add<Waiter>(); });
+    step(6, 0.1f);
+    engine().loadScene("B");
+    step();
+    EXPECT_EQ(engine().findObjectOfType<Waiter>(), nullptr);
+    step(20, 0.1f);  // a dangling routine would crash under the sanitizers here
+}
+
+TEST_F(Lifecycle, TimerCallsItsNamedOperationOnce) {
+    openScene("A", [] { Engine::get().create("r").add<Recorder>().tag = "r"; });
+    auto* r = engine().findObjectOfType<Recorder>();
+    r->invoke("Ping", 0.2f);
+    trace().clear();
+    step(10, 0.1f);
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "r.Ping"), 1);
+}
+
+TEST_F(Lifecycle, InstantiateCopiesFieldsAndStartsTheCopy) {
+    openScene("A", [] {
+        auto& t = Engine::get().create("template");
+        t.add<Recorder>().tag = "copy";
+        t.addChild("inner");
+        t.setActive(false);
+    });
+    trace().clear();
+    auto& copy = engine().instantiate(*engine().roots()[0]);
+    copy.setActive(true);
+    step();
+    EXPECT_NE(copy.child("inner"), nullptr);
+    EXPECT_EQ(trace()[0], "copy.awake");
+    EXPECT_NE(std::find(trace().begin(), trace().end(), "copy.start"), trace().end());
+}
