@@ -1,4 +1,5 @@
 #include "GameTest.h"
+#include <cstdlib>
 #include "layouts/Scenes.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Rig.h"
@@ -6,7 +7,9 @@
 #include "platform/core/Application.h"
 #include "platform/input/Pointer.h"
 #include "platform/services/Log.h"
+#include "platform/services/Analytics.h"
 #include "platform/services/Services.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
 
@@ -24,6 +27,13 @@ void GameTest::SetUp() {
     eng::Rig::clear();
     eng::Prefs::resetForTests();
     eng::Services::resetForTests();
+    // Nothing a test does may touch the player's own data folder.
+    static const std::string dataDir = [] {
+        char tmpl[] = "/tmp/ls-test-XXXXXX";
+        const char* d = mkdtemp(tmpl);
+        return std::string(d ? d : "/tmp");
+    }();
+    eng::DataFolder::set(dataDir);
     eng::RandomSource::seed(1);
     eng::Application::quitRequested = false;
     eng::Application::targetFrameRate = -1;
@@ -91,6 +101,12 @@ GameObject& GameTest::obj(const std::string& nameOrPath) {
         return dummy;
     }
     return *o;
+}
+
+std::vector<std::string> GameTest::events() {
+    std::vector<std::string> names;
+    for (const auto& e : eng::Analytics::all()) names.push_back(e.name);
+    return names;
 }
 
 bool GameTest::logged(const std::string& line) { return eng::Log::contains(line); }

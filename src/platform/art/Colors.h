@@ -23,6 +23,12 @@ constexpr Color mix(Color a, Color b, float t) {
 constexpr Color lighten(Color c, float t) { return mix(c, Color{1, 1, 1, c.a}, t); }
 constexpr Color darken(Color c, float t) { return mix(c, Color{0, 0, 0, c.a}, t); }
 
+// Darker and richer, as a shadow on a coloured surface looks: towards the colour times itself,
+// so yellow deepens to amber rather than olive.
+constexpr Color shade(Color c, float t) {
+    return mix(c, Color{c.r * c.r * 0.8f, c.g * c.g * 0.8f, c.b * c.b * 0.8f, c.a}, t);
+}
+
 // To and from the 0xAARRGGBB pixels of eng::Image.
 inline uint32_t pack(Color c) {
     auto q = [](float v) { return uint32_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };

@@ -16,10 +16,10 @@ struct Fill {
     Color from, to;   // Solid uses `from`
     Vec2 p0, p1;      // Linear: from p0 to p1; Radial: centre p0
     float radius = 1; // Radial
+    float gx = 0, gy = 0;  // Linear: the gradient of t, so at() needs no division
 
     Fill() = default;
-    Fill(Color c) : from(c), to(c) {}  // a colour is a solid fill
-    static Fill solid(Color c) { return Fill(c); }
+    Fill(Color c) : from(c), to(c) {}  // a plain colour is the solid fill
     static Fill linear(Vec2 p0, Color from, Vec2 p1, Color to);
     // Top-to-bottom gradient over a height, the usual "lit from above" look.
     static Fill vertical(float y0, Color top, float y1, Color bottom);
@@ -57,14 +57,16 @@ public:
     // A soft light inside the edge facing `towards` (e.g. {0, -1}: the top), `width` pixels deep,
     // fading inwards: the rim highlight of a glossy button or token.
     void highlight(const Shape& s, float width, Color c, Vec2 towards = {0, -1});
-    // A soft inner shade along the edge facing away from the light.
+    // The same band in a dark colour along the edge facing away from the light.
     void innerShadow(const Shape& s, float width, Color c, Vec2 towards = {0, 1});
     // Composites another image with its top-left corner at (x, y).
     void blit(const Image& src, int x, int y, float opacity = 1);
 
 private:
-    // Runs fn(x, y, coverage) over the pixels of a bounding box (clipped to the image).
-    template <class F> void forBox(float x0, float y0, float x1, float y1, F&& fn);
+    // Runs fn(x, y, px, py, d) over the pixels of the shape's box whose distance d is at most
+    // `hi`. Pixels deeper than `lo` are passed an upper bound of their distance when `inside`
+    // is set, else skipped.
+    template <class F> void scan(const Shape& s, float lo, float hi, bool inside, F&& fn);
     void blend(int x, int y, Color c);
     Image& img_;
 };

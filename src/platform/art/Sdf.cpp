@@ -43,6 +43,23 @@ Shape ring(Vec2 c, float r, float t) {
                  c.x + o, c.y + o);
 }
 
+Shape arc(Vec2 c, float r, float t, float a0, float a1) {
+    float h = t * 0.5f, o = r + h;
+    if (a1 < a0) std::swap(a0, a1);
+    Vec2 e0{c.x + r * std::sin(a0), c.y - r * std::cos(a0)}, e1{c.x + r * std::sin(a1), c.y - r * std::cos(a1)};
+    return boxed(
+        [=](float x, float y) {
+            float dx = x - c.x, dy = y - c.y;
+            float a = std::atan2(dx, -dy);  // clockwise from up
+            // Bring the angle into [a0, a0 + 2π) to test the span.
+            while (a < a0) a += 2 * kPi;
+            while (a >= a0 + 2 * kPi) a -= 2 * kPi;
+            if (a <= a1) return std::abs(length(dx, dy) - r) - h;
+            return std::min(length(x - e0.x, y - e0.y), length(x - e1.x, y - e1.y)) - h;
+        },
+        c.x - o, c.y - o, c.x + o, c.y + o);
+}
+
 Shape ellipse(Vec2 c, float rx, float ry) {
     // Scaled-circle distance, corrected by the gradient length: good near the edge, which is
     // where anti-aliasing looks.

@@ -25,6 +25,9 @@ Shape ring(Vec2 centre, float radius, float thickness);
 Shape ellipse(Vec2 centre, float rx, float ry);
 // Top-left corner, size and corner radius (clamped to half the shorter side).
 Shape roundRect(float x, float y, float w, float h, float radius);
+// An arc of the circle of `radius`, `thickness` wide with round caps, from angle a0 to a1
+// (radians, clockwise on screen, 0 straight up).
+Shape arc(Vec2 centre, float radius, float thickness, float a0, float a1);
 // A line from a to b with round caps, `thickness` wide.
 Shape capsule(Vec2 a, Vec2 b, float thickness);
 // A polyline of capsules, for check marks and glyph strokes.

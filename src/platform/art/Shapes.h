@@ -27,6 +27,8 @@ Image crossMark(int size, Color c = Palette::white);
 
 // Vector glyphs for the icon buttons.
 enum class Icon { Pause, Play, Home, Retry, SoundOn, SoundOff, MusicOn, MusicOff, Share, Rate, Exit, Close };
+// The glyph as one shape, centred at `centre`, fitting a box `size` pixels wide.
+Shape iconShape(Icon icon, Vec2 centre, float size);
 // Draws a glyph centred at `centre`, fitting a box `size` pixels wide, into any painter.
 void drawIcon(Painter& p, Icon icon, Vec2 centre, float size, Color c = Palette::white);
 // Just the glyph, on a transparent square.

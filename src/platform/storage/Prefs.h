@@ -16,7 +16,7 @@ class Prefs {
 public:
     // Attaches to `prefs.sqlite` in `folder` (created if absent), keeping any writes made before.
     static void open(const std::string& folder);
-    // Commits what is pending and detaches; the values in memory are dropped.
+    // Commits what is pending, detaches from the file and drops the values in memory.
     static void close();
     static bool isOpen();
 

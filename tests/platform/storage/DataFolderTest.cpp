@@ -46,6 +46,8 @@ TEST_F(DataFolderTest, SecondProcessIsRefusedWhileTheFirstHoldsTheFolder) {
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+        close(ready[0]);
+        close(release[1]);
         std::string error;
         const char ok = DataFolder::lock(error) ? 1 : 0;
         [[maybe_unused]] ssize_t n = write(ready[1], &ok, 1);
