@@ -1,0 +1,96 @@
+#include "Analytics.h"
+#include <unistd.h>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include "../core/Engine.h"
+#include "../storage/DataFolder.h"
+#include "Log.h"
+#include "Outbox.h"
+#include "ServiceThread.h"
+
+namespace eng {
+
+namespace {
+
+std::vector<AnalyticsEvent> g_events;
+size_t g_taken = 0;
+bool g_collecting = true;
+
+std::string isoNow() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t secs = system_clock::to_time_t(now);
+    const long ms = long(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::tm utc{};
+    gmtime_r(&secs, &utc);
+    char buf[40];
+    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &utc);
+    char out[48];
+    std::snprintf(out, sizeof out, "%s.%03ldZ", buf, ms);
+    return out;
+}
+
+// One id per run of the process, so the lines of one session can be told apart.
+const std::string& session() {
+    static const std::string id = [] {
+        const auto t = std::chrono::system_clock::now().time_since_epoch().count();
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%llx-%x", static_cast<unsigned long long>(t), unsigned(getpid()));
+        return std::string(buf);
+    }();
+    return id;
+}
+
+void append(const std::string& name) {
+    const std::string path = DataFolder::path() + "analytics.jsonl";
+    const std::string line = nlohmann::json{{"name", name}, {"time", isoNow()}, {"session", session()}}.dump() + "\n";
+    if (std::FILE* f = std::fopen(path.c_str(), "a")) {
+        const bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+        if (std::fclose(f) == 0 && ok) return;
+    }
+    // Once: the game goes on without the file.
+    static bool said = false;
+    if (!std::exchange(said, true)) Log::warning("Analytics: cannot write " + path + "; events are kept in memory only");
+}
+
+}  // namespace
+
+void Analytics::init() { Outbox::record({{"kind", "analyticsInit"}}); }
+
+void Analytics::checkDependencies(std::function<void(bool, const std::string&)> done) {
+    const std::string status = dependencyStatus;
+    ServiceThread::after(0, [done = std::move(done), status] {
+        Engine::get().post([done, status] {
+            if (done) done(status == "Available", status);
+        });
+    });
+}
+
+void Analytics::setCollectionEnabled(bool on) { g_collecting = on; }
+bool Analytics::collectionEnabled() { return g_collecting; }
+
+void Analytics::logEvent(const std::string& name) {
+    if (!g_collecting) return;
+    const Clock& c = Engine::get().clock;
+    g_events.push_back({name, c.frameCount, c.time});
+    if (fileOutput) append(name);
+}
+
+std::vector<AnalyticsEvent> Analytics::take() {
+    std::vector<AnalyticsEvent> out(g_events.begin() + static_cast<long>(g_taken), g_events.end());
+    g_taken = g_events.size();
+    return out;
+}
+
+const std::vector<AnalyticsEvent>& Analytics::all() { return g_events; }
+
+void Analytics::clear() {
+    g_events.clear();
+    g_taken = 0;
+    g_collecting = true;
+    dependencyStatus = "Available";
+}
+
+}  // namespace eng

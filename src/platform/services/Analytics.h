@@ -1,0 +1,38 @@
+#pragma once
+// The analytics service: events by name, a collection switch and a readiness check. Each event
+// is appended as one JSON line to analytics.jsonl in the data folder and kept for automation.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct AnalyticsEvent {
+    std::string name;
+    long long frame;  // the frame it was logged in
+    double time;      // game clock
+};
+
+class Analytics {
+public:
+    static void init();
+    // Answers on a service thread, handed to the main thread: `ok` when every dependency is
+    // available, else false with the status text.
+    static void checkDependencies(std::function<void(bool ok, const std::string& status)> done);
+    static void setCollectionEnabled(bool on);
+    static bool collectionEnabled();
+
+    static void logEvent(const std::string& name);
+
+    // Events since the last take / since the start.
+    static std::vector<AnalyticsEvent> take();
+    static const std::vector<AnalyticsEvent>& all();
+
+    // What the readiness check reports ("Available" = ready); tests set others.
+    static inline std::string dependencyStatus = "Available";
+    // Off, nothing is written to disk (tests that do not look at the file).
+    static inline bool fileOutput = true;
+    static void clear();
+};
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#include "LaunchData.h"
+#include "Log.h"
+#include "OutsideText.h"
+
+namespace eng {
+
+namespace {
+
+std::map<std::string, std::string> g_extras, g_params;
+bool g_byNotification = false;
+
+constexpr size_t kMaxLaunchValue = 256;
+
+// Splits and checks one "KEY=VALUE"; logs and answers false when refused.
+bool parseEntry(const std::string& entry, const char* flag, std::map<std::string, std::string>& into) {
+    const auto eq = entry.find('=');
+    std::string why;
+    if (eq == std::string::npos) why = "expected KEY=VALUE";
+    const std::string key = entry.substr(0, eq);
+    const std::string value = eq == std::string::npos ? "" : entry.substr(eq + 1);
+    if (why.empty()) why = checkKey(key);
+    if (why.empty()) why = checkValue(value, kMaxLaunchValue);
+    if (!why.empty()) {
+        Log::warning(std::string("Launch data refused (") + flag + "): " + why);
+        return false;
+    }
+    into[key] = value;
+    return true;
+}
+
+std::string lookUp(const std::map<std::string, std::string>& m, const std::string& key) {
+    auto it = m.find(key);
+    return it == m.end() ? "" : it->second;
+}
+
+}  // namespace
+
+bool LaunchData::addExtra(const std::string& kv) { return parseEntry(kv, "--launch-extra", g_extras); }
+
+bool LaunchData::setLaunchedByNotification(const std::string& params) {
+    g_byNotification = true;
+    bool allGood = true;
+    size_t start = 0;
+    while (start < params.size()) {
+        size_t comma = params.find(',', start);
+        if (comma == std::string::npos) comma = params.size();
+        if (comma > start)
+            allGood = parseEntry(params.substr(start, comma - start), "--launched-by-notification", g_params) && allGood;
+        start = comma + 1;
+    }
+    return allGood;
+}
+
+std::string LaunchData::extra(const std::string& key) { return lookUp(g_extras, key); }
+bool LaunchData::openedByNotification() { return g_byNotification; }
+std::string LaunchData::notificationParam(const std::string& key) { return lookUp(g_params, key); }
+const std::map<std::string, std::string>& LaunchData::notificationParams() { return g_params; }
+
+void LaunchData::clear() {
+    g_extras.clear();
+    g_params.clear();
+    g_byNotification = false;
+}
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#include "Services.h"
+#include "Analytics.h"
+#include "LaunchData.h"
+#include "Notifications.h"
+#include "Outbox.h"
+#include "Push.h"
+#include "ServiceThread.h"
+#include "ShareSheet.h"
+#include "Toast.h"
+#include "Url.h"
+#include "ads/AdNetwork.h"
+
+namespace eng {
+
+void Services::useDesktop() {
+    Url::use(makeXdgOpener());
+    Toast::use(makeToastOverlay());
+    ShareSheet::use(makeShareSheetOverlay());
+    Notifications::use(makeNotificationBanner());
+}
+
+void Services::useRecording() {
+    Url::use(nullptr);
+    Toast::use(nullptr);
+    ShareSheet::use(nullptr);
+    Notifications::use(nullptr);
+}
+
+void Services::resetForTests() {
+    useRecording();
+    ShareSheet::clipboardSink = nullptr;
+    ServiceThread::clear();
+    AdNetwork::resetAll();
+    Outbox::clear();
+    Toast::clear();
+    Notifications::clear();
+    LaunchData::clear();
+    Push::clear();
+    Analytics::clear();
+    Analytics::fileOutput = false;
+}
+
+}  // namespace eng

@@ -1,0 +1,177 @@
+#include "ads/AdInfo.h"
+#include "platform/core/Application.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/ServicesTestSupport.h"
+#include "platform/services/Toast.h"
+#include "platform/services/ads/AdSettings.h"
+
+using namespace services_test;
+using eng::Analytics;
+using eng::Engine;
+using eng::Prefs;
+
+namespace {
+
+constexpr const char* kNext = "AdInfoTestNext";
+
+// Asks for the next scene, then logs an event in the same handler.
+class LeaveThenLog : public eng::Behaviour<LeaveThenLog> {
+    COMPONENT(LeaveThenLog)
+public:
+    void update() override {
+        if (done) return;
+        done = true;
+        Engine::get().loadScene(kNext);
+        AdInfo::CustomEvent("_OpenLevel_AdInfoTestNext");
+    }
+    bool done = false;
+};
+
+class AdInfoTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        Engine::get().registerScene(kNext, [] {});
+    }
+    void TearDown() override {
+        AdInfo::AnalyticsStatus = "ON";
+        AdInfo::ToastStatus = "OFF";
+        ServicesTest::TearDown();
+    }
+    static std::vector<std::string> eventNames() {
+        std::vector<std::string> names;
+        for (const auto& e : Analytics::take()) names.push_back(e.name);
+        return names;
+    }
+};
+
+TEST_F(AdInfoTest, EventNameIsTheActiveSceneFollowedByTheSuffix) {
+    const std::string scene = kScene;
+    const struct {
+        void (*log)();
+        std::string name;
+    } cases[] = {
+        {[] { AdInfo::CustomEvent("_Pause"); }, scene + "_Pause"},
+        {[] { AdInfo::SceneCounter(); }, scene},
+        {[] { AdInfo::Rate("_RatePopup"); }, scene + "_RatePopup"},
+        {[] { AdInfo::CustomEvent(""); }, scene},
+    };
+    for (const auto& c : cases) {
+        c.log();
+        EXPECT_EQ(eventNames(), std::vector<std::string>{c.name});
+    }
+}
+
+TEST_F(AdInfoTest, AnEventLoggedAfterAskingForAnotherSceneCarriesTheOldName) {
+    Engine::get().create("Leaver").add<LeaveThenLog>();
+    step();
+    EXPECT_EQ(Engine::get().activeScene(), kNext);
+    AdInfo::SceneCounter();
+    EXPECT_EQ(eventNames(), (std::vector<std::string>{std::string(kScene) + "_OpenLevel_AdInfoTestNext", kNext}));
+}
+
+TEST_F(AdInfoTest, GameCountersGrowByOneAndLogTheirCount) {
+    const std::string scene = kScene;
+    const struct {
+        void (*raise)();
+        const char* key;
+    } cases[] = {
+        {AdInfo::gameStartLudo, "GameStartLudo"},
+        {AdInfo::gameStartSnake, "GameStartSnake"},
+        {AdInfo::gameOverLudo, "GameOverLudo"},
+        {AdInfo::gameOverSnake, "GameOverSnake"},
+    };
+    for (const auto& c : cases) {
+        c.raise();
+        c.raise();
+        EXPECT_EQ(Prefs::GetInt(c.key), 2) << c.key;
+        EXPECT_EQ(eventNames(), (std::vector<std::string>{scene + "_" + c.key + "_1", scene + "_" + c.key + "_2"}));
+    }
+    // With analytics off the counters still grow, silently.
+    AdInfo::AnalyticsStatus = "OFF";
+    AdInfo::gameStartLudo();
+    EXPECT_EQ(Prefs::GetInt("GameStartLudo"), 3);
+    EXPECT_TRUE(eventNames().empty());
+}
+
+TEST_F(AdInfoTest, RateUsCountersGrowWithoutEvents) {
+    const struct {
+        void (*raise)();
+        const char* key;
+    } cases[] = {
+        {AdInfo::RateUsClosed, "RateUsClosed"},
+        {AdInfo::RateUsOpenLink, "RateUsOpenLink"},
+        {AdInfo::RateUsFeedback, "RateUsFeedback"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Prefs::GetInt(c.key), 0) << c.key;
+        c.raise();
+        EXPECT_EQ(Prefs::GetInt(c.key), 1) << c.key;
+    }
+    EXPECT_TRUE(eventNames().empty());
+}
+
+TEST_F(AdInfoTest, OnlyTheFourFlagWordsWriteAFlag) {
+    EXPECT_EQ(Prefs::GetString("IntStatus"), "");
+    EXPECT_EQ(Prefs::GetString("PopStatus"), "");
+    const struct {
+        const char* word;
+        const char* intStatus;
+        const char* popStatus;
+    } cases[] = {
+        {"IntON", "IntON", ""},   {"PopON", "IntON", "PopON"},  {"popoff", "IntON", "PopON"},
+        {"", "IntON", "PopON"},   {"PopStatus", "IntON", "PopON"}, {"IntOn", "IntON", "PopON"},
+        {"IntOFF", "IntOFF", "PopON"}, {"PopOFF", "IntOFF", "PopOFF"},
+    };
+    for (const auto& c : cases) {
+        AdInfo::SetStringTo(c.word);
+        EXPECT_EQ(Prefs::GetString("IntStatus"), c.intStatus) << c.word;
+        EXPECT_EQ(Prefs::GetString("PopStatus"), c.popStatus) << c.word;
+    }
+    EXPECT_FALSE(Prefs::HasKey("popoff"));
+}
+
+TEST_F(AdInfoTest, ConsentOneThenZeroLeavesZeroRunsTheClockAndToastsOnlyWhenAllowed) {
+    for (const char* toasts : {"OFF", "ON"}) {
+        SetUp();
+        AdInfo::ToastStatus = toasts;
+        Engine::get().clock.timeScale = 0;
+        AdInfo::SetPrivacyTo(1);
+        EXPECT_EQ(Prefs::GetInt("npa", -1), 1);
+        EXPECT_EQ(Engine::get().clock.timeScale, 1);
+        Engine::get().clock.timeScale = 0;
+        AdInfo::SetPrivacyTo(0);
+        EXPECT_EQ(Prefs::GetInt("npa", -1), 0);
+        EXPECT_EQ(Engine::get().clock.timeScale, 1);
+        AdInfo::SetPrivacyTo(2);
+        EXPECT_EQ(Prefs::GetInt("npa", -1), 0);
+        std::vector<nlohmann::json> expected;
+        if (std::string(toasts) == "ON")
+            expected = {{{"kind", "toast"}, {"text", "You will see Non-Personalized Ads!"}},
+                        {{"kind", "toast"}, {"text", "You will see Personalized Ads!"}}};
+        EXPECT_EQ(requests("toast"), expected) << toasts;
+    }
+}
+
+TEST_F(AdInfoTest, RateOpensTheStorePageEvenWithAnalyticsOff) {
+    AdInfo::AnalyticsStatus = "OFF";
+    AdInfo::Rate("_Rate");
+    const std::string page = "https://play.google.com/store/apps/details?id=" + eng::Application::identifier;
+    EXPECT_EQ(requests("url"), (std::vector<nlohmann::json>{{{"kind", "url"}, {"url", page}}}));
+    EXPECT_TRUE(eventNames().empty());
+    EXPECT_EQ(AdInfo::AppStoreURL, page);
+}
+
+TEST_F(AdInfoTest, SettingsComeFromTheDeploymentFileAndTheInspectorKeepsTheKeyOut) {
+    const eng::AdSettings file = eng::AdSettings::load(eng::AdSettings::defaultPath());
+    EXPECT_EQ(AdInfo::mainInt, file.mainInt);
+    EXPECT_EQ(AdInfo::MedSdkKey, file.MedSdkKey);
+    EXPECT_EQ(AdInfo::privacy, file.privacy);
+    const auto statics = Engine::get().statics("AdInfo");
+    EXPECT_EQ(statics["ToastStatus"], "OFF");
+    EXPECT_EQ(statics["splashTimer"], 5.0);
+    EXPECT_FALSE(statics.contains("MedSdkKey"));
+    EXPECT_EQ(statics.dump().find(AdInfo::MedSdkKey), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// A fresh world for the service tests: engine, services, saved settings and log back to a new
+// install, one empty scene open, frames of a fixed length.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+#include "platform/core/Engine.h"
+#include "platform/services/Log.h"
+#include "platform/services/Outbox.h"
+#include "platform/services/Services.h"
+#include "platform/storage/Prefs.h"
+
+namespace services_test {
+
+inline constexpr const char* kScene = "ServicesTestScene";
+
+class ServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Engine::reset();
+        eng::Services::resetForTests();
+        eng::Prefs::resetForTests();
+        eng::Log::clear();
+        eng::Engine::get().registerScene(kScene, [] {});
+        eng::Engine::get().openSceneNow(kScene);
+    }
+    void TearDown() override {
+        eng::Engine::reset();
+        eng::Services::resetForTests();
+        eng::Prefs::resetForTests();
+    }
+    static void step(int frames = 1, float dt = 1.f / 30) {
+        for (int i = 0; i < frames; ++i) eng::Engine::get().frame(dt);
+    }
+    // The outbox requests of one kind, in order.
+    static std::vector<nlohmann::json> requests(const std::string& kind) {
+        std::vector<nlohmann::json> out;
+        for (const auto& r : eng::Outbox::all())
+            if (r.value("kind", "") == kind) out.push_back(r);
+        return out;
+    }
+    // Some log line starts with `prefix`.
+    static bool logged(const std::string& prefix) {
+        for (const auto& l : eng::Log::all())
+            if (l.text.rfind(prefix, 0) == 0) return true;
+        return false;
+    }
+};
+
+}  // namespace services_test
