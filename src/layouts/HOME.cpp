@@ -1,7 +1,137 @@
+// The home screen: choice of game, the sound and music switches, how-to-play and the exit
+// dialog. "_HOME" builds the same screen.
+#include "FrontendScreens.h"
 #include "Kit.h"
+#include "audio/AudioController.h"
+#include "audio/ButtonActionController.h"
+#include "audio/SoundManager.h"
+#include "audio/SoundMusicButtonControll.h"
+#include "audio/SoundSets.h"
+#include "frontend/BackMain.h"
+#include "frontend/CameraAspect.h"
+#include "frontend/FrontendArt.h"
+#include "frontend/HOME.h"
+#include "frontend/Tutorial.h"
+#include "platform/art/Palette.h"
 
 namespace layouts {
 
-void HOME() { kit::camera(); }
+namespace {
+
+using art::Palette;
+using eng::GameObject;
+
+// What each how-to-play page says under its picture.
+const char* const kPageCaptions[4] = {
+    "LUDO\nRoll a six to bring a token out of its\nyard, then tap a glowing token to move it.",
+    "Land on a rival to send it back to its yard\nand roll again. Star squares are safe.\nBring all four tokens home to win.",
+    "SNAKES & LADDERS\nTap the die on your turn. Ladders lift\nyou up, snakes slide you down.",
+    "Reach square 100 first. Every six rolls\nagain and wins a star: spend your stars\nin the shop on new characters and boards.",
+};
+
+GameObject& gameCard(GameObject& canvas, const std::string& name, const char* sprite, float y, const std::string& title,
+                     const std::string& subtitle, std::function<void()> onClick) {
+    auto& card = kit::button(canvas, name, sprite, {0, y, 0}, {440, 190}, "", std::move(onClick));
+    auto& t = kit::text(card, "Title", title, {80, 22, 0}, {260, 60}, title.size() > 8 ? 30 : 46, Palette::white);
+    t.bold = true;
+    kit::text(card, "Subtitle", subtitle, {80, -32, 0}, {260, 40}, 20, art::withAlpha(Palette::white, 0.9f));
+    return card;
+}
+
+}  // namespace
+
+GameObject& soundSwitch(float x, float y) {
+    auto& sound = kit::touchSprite(nullptr, "AudioController", frontend::sprite::kSoundOn, {x, y, 0}, 5, 0);
+    auto& s = sound.add<AudioController>();
+    s.on = eng::Sprites::get(frontend::sprite::kSoundOn);
+    s.off = eng::Sprites::get(frontend::sprite::kSoundOff);
+    return sound;
+}
+
+namespace {
+
+GameObject& tutorial(GameObject& canvas) {
+    auto& root = kit::node(&canvas, "Tutorial");
+    kit::dimmer(root, "Shade", 0.65f);
+    kit::image(root, "Panel", frontend::sprite::kPanelTall, {0, 0, 0}, {500, 720});
+    auto& heading = kit::text(root, "Heading", "HOW TO PLAY", {0, 300, 0}, {400, 60}, 36, Palette::ink);
+    heading.bold = true;
+    heading.shadow = false;
+    auto& page = kit::image(root, "image", frontend::sprite::kPages[0], {0, 90, 0}, {420, 300});
+    auto& caption = kit::text(root, "Caption", kPageCaptions[0], {0, -150, 0}, {440, 150}, 20, Palette::inkSoft);
+    caption.shadow = false;
+
+    auto& pager = root.add<Tutorial>();
+    for (const char* name : frontend::sprite::kPages) pager.sprites.push_back(eng::Sprites::get(name));
+    pager.image = page.get<eng::UIImage>();
+    pager.captions.assign(std::begin(kPageCaptions), std::end(kPageCaptions));
+    pager.caption = &caption;
+
+    kit::button(root, "Back", "ui/arrow_left", {-150, -280, 0}, {90, 90}, "", [&pager] { pager.Back(); });
+    kit::button(root, "Next", "ui/arrow_right", {150, -280, 0}, {90, 90}, "", [&pager] { pager.Next(); });
+    kit::button(root, "CloseTutorial", "ui/icon_close", {210, 320, 0}, {76, 76}, "", [&root] { root.setActive(false); });
+    root.setActive(false);
+    return root;
+}
+
+GameObject& exitDialog(GameObject& canvas, HOME& home) {
+    auto& root = kit::node(&canvas, "UIExitApp");
+    kit::dimmer(root, "Shade", 0.6f);
+    kit::image(root, "Panel", frontend::sprite::kPanel, {0, 0, 0}, {460, 340});
+    auto& q = kit::text(root, "Question", "Leave the game?", {0, 80, 0}, {400, 60}, 36, Palette::ink);
+    q.bold = true;
+    q.shadow = false;
+    kit::text(root, "Hint", "Your stars and shop items are saved.", {0, 25, 0}, {400, 40}, 20, Palette::inkSoft).shadow = false;
+    kit::button(root, "CloseApp", "ui/button_red", {-100, -80, 0}, {170, 80}, "YES", [&home] { home.CloseApp(); });
+    kit::button(root, "CloseMenu", "ui/button_green", {100, -80, 0}, {170, 80}, "NO", [&home] { home.CloseMenu(); });
+    root.setActive(false);
+    return root;
+}
+
+}  // namespace
+
+void homeScreen() {
+    auto& cam = kit::camera(Palette::backdropBottom);
+    cam.add<CameraAspect>();
+    audio::addSingletons();
+    audio::addLudoSoundSet();
+    kit::sprite(nullptr, "Background", frontend::sprite::kHomeBackground, {0, 0, 0}, -100, 6.25f);
+
+    auto& root = eng::engine().create("HOME");
+    auto& home = root.add<HOME>();
+
+    auto& canvas = kit::canvas("Canvas");
+    kit::image(canvas, "Ribbon", frontend::sprite::kRibbon, {0, 290, 0}, {480, 150});
+    auto& title = kit::text(canvas, "Title", "Ludo & Snakes", {0, 302, 0}, {420, 80}, 40, Palette::white);
+    title.bold = true;
+
+    gameCard(canvas, "MENU_Ludo", frontend::sprite::kCardLudo, 90, "LUDO", "2 to 4 players", [&home] { home.MENU_Ludo(); });
+    gameCard(canvas, "MENU_Snake", frontend::sprite::kCardSnake, -120, "SNAKES &\nLADDERS", "1 to 8 players",
+             [&home] { home.MENU_Snake(); });
+
+    kit::button(canvas, "ExitApp", "ui/icon_exit", {-215, 385, 0}, {76, 76}, "", [&home] { home.ExitApp(); });
+    kit::button(canvas, "HowToPlay", frontend::sprite::kHelpButton, {-90, -320, 0}, {100, 100}, "", [] {
+        if (ButtonActionController::Click) ButtonActionController::Click->HowToPlay();
+    });
+    auto& music = kit::button(canvas, "BMusic", "ui/icon_music_on", {90, -320, 0}, {100, 100}, "", nullptr);
+    auto& musicSwitch = music.add<SoundMusicButtonControll>();
+    musicSwitch.Music = music.get<eng::UIImage>();
+    music.get<eng::Button>()->addListener([&musicSwitch] { musicSwitch.BMusic(); });
+    kit::text(canvas, "HowToPlayLabel", "How to play", {-90, -390, 0}, {160, 30}, 18, Palette::white);
+    kit::text(canvas, "MusicLabel", "Music", {90, -390, 0}, {160, 30}, 18, Palette::white);
+
+    // The global sound switch is a sprite button in the world, top right.
+    auto& sound = soundSwitch(2.55f, 4.45f);
+
+    tutorial(canvas);
+    home.UIExitApp = &exitDialog(canvas, home);
+    // The consent panel (UIPrivacy) joins this screen with the ads.
+
+    auto& back = root.add<BackMain>();
+    back.exitMenu = home.UIExitApp;
+    back.cols = {sound.get<eng::TouchArea>()};
+}
+
+void HOME() { homeScreen(); }
 
 }  // namespace layouts

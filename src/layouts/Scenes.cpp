@@ -13,6 +13,7 @@ void MENU_Snake();
 void GAME_Snake();
 void SNAKE_Shop();
 void FillBarHome();
+void FillBarLoader();
 }  // namespace layouts
 
 namespace ludo { void loadArt(); }
@@ -33,7 +34,8 @@ void registerScenes() {
     e.registerScene("MENU_Snake", layouts::MENU_Snake);
     e.registerScene("GAME_Snake", layouts::GAME_Snake);
     e.registerScene("SNAKE_Shop", layouts::SNAKE_Shop);
-    // The fill-bar loader's target: a second way into the home screen's loader.
+    // The fill-bar loader and its target, the home screen under a second name.
+    e.registerScene("Splash", layouts::FillBarLoader);
     e.registerScene("_HOME", layouts::FillBarHome);
 }
 

@@ -1,7 +1,10 @@
-#include "Kit.h"
+#include "FrontendScreens.h"
 
 namespace layouts {
 
-void Splash_MenuLudo() { kit::camera(); }
+void Splash_MenuLudo() {
+    countdownLoader<::Splash_MenuLudo>("Splash_MenuLudo", "Ludo",
+                                     "Tip: a six brings a token out\nof its yard and rolls again.");
+}
 
 }  // namespace layouts

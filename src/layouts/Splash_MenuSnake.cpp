@@ -1,7 +1,10 @@
-#include "Kit.h"
+#include "FrontendScreens.h"
 
 namespace layouts {
 
-void Splash_MenuSnake() { kit::camera(); }
+void Splash_MenuSnake() {
+    countdownLoader<::Splash_MenuSnake>("Splash_MenuSnake", "Snakes & Ladders",
+                                      "Tip: every six wins a star.\nSpend your stars in the shop.");
+}
 
 }  // namespace layouts

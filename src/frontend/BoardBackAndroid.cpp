@@ -1,0 +1,8 @@
+#include "BoardBackAndroid.h"
+#include "platform/core/Engine.h"
+
+void BoardBackAndroid::lateUpdate() {
+    if (!eng::engine().input.backPressed()) return;
+    if (toShow) toShow->setActive(true);
+    if (toDisable) toDisable->setActive(false);
+}

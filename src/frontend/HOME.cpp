@@ -1,0 +1,47 @@
+#include "HOME.h"
+#include "ads/AdInfo.h"
+#include "audio/MusicController.h"
+#include "audio/SoundManager.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+
+namespace {
+void click() { SoundManager::play(SoundManager::buttonAudioSource); }
+}  // namespace
+
+void HOME::start() {
+    if (MusicController::Music) MusicController::Music->BG_menu();
+}
+
+void HOME::ExitApp() {
+    click();
+    if (UIExitApp) UIExitApp->setActive(true);
+    AdInfo::CustomEvent("_ExitIcon");
+}
+
+void HOME::CloseMenu() {
+    click();
+    if (UIExitApp) UIExitApp->setActive(false);
+    AdInfo::CustomEvent("_ExitCloseMenu");
+}
+
+// The event still goes out: the close happens after this frame.
+void HOME::CloseApp() {
+    click();
+    eng::Application::quit();
+    AdInfo::CustomEvent("_ExitCloseApp");
+}
+
+void HOME::CloseMR() { click(); }
+
+void HOME::MENU_Ludo() {
+    click();
+    eng::engine().loadScene("Splash_MenuLudo");
+    AdInfo::CustomEvent("_MenuLudo");
+}
+
+void HOME::MENU_Snake() {
+    click();
+    eng::engine().loadScene("Splash_MenuSnake");
+    AdInfo::CustomEvent("_MenuSnake");
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The retry scene button of the match panels.
+#include "SceneButton.h"
+
+class OpenLevelGame : public frontend::SceneButton<OpenLevelGame> {
+    COMPONENT(OpenLevelGame)
+public:
+    static constexpr float kPressed = 0.85f, kReleased = 0.8f;
+    static constexpr const char* kEventPrefix = "_OpenLevelRetry_";
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The how-to-play pager: pages in reading order, one on show.
+#include <string>
+#include <vector>
+#include "platform/core/Component.h"
+#include "platform/render/UI.h"
+
+class Tutorial : public eng::Behaviour<Tutorial> {
+    COMPONENT(Tutorial)
+public:
+    std::vector<eng::SpritePtr> sprites;
+    eng::UIImage* image = nullptr;
+    int i = 0;
+    // Each page's words, shown under its picture.
+    std::vector<std::string> captions;
+    eng::UIText* caption = nullptr;
+    FIELDS(sprites, image, i, captions, caption)
+    OPS(Next, Back)
+
+    void Next() { turn(+1); }
+    void Back() { turn(-1); }
+
+private:
+    void turn(int by);
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Builders shared by the front end's scene layouts: the countdown loader screen (three scenes)
+// and the home screen (two names).
+#include <string>
+#include "frontend/CountdownLoader.h"
+#include "platform/core/Engine.h"
+
+namespace layouts {
+
+// The loader's screen around `loader` (already on its root object): title, bar, timer, Continue.
+void countdownLoaderScreen(frontend::CountdownLoaderBase& loader, const std::string& title, const std::string& tip);
+
+template <class Loader>
+void countdownLoader(const char* rootName, const std::string& title, const std::string& tip) {
+    auto& root = eng::engine().create(rootName);
+    countdownLoaderScreen(root.add<Loader>(), title, tip);
+}
+
+// The global sound switch as a world sprite button at (x, y).
+eng::GameObject& soundSwitch(float x, float y);
+
+// The home screen: the two games, the switches, how-to-play and the exit dialog.
+void homeScreen();
+
+}  // namespace layouts
+
+namespace layouts {
+// The fill-bar loader's screen; it leads to "_HOME".
+void FillBarLoader();
+}  // namespace layouts

@@ -1,0 +1,68 @@
+#include "frontend/BackAndroid.h"
+#include "frontend/BoardBackAndroid.h"
+#include "frontend/FrontendTest.h"
+#include "platform/core/Application.h"
+#include "platform/services/Log.h"
+
+using testing_support::FrontendTest;
+
+namespace {
+
+class BackKeyTest : public FrontendTest {
+protected:
+    BackAndroid& backTo(const std::string& target) {
+        auto& b = engine().create("Back").add<BackAndroid>();
+        b.ParentLeveleName = target;
+        return b;
+    }
+};
+
+TEST_F(BackKeyTest, MenuBackOpensItsParentScene) {
+    open("MENU_Snake");
+    step();
+    engine().clock.timeScale = 0;
+    pressBack();
+    EXPECT_EQ(scene(), "Splash_HOME");
+    EXPECT_EQ(engine().clock.timeScale, 1.f);
+}
+
+TEST_F(BackKeyTest, QuitClosesTheApp) {
+    open("Splash_HOME");
+    backTo("Quit");
+    step();
+    EXPECT_FALSE(eng::Application::quitRequested);
+    pressBack();
+    EXPECT_TRUE(eng::Application::quitRequested);
+    EXPECT_EQ(scene(), "Splash_HOME");
+}
+
+TEST_F(BackKeyTest, UnknownOrEmptyTargetLeavesTheScreenWithOneLogLine) {
+    for (const char* target : {"NoSuchScreen", "", "home"}) {
+        SCOPED_TRACE(target);
+        open("Splash_HOME");
+        backTo(target);
+        step();
+        eng::Log::take();
+        pressBack();
+        EXPECT_EQ(scene(), "Splash_HOME");
+        EXPECT_EQ(eng::Log::take().size(), 1u);
+    }
+}
+
+TEST_F(BackKeyTest, OnePressReachesEveryHandlerOnTheScreen) {
+    open("Splash_HOME");
+    auto& shown = engine().create("Board");
+    auto& hidden = engine().create("Setup");
+    shown.setActive(false);
+    auto& board = engine().create("BoardBack").add<BoardBackAndroid>();
+    board.toShow = &shown;
+    board.toDisable = &hidden;
+    backTo("Quit");
+    step();
+    pressBack();
+    EXPECT_TRUE(shown.activeSelf());
+    EXPECT_FALSE(hidden.activeSelf());
+    EXPECT_TRUE(eng::Application::quitRequested);
+}
+
+}  // namespace

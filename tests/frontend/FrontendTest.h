@@ -1,0 +1,23 @@
+#pragma once
+// The headless fixture with the few reads the front-end and audio tests share.
+#include <string>
+#include <vector>
+#include "platform/audio/AudioDevice.h"
+#include "platform/services/Analytics.h"
+#include "support/GameTest.h"
+
+namespace testing_support {
+
+class FrontendTest : public GameTest {
+protected:
+    std::vector<std::string> eventNames() {
+        std::vector<std::string> names;
+        for (auto& e : eng::Analytics::all()) names.push_back(e.name);
+        return names;
+    }
+    // Plays recorded since the last call.
+    std::vector<eng::SoundPlay> plays() { return eng::SoundLog::take(); }
+    bool active(const std::string& name) { return obj(name).activeInHierarchy(); }
+};
+
+}  // namespace testing_support

@@ -1,0 +1,122 @@
+#include <algorithm>
+#include "ads/AdInfo.h"
+#include "audio/SoundManager.h"
+#include "frontend/FrontendTest.h"
+#include "frontend/HOME.h"
+#include "frontend/Tutorial.h"
+#include "platform/core/Application.h"
+#include "platform/input/TouchArea.h"
+#include "platform/render/UI.h"
+
+using testing_support::FrontendTest;
+
+namespace {
+
+class HomeTest : public FrontendTest {
+protected:
+    void SetUp() override {
+        FrontendTest::SetUp();
+        open("HOME");
+        step();
+        plays();
+    }
+    std::string event(const std::string& suffix) { return AdInfo::AppStore + "HOME" + suffix; }
+    bool clicked() {
+        auto p = plays();
+        return std::any_of(p.begin(), p.end(), [](auto& s) { return s.source == "SoundManager"; });
+    }
+};
+
+TEST_F(HomeTest, ButtonsClickAndLogTheirEvents) {
+    struct Row {
+        const char* button;
+        const char* suffix;
+        const char* nextScene;
+    };
+    const Row rows[] = {
+        {"ExitApp", "_ExitIcon", "HOME"},
+        {"CloseMenu", "_ExitCloseMenu", "HOME"},
+        {"MENU_Ludo", "_MenuLudo", "Splash_MenuLudo"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.button);
+        tap(r.button);
+        EXPECT_TRUE(clicked());
+        ASSERT_FALSE(eventNames().empty());
+        // Logged in the home screen: the switch waits for the end of the frame.
+        EXPECT_EQ(eventNames().back(), event(r.suffix));
+        EXPECT_EQ(scene(), r.nextScene);
+    }
+}
+
+TEST_F(HomeTest, SnakesButtonOpensItsLoader) {
+    tap("MENU_Snake");
+    EXPECT_EQ(eventNames().back(), event("_MenuSnake"));
+    EXPECT_EQ(scene(), "Splash_MenuSnake");
+}
+
+TEST_F(HomeTest, ExitDialogOpensAndClosesAndYesClosesTheApp) {
+    EXPECT_FALSE(active("UIExitApp"));
+    tap("ExitApp");
+    EXPECT_TRUE(active("UIExitApp"));
+    tap("CloseMenu");
+    EXPECT_FALSE(active("UIExitApp"));
+    tap("ExitApp");
+    tap("CloseApp");
+    // The close is asked for first; the event still goes out after it.
+    EXPECT_TRUE(eng::Application::quitRequested);
+    EXPECT_EQ(eventNames().back(), event("_ExitCloseApp"));
+    EXPECT_TRUE(clicked());
+}
+
+TEST_F(HomeTest, TwoBackPressesShowThenHideTheDialogAndLeaveTheSwitchTouchable) {
+    auto& area = *obj("AudioController").get<eng::TouchArea>();
+    engine().clock.timeScale = 0;
+    pressBack();
+    EXPECT_TRUE(active("UIExitApp"));
+    EXPECT_FALSE(area.enabled());
+    EXPECT_EQ(engine().clock.timeScale, 1.f);
+    pressBack();
+    EXPECT_FALSE(active("UIExitApp"));
+    EXPECT_TRUE(area.enabled());
+    EXPECT_EQ(scene(), "HOME");
+}
+
+TEST_F(HomeTest, PagerClampsAtBothEndsAndAlwaysClicks) {
+    tap("HowToPlay");
+    ASSERT_TRUE(active("Tutorial"));
+    auto& pager = comp<Tutorial>();
+    auto pages = int(pager.sprites.size());
+    ASSERT_GE(pages, 2);
+    plays();
+    struct Row {
+        const char* button;
+        int page;
+    };
+    std::vector<Row> rows = {{"Back", 0}, {"Next", 1}};
+    for (int k = 2; k < pages; ++k) rows.push_back({"Next", k});
+    rows.push_back({"Next", pages - 1});
+    rows.push_back({"Back", pages - 2});
+    for (const Row& r : rows) {
+        tap(r.button);
+        EXPECT_EQ(pager.i, r.page);
+        auto p = plays();
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(p[0].source, "SoundController");
+        EXPECT_TRUE(p[0].oneShot);
+        auto& image = *pager.image;
+        EXPECT_EQ(image.sprite, pager.sprites[size_t(r.page)]);
+        EXPECT_EQ(image.gameObject().size.x, float(image.sprite->image.width));
+        EXPECT_EQ(pager.caption->text, pager.captions[size_t(r.page)]);
+    }
+}
+
+TEST_F(HomeTest, SecondNameBuildsTheSameScreen) {
+    engine().loadScene("_HOME");
+    step();
+    EXPECT_EQ(scene(), "_HOME");
+    EXPECT_NE(find("MENU_Snake"), nullptr);
+    EXPECT_NE(find("UIExitApp"), nullptr);
+}
+
+}  // namespace
