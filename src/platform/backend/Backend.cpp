@@ -1,0 +1,27 @@
+#include "Backend.h"
+#include <cstdlib>
+#include "OffscreenBackend.h"
+#include "WindowBackend.h"
+
+namespace eng {
+
+namespace {
+// Headless without drawing: every hook of the base does nothing.
+class NoDrawing : public Backend {};
+}  // namespace
+
+std::unique_ptr<Backend> Backend::window(int width, int height, bool fullscreen) {
+    return WindowBackend::open(width, height, fullscreen);
+}
+
+std::unique_ptr<Backend> Backend::offscreen(int width, int height) { return OffscreenBackend::open(width, height); }
+
+std::unique_ptr<Backend> Backend::none() { return std::make_unique<NoDrawing>(); }
+
+bool Backend::hasDisplay() {
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(var); v && *v) return true;
+    return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+// Where frames go and where the window's events come from: a real window, an offscreen
+// surface drawn by the software renderer, or nothing at all. The app loop talks only to this.
+#include <memory>
+#include "../render/Image.h"
+
+namespace eng {
+
+class Renderer;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // A resizable window letterboxed at 5:8, with sound when a device opens; null (logged)
+    // when no window can be opened.
+    static std::unique_ptr<Backend> window(int width, int height, bool fullscreen);
+    // No display, no sound card: the software renderer on a surface of this size.
+    static std::unique_ptr<Backend> offscreen(int width = 540, int height = 864);
+    // Nothing drawn; captures come back empty.
+    static std::unique_ptr<Backend> none();
+    // A display a window could open on.
+    static bool hasDisplay();
+
+    // Feeds window events to the engine; false once the window was closed.
+    virtual bool pumpEvents() { return true; }
+    // Draws the current world and presents it (nothing when not drawing). The engine's draw hook.
+    virtual void drawFrame() {}
+    // The current world as shown, overlays included (empty when not drawing).
+    virtual Image capture() { return {}; }
+    // Sleeps until the next frame is due (never headless).
+    virtual void waitForNextFrame() {}
+    virtual Renderer* renderer() { return nullptr; }
+};
+
+}  // namespace eng

@@ -1,0 +1,95 @@
+#include "MixerDevice.h"
+#include <cmath>
+#include "../services/Log.h"
+
+namespace eng {
+
+namespace {
+int mixVolume(float v) { return int(std::lround((v < 0 ? 0 : v > 1 ? 1 : v) * MIX_MAX_VOLUME)); }
+}
+
+std::unique_ptr<MixerDevice> MixerDevice::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::warning(std::string("No sound device, playing silently: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Clips are 44.1 kHz; SDL converts to whatever the card wants.
+    if (Mix_OpenAudioDevice(AudioClip::kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        Log::warning(std::string("No sound device, playing silently: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kVoices);
+    return std::unique_ptr<MixerDevice>(new MixerDevice());
+}
+
+MixerDevice::~MixerDevice() {
+    Mix_HaltChannel(-1);
+    for (auto& c : clips_) Mix_FreeChunk(c->chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerDevice::chunkFor(const AudioClip& clip) {
+    int h = clip.deviceHandle;
+    if (h >= 0 && size_t(h) < clips_.size() && clips_[size_t(h)]->clip == &clip) return clips_[size_t(h)]->chunk;
+    auto c = std::make_unique<Converted>();
+    c->clip = &clip;
+    c->samples.resize(clip.samples.size() * 2);
+    for (size_t i = 0; i < clip.samples.size(); ++i) {
+        float s = clip.samples[i];
+        auto v = Sint16(std::lround((s < -1 ? -1 : s > 1 ? 1 : s) * 32767));
+        c->samples[2 * i] = c->samples[2 * i + 1] = v;
+    }
+    // The chunk borrows our buffer, so freeing it leaves the vector to us.
+    c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->samples.data()), Uint32(c->samples.size() * 2));
+    if (!c->chunk) return nullptr;
+    clip.deviceHandle = int(clips_.size());
+    clips_.push_back(std::move(c));
+    return clips_.back()->chunk;
+}
+
+int MixerDevice::play(const AudioClip& clip, float volume, bool loop) {
+    if (clip.samples.empty()) return -1;
+    Mix_Chunk* chunk = chunkFor(clip);
+    if (!chunk) return -1;
+    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (ch < 0 || ch >= kVoices) return -1;
+    Mix_Volume(ch, mixVolume(volume));
+    voiceOnChannel_[size_t(ch)] = nextVoice_;
+    return nextVoice_++;
+}
+
+int MixerDevice::channelOf(int voice) const {
+    if (voice <= 0) return -1;
+    for (int ch = 0; ch < kVoices; ++ch)
+        if (voiceOnChannel_[size_t(ch)] == voice) return ch;
+    return -1;
+}
+
+void MixerDevice::stop(int voice) {
+    if (int ch = channelOf(voice); ch >= 0) {
+        Mix_HaltChannel(ch);
+        voiceOnChannel_[size_t(ch)] = 0;
+    }
+}
+
+void MixerDevice::setVolume(int voice, float volume) {
+    if (int ch = channelOf(voice); ch >= 0) Mix_Volume(ch, mixVolume(volume));
+}
+
+bool MixerDevice::playing(int voice) const {
+    int ch = channelOf(voice);
+    return ch >= 0 && Mix_Playing(ch);
+}
+
+void MixerDevice::setMasterVolume(float v) { Mix_MasterVolume(mixVolume(v)); }
+
+void MixerDevice::pauseAll(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#pragma once
+// The sound card through SDL_mixer: one mixer channel a voice, each clip converted once.
+#include <memory>
+#include <vector>
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include "../audio/AudioDevice.h"
+
+namespace eng {
+
+class MixerDevice : public AudioDevice {
+public:
+    static constexpr int kVoices = 32;
+    // Null (with one log line) when no audio device can be opened.
+    static std::unique_ptr<MixerDevice> open();
+    ~MixerDevice() override;
+
+    int play(const AudioClip& clip, float volume, bool loop) override;
+    void stop(int voice) override;
+    void setVolume(int voice, float volume) override;
+    bool playing(int voice) const override;
+    void setMasterVolume(float v) override;
+    void pauseAll(bool paused) override;
+
+private:
+    MixerDevice() = default;
+    struct Converted {
+        const AudioClip* clip;
+        std::vector<Sint16> samples;  // stereo, interleaved
+        Mix_Chunk* chunk;
+    };
+    Mix_Chunk* chunkFor(const AudioClip& clip);
+    int channelOf(int voice) const;  // -1 when that voice is over or its channel reused
+    std::vector<std::unique_ptr<Converted>> clips_;
+    std::vector<int> voiceOnChannel_ = std::vector<int>(kVoices, 0);
+    int nextVoice_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,136 @@
+#include "WindowBackend.h"
+#include "../audio/AudioSource.h"
+#include "../audio/RecordingDevice.h"
+#include "../core/Application.h"
+#include "../core/Engine.h"
+#include "../render/Screen.h"
+#include "../services/Log.h"
+#include "MixerDevice.h"
+
+namespace eng {
+
+std::unique_ptr<Backend> WindowBackend::open(int width, int height, bool fullscreen) {
+    // An offscreen run earlier in the process may have pointed these at the software path.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("No window: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<WindowBackend> b(new WindowBackend());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    b->window_ = SDL_CreateWindow("Ludo & Snakes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!b->window_) {
+        Log::error(std::string("No window: ") + SDL_GetError());
+        return nullptr;  // the destructor undoes the video start
+    }
+    SDL_SetWindowMinimumSize(b->window_, 200, 320);
+    b->vsync_ = Application::vSyncCount;
+    Uint32 vs = b->vsync_ > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* r = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vs);
+    if (!r) r = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE | vs);
+    if (!r) {
+        Log::error(std::string("No renderer for the window: ") + SDL_GetError());
+        return nullptr;  // the destructor closes the window
+    }
+    b->adopt(std::make_unique<SdlRenderDevice>(r));
+    if (auto mixer = MixerDevice::open()) {
+        mixer->setMasterVolume(AudioListener::volume());
+        AudioDevice::install(std::move(mixer));
+        b->sound_ = true;
+    }
+    b->updateScreenSize();
+    return b;
+}
+
+WindowBackend::~WindowBackend() {
+    if (sound_) AudioDevice::install(std::make_unique<RecordingDevice>());
+    release();
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void WindowBackend::updateScreenSize() {
+    if (device_) {
+        Screen::width = device_->width();
+        Screen::height = device_->height();
+    }
+}
+
+Vec2 WindowBackend::toPixels(int x, int y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    return {float(x) * float(Screen::width) / float(ww > 0 ? ww : 1),
+            float(y) * float(Screen::height) / float(wh > 0 ? wh : 1)};
+}
+
+void WindowBackend::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    AudioDevice::current().pauseAll(paused);
+    Engine::get().applicationPause(paused);
+}
+
+bool WindowBackend::pumpEvents() {
+    updateScreenSize();
+    Input& in = Engine::get().input;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: closed_ = true; break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN: setPaused(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN: setPaused(false); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: updateScreenSize(); break;
+                    default: break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    Vec2 p = toPixels(e.button.x, e.button.y);
+                    in.movePointer(p);
+                    in.queuePointer(e.type == SDL_MOUSEBUTTONDOWN, p);
+                }
+                break;
+            case SDL_MOUSEMOTION: in.movePointer(toPixels(e.motion.x, e.motion.y)); break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                switch (e.key.keysym.sym) {
+                    case SDLK_ESCAPE:
+                    case SDLK_BACKSPACE:
+                    case SDLK_AC_BACK: in.queueBack(); break;
+                    case SDLK_F11: {
+                        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                        break;
+                    }
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+    return !closed_;
+}
+
+void WindowBackend::drawFrame() {
+    if (Application::vSyncCount != vsync_) {
+        vsync_ = Application::vSyncCount;
+        SDL_RenderSetVSync(device_->sdl(), vsync_ > 0);
+    }
+    SdlBackend::drawFrame();
+}
+
+void WindowBackend::waitForNextFrame() {
+    pacer_.wait(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+}  // namespace eng
