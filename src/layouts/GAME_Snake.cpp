@@ -1,7 +1,240 @@
+// "GAME_Snake": the Snakes & Ladders setup and the match on one screen. The match root starts
+// switched off; the setup fills the pieces and switches it on.
+#include <string>
+#include <tuple>
 #include "Kit.h"
+#include "SnakeBoards.h"
+#include "SnakeSetup.h"
+#include "audio/GameClips.h"
+#include "audio/SoundSets.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Sprite.h"
+#include "snakes/CameraShake.h"
+#include "snakes/GameManagerSnake.h"
+#include "snakes/KeyAnimations.h"
+#include "snakes/PauseMenu.h"
+#include "snakes/PlayerInfo.h"
+#include "snakes/RestartGame.h"
+#include "snakes/ResumeBtn.h"
+#include "snakes/SnakesArt.h"
+#include "snakes/Star.h"
 
 namespace layouts {
 
-void GAME_Snake() { kit::camera(); }
+namespace {
+
+using eng::GameObject;
+using eng::Vec3;
+
+constexpr int kSeats = 8;
+constexpr float kPieceWidth = 0.42f;
+constexpr float kWorldToCanvas = 86.4f;  // 864 reference pixels over the 10-unit view
+
+// Sorting orders of the match's world pictures, back to front.
+enum Order { Backdrop = -20, Board = 0, Pad = 5, Marker = 18, PieceBack = 20, Piece = 21, Hud = 30, Die = 40, Flying = 50 };
+
+eng::SpriteRenderer& rendererOf(GameObject& o) { return *o.get<eng::SpriteRenderer>(); }
+
+GameObject& glideIn(GameObject& o, Vec3 from, float delay, float speed) {
+    auto& k = o.add<KeyAnimations>();
+    k._dest = o.localPosition;
+    k.delayTime = delay;
+    k.animSpeed = speed;
+    o.localPosition = from;
+    return o;
+}
+
+PlayerInfo& piece(GameObject& root, int seat, GameObject& starTemplate) {
+    Vec3 startPlace{-1.75f + 0.5f * seat, -2.72f, 0};
+    GameObject& o = kit::sprite(&root, "Players" + std::to_string(seat), snakes::characterSprite(seat), startPlace,
+                                Piece, kPieceWidth * 0.86f);
+    // The background must be the piece's first child: the turn icons take it from there.
+    GameObject& back = kit::sprite(&o, "PlayersPiecesBackGround", snakes::backgroundSprite(seat), {0, 0, 0}, PieceBack);
+    back.localScale = {1 / 0.86f, 1 / 0.86f, 1};
+    auto& rank = kit::label(&o, "txtLabel", "0", {0, 0.33f / o.localScale.y, 0}, 0.24f / o.localScale.y,
+                            {1, 0.95f, 0.75f, 1}, Piece + 1);
+    rank.gameObject().setActive(false);
+    auto& finishSound = o.add<eng::AudioSource>();
+    finishSound.clip = eng::Clips::get(audio::clip::kStarIn);
+    auto& p = o.add<PlayerInfo>();
+    p.playerNumber = seat;
+    p._starObj = &starTemplate;
+    p.txtLabel = &rank;
+    return p;
+}
+
+GameObject& worldButton(GameObject& parent, const std::string& name, const std::string& spriteName, Vec3 pos) {
+    GameObject& o = kit::touchSprite(&parent, name, spriteName, pos, Hud, 0);
+    o.localScale = {0.25f, 0.25f, 0.25f};
+    return o;
+}
+
+// A canvas panel: dim, card, title and its buttons' row.
+GameObject& panelCard(GameObject& panel, float y, float height, const std::string& title) {
+    GameObject& card = kit::image(panel, "Card", "snakes/panel", {0, y, 0}, {460, height});
+    auto& t = kit::text(card, "Title", title, {0, height / 2 - 58, 0}, {400, 70}, 46, {0.42f, 0.22f, 0.08f, 1});
+    t.bold = true;
+    t.shadow = false;
+    return card;
+}
+
+GameObject& homeButton(GameObject& parent, Vec3 pos) {
+    return kit::button(parent, "Splash_HOME", "ui/button_blue", pos, {170, 72}, "Home",
+                       [] { eng::engine().loadScene("Splash_HOME"); }, 30);
+}
+
+GameObject& restartButton(GameObject& parent, Vec3 pos) {
+    GameObject& o = kit::image(parent, "RestartGame", "ui/button_orange", pos, {170, 72});
+    o.add<eng::TouchArea>();
+    o.add<RestartGame>();
+    auto& t = kit::text(o, "Text", "Restart", {0, 4, 0}, {170, 72}, 30);
+    t.bold = true;
+    return o;
+}
+
+}  // namespace
+
+void GAME_Snake() {
+    auto& e = eng::engine();
+    GameObject& cam = kit::camera({0.16f, 0.42f, 0.32f, 1});
+    cam.add<CameraShake>();
+    audio::addSingletons();
+    audio::addSnakeSoundSet();
+    kit::sprite(nullptr, "Backdrop", "snakes/backdrop", {0, 0, 0}, Backdrop, 6.25f);
+
+    // ---- the match ----
+    GameObject& root = e.create("gameManager");
+    root.setActive(false);
+    GameObject& board = kit::sprite(&root, "boardSp", snakes::boardSprite(0), kSnakeBoardCentre, Board);
+    GameObject& roadsNode = kit::node(&root, "Roads");
+    std::vector<GameObject*> roads = buildSnakeRoads(roadsNode);
+
+    GameObject& header = kit::sprite(&root, "Title", "snakes/title", {0, 4.3f, 0}, Hud, 3.1f);
+    kit::label(&header, "Caption", "Snakes & Ladders", {0, 0.02f / header.localScale.y, 0}, 0.3f / header.localScale.y,
+               {1, 0.96f, 0.84f, 1}, Hud + 1);
+    glideIn(header, {0, 6.2f, 0}, 0.1f, 5);
+    glideIn(kit::sprite(&root, "CloudLeft", "snakes/cloud", {-0.55f, 3.45f, 0}, Backdrop + 1, 1.3f),
+            {-4.6f, 3.45f, 0}, 0.3f, 2.5f);
+    glideIn(kit::sprite(&root, "CloudRight", "snakes/cloud", {2.35f, 3.75f, 0}, Backdrop + 1, 1.2f),
+            {4.6f, 3.75f, 0}, 0.6f, 2.5f);
+    glideIn(kit::sprite(&root, "BushLeft", "snakes/bush", {-2.25f, -4.35f, 0}, Backdrop + 2, 2.4f),
+            {-2.25f, -6.2f, 0}, 0.2f, 4);
+    glideIn(kit::sprite(&root, "BushRight", "snakes/bush", {2.3f, -4.45f, 0}, Backdrop + 2, 2.2f),
+            {2.3f, -6.2f, 0}, 0.35f, 4);
+
+    for (int seat = 0; seat < kSeats; ++seat)
+        kit::sprite(&root, "StartPad" + std::to_string(seat), "snakes/pad", {-1.75f + 0.5f * seat, -2.72f, 0}, Pad,
+                    0.5f);
+    kit::label(&root, "TapHint", "Tap anywhere to roll", {0, -3.45f, 0}, 0.26f,
+                               {1, 0.98f, 0.88f, 0.9f}, Hud);
+
+    // The current player's card, top left; at the end it shows the winner.
+    kit::sprite(&root, "TurnCard", "snakes/turn_card", {-2.32f, 3.42f, 0}, Hud - 1, 1.2f);
+    GameObject& iconBack = kit::sprite(&root, "PlayerIconBack", snakes::backgroundSprite(0), {-2.32f, 3.45f, 0}, Hud,
+                                       0.62f);
+    GameObject& icon = kit::sprite(&root, "PlayerIcon", snakes::characterSprite(0), {-2.32f, 3.45f, 0}, Hud + 1,
+                                   0.54f);
+
+    // The star counter on the board's top right corner, where the stars fly.
+    kit::sprite(&root, "StarCounter", "snakes/counter", {2.0f, 2.74f, 0}, Hud, 1.05f);
+    kit::sprite(&root, "StarIcon", "snakes/star_big", {1.65f, 2.72f, 0}, Hud + 1, 0.42f);
+    auto& starLabel = kit::label(&root, "starLabel", "0", {2.17f, 2.72f, 0}, 0.26f, {1, 1, 1, 1}, Hud + 2);
+
+    GameObject& starTemplate = kit::sprite(&root, "_starObj", "snakes/star", {0, 0, 0}, Flying, 0.3f);
+    starTemplate.add<Star>();
+    starTemplate.setActive(false);
+
+    kit::node(&root, "winners");
+
+    std::vector<PlayerInfo*> players;
+    for (int seat = 0; seat < kSeats; ++seat) players.push_back(&piece(root, seat, starTemplate));
+
+    GameObject& marker = kit::sprite(&root, "selectedPlayer", "snakes/marker", {0, 0, 0}, Marker, 0);
+    marker.localScale = {1 / players[0]->gameObject().localScale.x, 1 / players[0]->gameObject().localScale.y, 1};
+
+    GameObject& pause = worldButton(root, "hideButtonPause", "snakes/btn_pause", {-2.6f, 4.38f, 0});
+    GameObject& rateBtn = worldButton(root, "hideButtonRate", "snakes/btn_rate", {1.95f, 4.38f, 0});
+    GameObject& shareBtn = worldButton(root, "hideButtonShare", "snakes/btn_share", {2.62f, 4.38f, 0});
+    auto& pauseMenuButton = pause.add<PauseMenu>();
+
+    // The die: its object carries the match controller.
+    GameObject& die = kit::sprite(&root, "Dice", "snakes/die6", {0, -1.9f, 0}, Die, 0.56f);
+    auto& gm = die.add<GameManagerSnake>();
+    auto& endSound = die.add<eng::AudioSource>();
+    endSound.clip = eng::Clips::get(audio::clip::kWin);
+
+    // ---- panels ----
+    GameObject& pauseCanvas = kit::canvas("PauseCanvas", 10);
+    GameObject& pausePanel = kit::node(&pauseCanvas, "pauseMenu");
+    kit::dimmer(pausePanel, "Dim", 0.55f);
+    GameObject& pauseCard = panelCard(pausePanel, 0, 430, "Paused");
+    kit::text(pauseCard, "Hint", "Take a breath, the snakes wait.", {0, 70, 0}, {400, 40}, 24,
+              {0.45f, 0.32f, 0.2f, 1})
+        .shadow = false;
+    GameObject& resume = kit::image(pauseCard, "BtnNo", "ui/button_green", {0, -10, 0}, {300, 90});
+    resume.localScale = {0.8f, 0.8f, 0.8f};
+    resume.add<eng::TouchArea>();
+    auto& resumeBtn = resume.add<ResumeBtn>();
+    kit::text(resume, "Text", "Resume", {0, 4, 0}, {300, 90}, 40).bold = true;
+    restartButton(pauseCard, {-95, -130, 0});
+    homeButton(pauseCard, {95, -130, 0});
+    pausePanel.setActive(false);
+
+    GameObject& overCanvas = kit::canvas("GameOverCanvas", 9);
+    GameObject& over = kit::node(&overCanvas, "GameOver");
+    // The podium row stays in view above the card: the pieces glide there.
+    for (int rank = 1; rank <= kSeats; ++rank) {
+        float x = (-1.743395f + 0.5f * (rank - 1)) * kWorldToCanvas;
+        GameObject& plinth = kit::image(over, "Podium" + std::to_string(rank), "snakes/plinth" + std::to_string(std::min(rank, 4)),
+                                        {x, 2.5f * kWorldToCanvas, 0}, {40, 26});
+        plinth.get<eng::UIImage>()->raycastTarget = false;
+    }
+    // The turn card above shows the winner once the match is over.
+    for (auto [name, x, y, w, h] : {std::tuple{"Crown", -1.743395f, 3.22f, 44.f, 34.f},
+                                    std::tuple{"WinnerCrown", -2.32f, 4.0f, 52.f, 40.f}}) {
+        GameObject& crown = kit::image(over, name, "ui/crown", {x * kWorldToCanvas, y * kWorldToCanvas, 0}, {w, h});
+        crown.get<eng::UIImage>()->raycastTarget = false;
+    }
+    kit::text(over, "WinnerCaption", "Winner!", {-1.2f * kWorldToCanvas, 3.42f * kWorldToCanvas, 0}, {160, 50}, 34,
+              {1, 0.9f, 0.4f, 1})
+        .bold = true;
+    // Dim the board and below; the podium and the winner's card above stay bright.
+    float below = 2.35f * kWorldToCanvas;
+    kit::image(over, "Dim", "", {0, (below - 432) / 2, 0}, {540, below + 432}, {0.02f, 0.08f, 0.06f, 0.5f});
+    GameObject& overCard = panelCard(over, -2.95f * kWorldToCanvas, 300, "Game Over");
+    kit::text(overCard, "Hint", "Every piece made it home!", {0, 30, 0}, {400, 40}, 26, {0.45f, 0.32f, 0.2f, 1})
+        .shadow = false;
+    restartButton(overCard, {-100, -70, 0});
+    homeButton(overCard, {100, -70, 0});
+    over.setActive(false);
+
+    // ---- wiring ----
+    gm.hideButtonPause = &pause;
+    gm.hideButtonRate = &rateBtn;
+    gm.hideButtonShare = &shareBtn;
+    gm.Roads = roads;
+    for (int f = 1; f <= 6; ++f) gm.sprites.push_back(eng::Sprites::get("snakes/die" + std::to_string(f)));
+    gm.Players = players;
+    gm.selectedPlayer = &marker;
+    gm.GameOver = &over;
+    gm.starLabel = &starLabel;
+    gm._starObj = &starTemplate;
+    gm.PlayerIcon = &rendererOf(icon);
+    gm.PlayerIconBack = &rendererOf(iconBack);
+    gm.pauseMenu = &pausePanel;
+    pauseMenuButton.pauseMenu = &pausePanel;
+    resumeBtn.pauseMenu = &pausePanel;
+    for (GameObject* b : {&pause, &rateBtn, &shareBtn}) resumeBtn.cols.push_back(b->get<eng::TouchArea>());
+
+    SnakeMatch match;
+    match.gameManager = &root;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        match.PlayersPieces[size_t(seat)] = &players[size_t(seat)]->gameObject();
+        match.PlayersPiecesBackGround[size_t(seat)] =
+            players[size_t(seat)]->gameObject().child("PlayersPiecesBackGround")->get<eng::SpriteRenderer>();
+    }
+    match.boardSp = &rendererOf(board);
+    buildSnakeSetup(match);
+}
 
 }  // namespace layouts

@@ -1,0 +1,247 @@
+#include "GameManagerSnake.h"
+#include <algorithm>
+#include <string>
+#include "BoardTables.h"
+#include "PlayerInfo.h"
+#include "ads/AdInfo.h"
+#include "audio/SoundManagerSnake.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Rig.h"
+#include "platform/storage/Prefs.h"
+
+namespace {
+constexpr int kFaceChanges = 10;
+const eng::Vec3 kDiePlace{0, -1.9f, 0};
+
+void playSound(int clip) {
+    if (auto* s = SoundManagerSnake::current()) s->PlaySound(clip);
+}
+}  // namespace
+
+void GameManagerSnake::start() {
+    SetStar(0);
+    dieRenderer = gameObject().get<eng::SpriteRenderer>();
+    DiceTime = true;
+    Win = false;
+    Rolling = false;
+    Index(0);
+    if (selectedPlayer && !Players.empty() && Players[index]) selectedPlayer->setPosition(Players[index]->gameObject().position());
+    rate = 1;
+    playerCount = int(std::count_if(Players.begin(), Players.end(),
+                                    [](PlayerInfo* p) { return p && p->gameObject().activeInHierarchy(); }));
+    SelectedBoard = eng::Prefs::GetInt("SelectedBoard", 0);
+    _checkTime = float(eng::engine().clock.time) + 1;
+}
+
+void GameManagerSnake::Index(int value) {
+    int number = Number;
+    int board = SelectedBoard;
+    PlayerInfo* current = index < int(Players.size()) ? Players[index] : nullptr;
+    if (!current) return;
+
+    if (auto jump = snakes::jumpFrom(board, current->PlayerPos)) {
+        if (jump->kind == snakes::JumpKind::Ladder)
+            current->Ladders(jump->to - 1);
+        else
+            current->Snakes(jump->to - 1);
+        // A climb onto the goal finishes the piece now, and that finish passes the turn; finishing
+        // it later, after the turn had already passed, would pass it a second time and could move
+        // the wrong piece with a roll under way.
+        if (current->exPlayerPos >= squareCount()) {
+            current->Finish();
+            return;
+        }
+    }
+    SortPlayer(current->PlayerPos);
+    if (number == 6) value -= 1;
+    index = value < playerCount ? value : 0;
+    NextTurn();
+}
+
+void GameManagerSnake::NextTurn() {
+    if (Players.empty()) return;
+    // The end-of-match check leaves an unfinished seat; the bound only guards against a loop.
+    for (int tries = 0; Players[index]->finish && tries < int(Players.size()); ++tries)
+        index = index + 1 < playerCount ? index + 1 : 0;
+    _checkTime = float(eng::engine().clock.time) + 1;
+    DiceTime = true;
+    PlayerInfo* current = Players[index];
+    if (selectedPlayer) {
+        selectedPlayer->setParent(&current->gameObject());
+        selectedPlayer->localPosition = {0, 0, 0};
+    }
+    showIcons(*current);
+}
+
+void GameManagerSnake::showIcons(const PlayerInfo& piece) {
+    const eng::GameObject& o = piece.gameObject();
+    if (auto* own = o.get<eng::SpriteRenderer>(); own && PlayerIcon) PlayerIcon->sprite = own->sprite;
+    if (!PlayerIconBack) return;
+    // The piece's background: the first renderer below it in hierarchy order.
+    for (auto& child : o.children())
+        if (auto* r = child->activeSelf() ? child->getInChildren<eng::SpriteRenderer>() : nullptr) {
+            PlayerIconBack->sprite = r->sprite;
+            return;
+        }
+}
+
+void GameManagerSnake::lateUpdate() {
+    auto& clock = eng::engine().clock;
+    if (Win || !DiceTime || clock.timeScale == 0 || Players.empty()) return;
+    gameObject().setPosition(kDiePlace);
+    gameObject().localRotation = 0;
+    if (dieRenderer) dieRenderer->setEnabled(true);
+
+    // A computer seat rolls on the first waiting frame of its turn (within the second of
+    // _checkTime in any steady frame loop); tying it to that second alone would stall the turn
+    // after a frame of a second or more.
+    bool roll = Players[index]->isAi || eng::engine().input.pointerUp();
+    if (!roll) return;
+    DiceTime = false;
+    if (eng::Prefs::GetString("PopStatus") != "PopOFF") return;  // the piece hands the turn on
+    Rolling = true;
+    startRoutine(rotateRoll());
+    SetRoll();
+    playSound(5);
+}
+
+eng::Routine GameManagerSnake::rotateRoll() {
+    for (int i = 0; i < 45; ++i) {
+        gameObject().localRotation -= 30;
+        gameObject().localPosition.x += 0.01f;
+        co_await eng::wait(0.02f);
+    }
+}
+
+void GameManagerSnake::SetRoll() {
+    riggedFace_ = eng::Rig::next("snakes");
+    facesShown_ = 0;
+    for (int i = 1; i <= kFaceChanges; ++i) invoke("SetNumber", i * 0.1f);
+    invoke("SetMove", 1.8f);
+}
+
+void GameManagerSnake::SetNumber() {
+    if (sprites.empty()) return;
+    int i = dice_.range(0, int(sprites.size()));
+    if (++facesShown_ == kFaceChanges && riggedFace_) i = std::clamp(*riggedFace_, 1, int(sprites.size())) - 1;
+    if (dieRenderer) dieRenderer->sprite = sprites[size_t(i)];
+    Number = i + 1;
+}
+
+void GameManagerSnake::SetMove() {
+    PlayerInfo* current = Players[index];
+    pos = current->PlayerPos;
+    if (current->PlayerPos + Number <= squareCount()) current->PlayerPos += Number;
+    current->NextMove();
+    invoke("sort", 0.3f);
+    if (dieRenderer) dieRenderer->setEnabled(false);
+    Rolling = false;
+    if (Number == 6) {
+        if (auto* s = SoundManagerSnake::current()) s->PlaySounds(3, 2);
+        int k = stars_.range(1, 4);
+        for (int i = 0; i < k; ++i) invoke("CreateStar", i / 5.f);
+    }
+}
+
+void GameManagerSnake::sort() { SortPlayer(pos); }
+
+void GameManagerSnake::SortPlayer(int posToSort) {
+    if (posToSort < 1 || posToSort > squareCount()) return;
+    std::vector<PlayerInfo*> here;
+    for (PlayerInfo* p : Players)
+        if (p && p->gameObject().activeInHierarchy() && !p->finish && p->PlayerPos == posToSort) here.push_back(p);
+    if (here.empty()) return;
+    eng::Vec3 anchor = Roads[size_t(posToSort - 1)]->position();
+    here[0]->gameObject().setPosition(anchor);
+    float n = float(here.size());
+    for (size_t j = 1; j < here.size(); ++j) {
+        float k = float((j + 1) / 2);
+        float side = j % 2 == 1 ? -1.f : 1.f;  // second to the left, third to the right, ...
+        eng::GameObject& o = here[j]->gameObject();
+        o.setPosition({anchor.x + side * (0.1f + k * 0.2f / n), o.position().y, 0});
+    }
+}
+
+void GameManagerSnake::HideButtons() {
+    for (eng::GameObject* b : {hideButtonPause, hideButtonRate, hideButtonShare})
+        if (b) b->setActive(false);
+}
+
+void GameManagerSnake::ShowButtons() {
+    for (eng::GameObject* b : {hideButtonPause, hideButtonRate, hideButtonShare})
+        if (b) b->setActive(true);
+}
+
+void GameManagerSnake::SetRate(PlayerInfo* pi) {
+    pi->PlayerRate(rate);
+    rate += 1;
+    CheckForEndGame();
+}
+
+void GameManagerSnake::CheckForEndGame() {
+    std::vector<PlayerInfo*> active;
+    for (PlayerInfo* p : Players)
+        if (p && p->gameObject().activeInHierarchy()) active.push_back(p);
+    int finished = int(std::count_if(active.begin(), active.end(), [](PlayerInfo* p) { return p->finish; }));
+
+    if (finished < playerCount - 1) {
+        Index(index + 1);
+        return;
+    }
+    if (playerCount >= 2 && finished == playerCount - 1) {
+        // The last piece walks home by itself: no roll, no jumps, no turns.
+        auto last = std::find_if(active.begin(), active.end(), [](PlayerInfo* p) { return !p->finish; });
+        DiceTime = false;
+        Rolling = false;
+        if (dieRenderer) dieRenderer->setEnabled(false);
+        (*last)->PlayerPos = squareCount();
+        (*last)->NextMove();
+        return;
+    }
+
+    Win = true;
+    if (dieRenderer) dieRenderer->setEnabled(false);
+    if (selectedPlayer) selectedPlayer->setActive(false);
+    for (PlayerInfo* p : Players) {
+        if (!p || p->PlayerRate() != 1) continue;
+        showIcons(*p);
+        break;
+    }
+    for (PlayerInfo* p : active) p->EndAnim();
+    if (auto* own = gameObject().get<eng::AudioSource>()) own->play();
+    AdInfo::SetStringTo("PopON");
+    if (pauseMenu) pauseMenu->setActive(false);
+    HideButtons();
+    AdInfo::gameOverSnake();
+    AdInfo::CustomEvent("_GameOver");
+    invoke("gameOverUI", 0.5f);
+}
+
+void GameManagerSnake::gameOverUI() {
+    if (GameOver) GameOver->setActive(true);
+    invoke("showAdIn", 0.6f);
+}
+
+void GameManagerSnake::showAdIn() { HideButtons(); }
+
+void GameManagerSnake::SetStar(int num) {
+    int stars = eng::Prefs::GetInt("star", 0) + num;
+    eng::Prefs::SetInt("star", stars);
+    if (starLabel) starLabel->text = std::to_string(stars);
+    eng::Prefs::Save();
+}
+
+void GameManagerSnake::CreateStar() {
+    if (!_starObj) return;
+    eng::GameObject& star = eng::engine().instantiate(*_starObj, _starObj->parent());
+    star.setPosition({0, 0, 0});
+    star.localRotation = 0;
+    star.setActive(true);
+}
+
+void GameManagerSnake::inspect(eng::Fields& f) const {
+    ENG_FOR_EACH(ENG_FIELD, hideButtonPause, hideButtonRate, hideButtonShare, Roads, sprites, dieRenderer,
+                 Number, DiceTime, Win, Rolling, Players, selectedPlayer, rate, playerCount, GameOver, starLabel,
+                 _starObj, PlayerIcon, PlayerIconBack, pauseMenu, SelectedBoard, index, _checkTime, pos)
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The Snakes & Ladders match: the die (its own object), the turn, the turn marker, the current
+// player's icons, finishing order, stars and the end of the match. The setup switches its
+// object on once the seats are filled; that starts the match.
+#include <optional>
+#include <vector>
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Routine.h"
+#include "platform/render/SpriteRenderer.h"
+
+class PlayerInfo;
+
+class GameManagerSnake : public eng::Behaviour<GameManagerSnake> {
+    COMPONENT(GameManagerSnake)
+public:
+    eng::GameObject* hideButtonPause = nullptr;
+    eng::GameObject* hideButtonRate = nullptr;
+    eng::GameObject* hideButtonShare = nullptr;
+    std::vector<eng::GameObject*> Roads;      // square k at Roads[k-1]
+    std::vector<eng::SpritePtr> sprites;      // die faces, [i] shows i+1
+    int Number = 0;
+    bool DiceTime = true;
+    bool Win = false;
+    bool Rolling = false;
+    std::vector<PlayerInfo*> Players;         // the eight pieces, seat i at [i]
+    eng::GameObject* selectedPlayer = nullptr;  // the turn marker
+    int rate = 0;
+    int playerCount = 0;
+    eng::GameObject* GameOver = nullptr;
+    eng::TextMesh* starLabel = nullptr;
+    eng::GameObject* _starObj = nullptr;
+    eng::SpriteRenderer* PlayerIcon = nullptr;
+    eng::SpriteRenderer* PlayerIconBack = nullptr;
+    eng::GameObject* pauseMenu = nullptr;
+
+    int Index() const { return index; }
+    void Index(int value);  // passes the turn (jump check, re-arrangement, six rule)
+
+    void NextTurn();
+    void SetRoll();
+    eng::Routine rotateRoll();
+    void SetNumber();
+    void SetMove();
+    void sort();
+    void SortPlayer(int posToSort);
+    void HideButtons();
+    void ShowButtons();
+
+    void SetRate(PlayerInfo* pi);
+    void CheckForEndGame();
+    void gameOverUI();
+    void showAdIn();
+    void SetStar(int num);
+    void CreateStar();
+
+    int squareCount() const { return int(Roads.size()); }
+
+    void start() override;
+    void lateUpdate() override;
+
+private:
+    void showIcons(const PlayerInfo& piece);  // PlayerIcon and PlayerIconBack
+
+    eng::SpriteRenderer* dieRenderer = nullptr;
+    int SelectedBoard = 0;
+    int index = 0;
+    float _checkTime = 0;
+    int pos = 0;
+
+    eng::Random dice_ = eng::RandomSource::make("snakes.dice");
+    eng::Random stars_ = eng::RandomSource::make("snakes.sixStars");
+    std::optional<int> riggedFace_;  // the result face of the roll under way, when rigged
+    int facesShown_ = 0;             // face changes of the roll under way
+
+public:
+    void inspect(eng::Fields& f) const override;  // defined where both classes are complete
+    OPS(NextTurn, SetRoll, SetNumber, SetMove, sort, HideButtons, ShowButtons, CheckForEndGame, gameOverUI, showAdIn,
+        CreateStar)
+};

@@ -1,0 +1,19 @@
+#include "PauseMenu.h"
+#include "GameManagerSnake.h"
+#include "ads/AdInfo.h"
+#include "platform/core/Engine.h"
+
+void PauseMenu::act() {
+    AdInfo::SetStringTo("PopON");
+    AdInfo::CustomEvent("_Pause");
+    invoke("pauseIn", 0.5f);
+}
+
+void PauseMenu::pauseIn() {
+    if (pauseMenu) pauseMenu->setActive(true);
+    invoke("showAdInt", 0.6f);
+}
+
+void PauseMenu::showAdInt() {
+    if (auto* gm = eng::engine().findObjectOfType<GameManagerSnake>()) gm->HideButtons();
+}

@@ -1,0 +1,23 @@
+#include "ResumeBtn.h"
+#include "GameManagerSnake.h"
+#include "ads/AdInfo.h"
+#include "platform/core/Engine.h"
+
+void ResumeBtn::onPointerDown() {
+    if (gameObject().name == "BtnNo") gameObject().localScale = {0.85f, 0.85f, 0.85f};
+}
+
+void ResumeBtn::onPointerUp() {
+    gameObject().localScale = {0.8f, 0.8f, 0.8f};
+    eng::engine().clock.timeScale = 1;
+    for (eng::TouchArea* c : cols)
+        if (c) c->setEnabled(true);
+    if (pauseMenu) pauseMenu->setActive(false);
+    AdInfo::SetStringTo("PopOFF");
+    if (auto* gm = eng::engine().findObjectOfType<GameManagerSnake>()) gm->ShowButtons();
+    AdInfo::CustomEvent("_Pause_ToResume");
+}
+
+void ResumeBtn::HidePause() {
+    if (pauseMenu) pauseMenu->setActive(false);
+}

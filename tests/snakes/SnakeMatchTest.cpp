@@ -1,0 +1,61 @@
+#include "SnakeMatchTest.h"
+#include "ads/AdInfo.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Rig.h"
+#include "platform/input/Pointer.h"
+#include "platform/storage/Prefs.h"
+
+namespace snakes_test {
+
+void SnakeMatchTest::startMatch(int seats, std::vector<bool> ai, int board) {
+    open("GAME_Snake");
+    eng::Prefs::SetInt("SelectedBoard", board);
+    ai.resize(8, false);
+    for (int i = 0; i < 8; ++i) {
+        eng::GameObject& p = obj("Players" + std::to_string(i));
+        p.setActive(i < seats);
+        p.get<PlayerInfo>()->isAi = ai[size_t(i)];
+    }
+    if (eng::GameObject* setup = find("mainManager")) setup->setActive(false);
+    AdInfo::SetStringTo("PopOFF");
+    obj("gameManager").setActive(true);
+    step();
+}
+
+GameManagerSnake& SnakeMatchTest::gm() { return comp<GameManagerSnake>(); }
+
+PlayerInfo& SnakeMatchTest::piece(int seat) { return *obj("Players" + std::to_string(seat)).get<PlayerInfo>(); }
+
+eng::Vec3 SnakeMatchTest::anchor(int square) { return gm().Roads[size_t(square - 1)]->position(); }
+
+void SnakeMatchTest::place(int seat, int square) {
+    PlayerInfo& p = piece(seat);
+    p.PlayerPos = p.exPlayerPos = square;
+    p.gameObject().setPosition(anchor(square));
+}
+
+void SnakeMatchTest::release() {
+    auto at = eng::Pointer::screenCentre(obj("boardSp"));
+    engine().input.queuePointer(true, at);
+    step();
+    engine().input.queuePointer(false, at);
+    step();
+}
+
+bool SnakeMatchTest::waiting() { return gm().DiceTime && !gm().Rolling; }
+
+void SnakeMatchTest::roll(int face) {
+    eng::Rig::set("snakes", {face});
+    release();
+    ASSERT_TRUE(gm().Rolling) << "the roll did not start";
+    ASSERT_TRUE(runUntil([&] { return waiting() || gm().Win; }, 60));
+}
+
+std::vector<std::string> SnakeMatchTest::soundsOf(const std::string& source) {
+    std::vector<std::string> names;
+    for (const auto& play : eng::SoundLog::all())
+        if (play.source == source) names.push_back(play.clip);
+    return names;
+}
+
+}  // namespace snakes_test
