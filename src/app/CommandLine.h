@@ -2,7 +2,6 @@
 // The command line: flags into settings, and the rule that a bad command line exits 2 with one
 // line saying what is wrong and the usage.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -22,9 +21,8 @@ struct Settings {
     bool fullscreen = false;
     bool automation = false;
     Render render = Render::Window;   // automation defaults to offscreen
-    std::map<std::string, std::string> launchExtras;
-    bool launchedByNotification = false;
-    std::map<std::string, std::string> notificationParams;
+    std::vector<std::string> launchExtras;   // "KEY=VALUE", for the launch data
+    std::optional<std::string> notification;  // "KEY=VALUE,...": launched by a notification tap
     bool version = false;
 };
 

@@ -1,0 +1,145 @@
+#include "App.h"
+#include <fcntl.h>
+#include <unistd.h>
+#include <ext/stdio_filebuf.h>
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <random>
+#include "CommandLine.h"
+#include "layouts/Scenes.h"
+#include "platform/automation/Automation.h"
+#include "platform/backend/Backend.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/services/LaunchData.h"
+#include "platform/services/Log.h"
+#include "platform/services/Services.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Prefs.h"
+
+namespace app {
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+int g_devNull = -1;
+
+// SIGTERM and SIGINT end the run through the normal close. Under automation the driver is
+// blocked reading commands: standard input becomes empty, which ends the session.
+void onStopSignal(int) {
+    g_stop = 1;
+    if (g_devNull >= 0) dup2(g_devNull, STDIN_FILENO);
+}
+
+void handleStopSignals(bool automation) {
+    if (automation) g_devNull = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    struct sigaction sa {};
+    sa.sa_handler = onStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;  // no restart: a blocked read returns
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    // A driver that goes away must not kill the game before it has saved: its end of input
+    // closes the session instead.
+    signal(SIGPIPE, SIG_IGN);
+}
+
+void normalClose() {
+    eng::Engine::get().applicationQuit();
+    eng::Prefs::close();
+    eng::DataFolder::unlock();
+}
+
+std::unique_ptr<eng::Backend> openBackend(const Settings& s) {
+    switch (s.render) {
+        case Render::Window: return eng::Backend::window(s.windowWidth, s.windowHeight, s.fullscreen);
+        case Render::Offscreen: return eng::Backend::offscreen();
+        case Render::None: return eng::Backend::none();
+    }
+    return nullptr;
+}
+
+void windowLoop(eng::Backend& backend, const Settings& s) {
+    using Clock = std::chrono::steady_clock;
+    eng::Engine& engine = eng::Engine::get();
+    auto last = Clock::now();
+    float dt = 1.f / s.fps;
+    while (!g_stop && !eng::Application::quitRequested && backend.pumpEvents()) {
+        engine.frame(dt);
+        backend.waitForNextFrame();
+        auto now = Clock::now();
+        // A stall (a dragged window, a debugger) must not throw the game clock forward.
+        dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
+        last = now;
+    }
+}
+
+void automationSession(eng::Backend& backend, const Settings& s) {
+    // The replies own standard output; anything else printed goes to standard error.
+    const int replyFd = dup(STDOUT_FILENO);
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    __gnu_cxx::stdio_filebuf<char> replyBuf(replyFd, std::ios::out);
+    std::ostream replies(&replyBuf);
+    eng::Automation::Options options;
+    options.fps = s.fps;
+    options.backend = &backend;
+    options.close = normalClose;
+    eng::Automation(std::cin, replies, options).run();
+}
+
+}  // namespace
+
+int run(int argc, const char* const* argv) {
+    Settings s;
+    if (auto code = CommandLine::parse(argc, argv, s, std::cout, std::cerr)) return *code;
+    if (s.version) {
+        std::cout << "ludo-snakes " << LS_VERSION << "\n";
+        return 0;
+    }
+    handleStopSignals(s.automation);
+    game::registerScenes();
+    if (auto code = CommandLine::checkScene(s, eng::Engine::get().sceneNames(), std::cerr)) return *code;
+    if (s.render == Render::Window && !eng::Backend::hasDisplay()) {
+        std::cerr << "ludo-snakes: no display to open a window on; run headless with --automation\n";
+        return 1;
+    }
+
+    eng::DataFolder::set(s.dataDir);
+    std::string refusal;
+    if (!eng::DataFolder::lock(refusal)) {
+        std::cerr << "ludo-snakes: " << refusal << "\n";
+        return 1;
+    }
+    eng::Prefs::open(eng::DataFolder::path());
+    eng::RandomSource::seed(s.seed ? *s.seed : std::random_device{}());
+    for (const std::string& e : s.launchExtras) eng::LaunchData::addExtra(e);
+    if (s.notification) eng::LaunchData::setLaunchedByNotification(*s.notification);
+
+    std::unique_ptr<eng::Backend> backend = openBackend(s);
+    if (!backend) {
+        std::cerr << "ludo-snakes: the game window could not be opened (see the line above); run headless with "
+                     "--automation\n";
+        eng::Prefs::close();
+        return 1;
+    }
+    // Headless runs record what the game asks of the phone; a player's run acts on it.
+    if (!s.automation) eng::Services::useDesktop();
+    eng::Engine& engine = eng::Engine::get();
+    engine.draw = [b = backend.get()] { b->drawFrame(); };
+    if (s.fpsGiven) eng::Application::targetFrameRate = int(s.fps);
+    game::loadContent();
+    engine.openSceneNow(s.scene);
+
+    if (s.automation)
+        automationSession(*backend, s);  // closes as its last command
+    else {
+        windowLoop(*backend, s);
+        normalClose();
+    }
+    engine.draw = nullptr;
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,140 @@
+#include "CommandLine.h"
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+struct Raw {
+    std::string seed, window, render, notification;
+};
+
+bool parseUnsigned(const std::string& text, uint64_t& value) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, value);
+    return !text.empty() && ec == std::errc() && p == end;
+}
+
+bool parseWindow(const std::string& text, int& w, int& h) {
+    size_t x = text.find('x');
+    uint64_t a = 0, b = 0;
+    if (x == std::string::npos || !parseUnsigned(text.substr(0, x), a) || !parseUnsigned(text.substr(x + 1), b))
+        return false;
+    if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
+    w = int(a);
+    h = int(b);
+    return true;
+}
+
+// The launch data checks keys and values; here only the shape of the flag's value.
+bool isPair(const std::string& text) { return text.find('=') != std::string::npos && text[0] != '='; }
+
+// "KEY=VALUE,KEY=VALUE"; an empty text is a launch by notification without parameters.
+bool isPairList(const std::string& text) {
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');)
+        if (!isPair(item)) return false;
+    return true;
+}
+
+CLI::Validator check(bool (*ok)(const std::string&), const std::string& what) {
+    return CLI::Validator([ok, what](std::string& v) { return ok(v) ? std::string() : what + ", not '" + v + "'"; },
+                          "");
+}
+
+void describe(CLI::App& cli, Settings& s, Raw& raw) {
+    cli.add_option("--data-dir", s.dataDir, "Folder of the saved settings, the analytics file and the screenshot")
+        ->type_name("DIR");
+    cli.add_option("--seed", raw.seed, "Seed of every random draw, for a reproducible run")
+        ->type_name("N")
+        ->check(check([](const std::string& v) { uint64_t n; return parseUnsigned(v, n); },
+                      "expected a whole number from 0 to 18446744073709551615"));
+    cli.add_option("--scene", s.scene, "Scene to open first (default Splash_HOME)")->type_name("NAME");
+    cli.add_option("--fps", s.fps, "Frames per second; automation's default frame time is 1/F (default 30)")
+        ->type_name("F")
+        ->check(CLI::Range(1.0f, 1000.0f));
+    cli.add_option("--window", raw.window, "Window size in pixels (default 540x864)")
+        ->type_name("WxH")
+        ->check(check([](const std::string& v) { int w, h; return parseWindow(v, w, h); },
+                      "expected WIDTHxHEIGHT in pixels, e.g. 540x864"));
+    cli.add_flag("--fullscreen", s.fullscreen, "Start in full screen");
+    cli.add_flag("--automation", s.automation, "Run headless, driven by JSON lines on standard input");
+    cli.add_option("--render", raw.render, "window, offscreen (automation's default, 540x864) or none")
+        ->type_name("MODE")
+        ->check(CLI::IsMember({"window", "offscreen", "none"}));
+    cli.add_option("--launch-extra", s.launchExtras, "A text entry of the launch data, e.g. OpenScene=GAME_Snake; repeatable")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false)
+        ->check(check(isPair, "expected KEY=VALUE"));
+    cli.add_option("--launched-by-notification", raw.notification,
+                   "The launch is a tap on a notification with these custom parameters")
+        ->type_name("KEY=VALUE,...")
+        ->expected(0, 1)
+        ->check(check(isPairList, "expected KEY=VALUE pairs joined by commas"));
+    cli.add_flag("--version", s.version, "Print the version and exit");
+}
+
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::string CommandLine::usage() {
+    Settings s;
+    Raw raw;
+    CLI::App cli{"Ludo & Snakes: Ludo and Snakes & Ladders for players sharing one device.", "ludo-snakes"};
+    describe(cli, s, raw);
+    return cli.help();
+}
+
+std::optional<int> CommandLine::parse(int argc, const char* const* argv, Settings& s, std::ostream& out,
+                                      std::ostream& err) {
+    Raw raw;
+    CLI::App cli{"Ludo & Snakes: Ludo and Snakes & Ladders for players sharing one device.", "ludo-snakes"};
+    describe(cli, s, raw);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        err << "ludo-snakes: " << oneLine(e.what()) << "\n" << cli.help();
+        return 2;
+    }
+    if (!raw.seed.empty()) {
+        uint64_t n = 0;
+        parseUnsigned(raw.seed, n);
+        s.seed = n;
+    }
+    if (!raw.window.empty()) parseWindow(raw.window, s.windowWidth, s.windowHeight);
+    s.fpsGiven = cli.count("--fps") > 0;
+    if (s.automation) s.render = Render::Offscreen;
+    if (raw.render == "window") s.render = Render::Window;
+    if (raw.render == "offscreen") s.render = Render::Offscreen;
+    if (raw.render == "none") s.render = Render::None;
+    // Headless, nothing would pace the frames or take input: that is the driver's work.
+    if (s.render != Render::Window && !s.automation) {
+        err << "ludo-snakes: --render " << raw.render << " runs only with --automation\n" << cli.help();
+        return 2;
+    }
+    if (cli.count("--launched-by-notification")) s.notification = raw.notification;
+    return std::nullopt;
+}
+
+std::optional<int> CommandLine::checkScene(const Settings& s, const std::vector<std::string>& scenes,
+                                           std::ostream& err) {
+    for (const std::string& n : scenes)
+        if (n == s.scene) return std::nullopt;
+    err << "ludo-snakes: --scene: '" << s.scene << "' is not a scene of the game; the scenes are:";
+    for (const std::string& n : scenes) err << " " << n;
+    err << "\n" << usage();
+    return 2;
+}
+
+}  // namespace app

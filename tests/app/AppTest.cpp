@@ -1,0 +1,132 @@
+// The game binary end to end: its exit codes, its data-folder lock, its close on a signal and
+// the cleanliness of its automation output.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include "ChildProcess.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::ChildProcess;
+using testing_support::freshFolder;
+using testing_support::runGame;
+
+json reply(ChildProcess& p, const json& command) {
+    p.send(command.dump());
+    std::string line = p.readLine();
+    json r = json::parse(line, nullptr, false);
+    EXPECT_FALSE(r.is_discarded()) << "not JSON: " << line;
+    return r;
+}
+
+TEST(App, VersionPrintsOneLine) {
+    auto r = runGame({"--version"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, std::string("ludo-snakes ") + LS_VERSION + "\n");
+}
+
+TEST(App, BadFlagExits2) {
+    auto r = runGame({"--automation", "--fps", "-3"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("ludo-snakes: --fps", 0), 0u) << r.err;
+}
+
+TEST(App, UnknownSceneExits2WithTheGamesScenes) {
+    auto r = runGame({"--automation", "--render", "none", "--data-dir", freshFolder(), "--scene", "Nowhere"});
+    EXPECT_EQ(r.code, 2);
+    std::string first = r.err.substr(0, r.err.find('\n'));
+    for (const char* scene : {"Splash_HOME", "HOME", "MENU_Ludo", "GAME_Ludo", "GAME_Snake", "SNAKE_Shop", "_HOME"})
+        EXPECT_NE(first.find(std::string(" ") + scene), std::string::npos) << scene << " in: " << first;
+}
+
+TEST(App, WithoutADisplayTheWindowSaysSoInOneLine) {
+    auto r = runGame({"--data-dir", freshFolder()}, {"DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("--automation"), std::string::npos);
+}
+
+TEST(App, ASecondCopyOnTheSameDataFolderIsRefused) {
+    std::string dir = freshFolder();
+    ChildProcess first(ChildProcess::game(), {"--automation", "--render", "none", "--data-dir", dir});
+    EXPECT_EQ(reply(first, {{"cmd", "scene"}})["ok"], true);  // it holds the folder now
+
+    auto second = runGame({"--automation", "--render", "none", "--data-dir", dir});
+    EXPECT_EQ(second.code, 1);
+    EXPECT_NE(second.err.find("already using the data folder"), std::string::npos) << second.err;
+    EXPECT_EQ(second.out, "");
+
+    first.send(R"({"cmd":"quit"})");
+    EXPECT_EQ(json::parse(first.readLine())["ok"], true);
+    EXPECT_EQ(first.wait(), 0);
+    // Closed, the folder is free again.
+    auto third = runGame({"--automation", "--render", "none", "--data-dir", dir});
+    EXPECT_EQ(third.code, 0) << third.err;
+}
+
+TEST(App, SigtermCommitsPendingSettings) {
+    std::string dir = freshFolder();
+    {
+        ChildProcess game(ChildProcess::game(), {"--automation", "--render", "none", "--data-dir", dir});
+        json r = reply(game, {{"cmd", "prefs"}, {"set", {{"AutomationProbe", 42}, {"AutomationText", "kept"}}}});
+        ASSERT_EQ(r["ok"], true);
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+    }
+    ChildProcess again(ChildProcess::game(), {"--automation", "--render", "none", "--data-dir", dir});
+    json prefs = reply(again, {{"cmd", "prefs"}})["prefs"];
+    EXPECT_EQ(prefs["AutomationProbe"], (json{{"type", "int"}, {"value", 42}}));
+    EXPECT_EQ(prefs["AutomationText"], (json{{"type", "text"}, {"value", "kept"}}));
+}
+
+TEST(App, AutomationWritesOnlyRepliesAndAppQuitExitsAfterItsReply) {
+    std::string dir = freshFolder();
+    ChildProcess game(ChildProcess::game(), {"--automation", "--seed", "5", "--data-dir", dir, "--fps", "20"});
+    json r = reply(game, {{"cmd", "scene"}});
+    EXPECT_EQ(r, (json{{"ok", true}, {"scene", "Splash_HOME"}}));  // opened before the first command, no frame yet
+    r = reply(game, {{"cmd", "step"}, {"frames", 4}});
+    EXPECT_EQ(r["frame"], 4);
+    EXPECT_NEAR(r["realtime"].get<double>(), 0.2, 1e-6);
+    EXPECT_EQ(reply(game, {{"cmd", "nonsense"}})["ok"], false);
+    r = reply(game, {{"cmd", "screenshot"}, {"path", dir + "shot.png"}});
+    EXPECT_EQ(r, (json{{"ok", true}, {"width", 540}, {"height", 864}}));
+    EXPECT_TRUE(std::filesystem::exists(dir + "shot.png"));
+    EXPECT_EQ(reply(game, {{"cmd", "app"}, {"state", "quit"}})["ok"], true);
+    EXPECT_EQ(game.wait(), 0);
+    EXPECT_EQ(game.output(), "");  // nothing after the last reply
+}
+
+TEST(App, TheWindowClosesNormallyOnSigterm) {
+    if (!std::filesystem::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb";
+    // Xvfb picks a free display and writes its number on the given descriptor.
+    ChildProcess xvfb("/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "640x960x24", "-nolisten", "tcp"});
+    std::string display = ":" + xvfb.readLine();
+    ASSERT_NE(display, ":");
+    std::string dir = freshFolder();
+    // The display's client libraries keep a few allocations to the end; they are not ours.
+    const char* asan = getenv("ASAN_OPTIONS");
+    ChildProcess game(ChildProcess::game(), {"--data-dir", dir, "--window", "270x432"},
+                      {"DISPLAY=" + display, "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0"});
+    // The store's file appears once the game has started up; from then on it owns the folder.
+    for (int i = 0; i < 3000 && !std::filesystem::exists(dir + "prefs.sqlite"); ++i) usleep(10000);
+    ASSERT_TRUE(std::filesystem::exists(dir + "prefs.sqlite")) << game.errors();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    auto next = runGame({"--automation", "--render", "none", "--data-dir", dir});
+    EXPECT_EQ(next.code, 0) << next.err;  // the lock went with it
+    xvfb.signal(SIGTERM);
+    xvfb.wait();
+}
+
+TEST(App, EndOfInputIsAQuit) {
+    auto r = runGame({"--automation", "--render", "none", "--data-dir", freshFolder()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+#include <sstream>
+#include "app/CommandLine.h"
+
+namespace {
+
+using app::CommandLine;
+using app::Render;
+using app::Settings;
+
+struct Parsed {
+    std::optional<int> code;
+    Settings settings;
+    std::string out, err;
+};
+
+Parsed parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "ludo-snakes");
+    Parsed p;
+    std::ostringstream out, err;
+    p.code = CommandLine::parse(int(args.size()), args.data(), p.settings, out, err);
+    p.out = out.str();
+    p.err = err.str();
+    return p;
+}
+
+std::string firstLine(const std::string& s) { return s.substr(0, s.find('\n')); }
+
+TEST(CommandLine, FlagsFillTheSettings) {
+    Parsed p = parse({"--data-dir", "/tmp/d", "--seed", "18446744073709551615", "--scene", "HOME", "--fps", "60",
+                      "--window", "360x576", "--fullscreen", "--launch-extra", "OpenScene=GAME_Snake",
+                      "--launch-extra", "k=v=w", "--launched-by-notification", "id=3,date=now"});
+    ASSERT_FALSE(p.code) << p.err;
+    const Settings& s = p.settings;
+    EXPECT_EQ(s.dataDir, "/tmp/d");
+    EXPECT_EQ(s.seed, 18446744073709551615ull);
+    EXPECT_EQ(s.scene, "HOME");
+    EXPECT_EQ(s.fps, 60);
+    EXPECT_TRUE(s.fpsGiven);
+    EXPECT_EQ(s.windowWidth, 360);
+    EXPECT_EQ(s.windowHeight, 576);
+    EXPECT_TRUE(s.fullscreen);
+    EXPECT_FALSE(s.automation);
+    EXPECT_EQ(s.render, Render::Window);
+    EXPECT_EQ(s.launchExtras, (std::vector<std::string>{"OpenScene=GAME_Snake", "k=v=w"}));
+    EXPECT_EQ(s.notification, "id=3,date=now");
+}
+
+TEST(CommandLine, DefaultsAndAutomationRendering) {
+    Parsed p = parse({});
+    ASSERT_FALSE(p.code);
+    EXPECT_EQ(p.settings.scene, "Splash_HOME");
+    EXPECT_EQ(p.settings.fps, 30);
+    EXPECT_FALSE(p.settings.fpsGiven);
+    EXPECT_FALSE(p.settings.seed);
+    EXPECT_FALSE(p.settings.notification);
+    EXPECT_EQ(p.settings.render, Render::Window);
+
+    EXPECT_EQ(parse({"--automation"}).settings.render, Render::Offscreen);
+    EXPECT_EQ(parse({"--automation", "--render", "none"}).settings.render, Render::None);
+    // A notification tap may carry no parameters.
+    EXPECT_EQ(parse({"--launched-by-notification", "--automation"}).settings.notification, "");
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    Parsed help = parse({"--help"});
+    EXPECT_EQ(help.code, 0);
+    for (const char* flag : {"--data-dir", "--seed", "--scene", "--fps", "--window", "--fullscreen", "--automation",
+                             "--render", "--launch-extra", "--launched-by-notification", "--help", "--version"})
+        EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+    Parsed version = parse({"--version"});
+    EXPECT_FALSE(version.code);
+    EXPECT_TRUE(version.settings.version);
+}
+
+struct Bad {
+    std::vector<const char*> args;
+    const char* says;  // in the first line
+};
+
+TEST(CommandLine, ABadCommandLineSaysWhatIsWrongInOneLineThenTheUsageAndExits2) {
+    const Bad cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"stray"}, "stray"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "12abc"}, "--seed"},
+        {{"--fps", "0"}, "--fps"},
+        {{"--fps", "fast"}, "--fps"},
+        {{"--window", "540"}, "--window"},
+        {{"--window", "0x864"}, "--window"},
+        {{"--render", "opengl"}, "--render"},
+        {{"--render", "offscreen"}, "--render offscreen runs only with --automation"},
+        {{"--launch-extra", "OpenScene"}, "--launch-extra"},
+        {{"--launch-extra", "=x"}, "--launch-extra"},
+        {{"--launch-extra", "a=1", "b=2"}, "b=2"},
+        {{"--launched-by-notification", "id=1,oops"}, "--launched-by-notification"},
+        {{"--scene"}, "--scene"},
+    };
+    for (const Bad& c : cases) {
+        Parsed p = parse(c.args);
+        EXPECT_EQ(p.code, 2) << c.says;
+        EXPECT_EQ(p.out, "");
+        std::string line = firstLine(p.err);
+        EXPECT_EQ(line.rfind("ludo-snakes: ", 0), 0u) << line;
+        EXPECT_NE(line.find(c.says), std::string::npos) << line;
+        EXPECT_NE(p.err.find("Usage: ludo-snakes"), std::string::npos);
+    }
+}
+
+TEST(CommandLine, ASceneThatIsNotOfTheGameExits2WithTheSceneNames) {
+    Settings s;
+    s.scene = "Nowhere";
+    std::ostringstream err;
+    EXPECT_EQ(CommandLine::checkScene(s, {"HOME", "GAME_Ludo"}, err), 2);
+    EXPECT_EQ(firstLine(err.str()),
+              "ludo-snakes: --scene: 'Nowhere' is not a scene of the game; the scenes are: HOME GAME_Ludo");
+    s.scene = "HOME";
+    EXPECT_FALSE(CommandLine::checkScene(s, {"HOME", "GAME_Ludo"}, err));
+}
+
+}  // namespace

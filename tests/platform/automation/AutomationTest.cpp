@@ -1,0 +1,459 @@
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/automation/Automation.h"
+#include "platform/backend/Backend.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Rig.h"
+#include "platform/input/Pointer.h"
+#include "platform/input/Button.h"
+#include "platform/input/TouchArea.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/UI.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Log.h"
+#include "platform/services/Outbox.h"
+#include "platform/services/Services.h"
+#include "platform/services/ads/AdNetwork.h"
+#include "platform/storage/Prefs.h"
+
+namespace {
+
+using eng::Engine;
+using eng::GameObject;
+using eng::Json;
+
+// A small controller: counts what reaches it and keeps a pending timer.
+class Probe : public eng::Behaviour<Probe> {
+    COMPONENT(Probe)
+public:
+    int clicks = 0, backs = 0, pauses = 0, resumes = 0;
+    std::string label = "probe";
+    GameObject* partner = nullptr;
+    std::vector<int> values{1, 2, 3};
+    FIELDS(clicks, backs, pauses, resumes, label, partner, values)
+    OPS(Reveal)
+
+    static inline int sharedCount = 7;
+
+    void start() override { invoke("Reveal", 1.0f); }
+    void update() override {
+        if (Engine::get().input.backPressed()) ++backs;
+    }
+    void onPointerClick() override { ++clicks; }
+    void onApplicationPause(bool paused) override { ++(paused ? pauses : resumes); }
+    void Reveal() {
+        if (partner) partner->setActive(true);
+    }
+};
+
+// Asks the platform to close the app, as the exit dialog does.
+class Quitter : public eng::Behaviour<Quitter> {
+    COMPONENT(Quitter)
+public:
+    void update() override { eng::Application::quit(); }
+};
+
+void probeScene() {
+    Engine& e = Engine::get();
+    GameObject& cam = e.create("Main Camera");
+    cam.tag = "MainCamera";
+    cam.add<eng::Camera>();
+
+    GameObject& token = e.create("Token");
+    token.tag = "Piece";
+    token.localPosition = {1, 2, 0};
+    token.localRotation = 90;
+    token.localScale = {0.5f, 0.5f, 1};
+    auto& r = token.add<eng::SpriteRenderer>();
+    r.sprite = eng::Sprites::add("probe-dot", eng::Image(10, 10, 0xffffffff));
+    r.color.a = 0.25f;
+    token.add<eng::TouchArea>().size = {1, 1};
+    auto& probe = token.add<Probe>();
+
+    GameObject& hidden = e.create("Hidden");
+    hidden.setActive(false);
+    probe.partner = &hidden;
+
+    GameObject& canvas = e.create("Canvas");
+    canvas.add<eng::Canvas>();
+    GameObject& play = canvas.addChild("Play");
+    play.size = {200, 80};
+    play.localPosition = {0, -200, 0};
+    play.add<eng::UIImage>();
+    play.add<eng::Button>().addListener([] { Engine::get().loadScene("ProbeOther"); });
+    GameObject& label = play.addChild("Label");
+    label.add<eng::UIText>().text = "PLAY";
+
+    GameObject& keeper = e.create("Keeper");
+    keeper.add<eng::AudioSource>();
+    e.dontDestroyOnLoad(&keeper);
+}
+
+// A fresh world with two small scenes of its own, driven through the real frame loop.
+class AutomationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::toStderr = false;
+        Engine::reset();
+        eng::Log::clear();
+        eng::SoundLog::clear();
+        eng::Services::resetForTests();
+        eng::Rig::clear();
+        eng::Prefs::resetForTests();
+        eng::Application::quitRequested = false;
+        engine().registerScene("Probe", probeScene);
+        engine().registerScene("ProbeOther", [] { Engine::get().create("Other"); });
+        engine().registerStatics("Probe", [] { return Json{{"sharedCount", Probe::sharedCount}}; });
+        open("Probe");
+    }
+
+    void TearDown() override { Engine::reset(); }
+
+    Engine& engine() { return Engine::get(); }
+    void open(const std::string& scene) { engine().openSceneNow(scene); }
+    GameObject& obj(const std::string& path) {
+        GameObject* found = nullptr;
+        engine().forEachObject([&](GameObject& o) {
+            if (!found && eng::pathOf(&o) == path) found = &o;
+        });
+        if (!found) throw std::runtime_error("no object " + path);
+        return *found;
+    }
+    Probe& probe() { return *engine().findObjectOfType<Probe>(); }
+
+    Json send(const Json& request) { return driver.handle(request.dump()); }
+    Json ok(const Json& request) {
+        Json reply = send(request);
+        EXPECT_EQ(reply.value("ok", false), true) << request.dump() << " → " << reply.dump();
+        return reply;
+    }
+    std::istringstream in;
+    std::ostringstream out;
+    int closes = 0;
+    eng::Automation driver{in, out, {30, [this] { ++closes; }, nullptr}};
+};
+
+TEST_F(AutomationTest, StepRunsFramesAndReportsTheClock) {
+    Json r = ok({{"cmd", "step"}, {"frames", 3}, {"dt", 0.5}});
+    EXPECT_EQ(r["frame"], 3);
+    EXPECT_DOUBLE_EQ(r["time"].get<double>(), 1.5);
+    EXPECT_DOUBLE_EQ(r["realtime"].get<double>(), 1.5);
+    EXPECT_EQ(r["scene"], "Probe");
+    engine().clock.timeScale = 0;
+    r = ok({{"cmd", "step"}});  // default frame: 1/fps
+    EXPECT_DOUBLE_EQ(r["time"].get<double>(), 1.5);
+    EXPECT_NEAR(r["realtime"].get<double>(), 1.5 + 1.0 / 30, 1e-6);
+}
+
+TEST_F(AutomationTest, AdvanceRunsDefaultFramesUntilTheUnscaledClockHasMoved) {
+    Json r = ok({{"cmd", "advance"}, {"seconds", 1}});
+    EXPECT_EQ(r["frame"], 30);
+    EXPECT_GE(r["realtime"].get<double>(), 1 - 1e-6);
+}
+
+TEST_F(AutomationTest, UntilWaitsForASceneAnObjectOrTimesOut) {
+    ok({{"cmd", "open"}, {"scene", "ProbeOther"}});
+    EXPECT_EQ(ok({{"cmd", "scene"}})["scene"], "Probe");  // takes effect at the end of a frame
+    Json r = ok({{"cmd", "until"}, {"seconds", 2}, {"scene", "ProbeOther"}});
+    EXPECT_EQ(r["frame"], 1);
+    EXPECT_EQ(r["scene"], "ProbeOther");
+
+    ok({{"cmd", "open"}, {"scene", "Probe"}});
+    double started = ok({{"cmd", "step"}})["time"];  // start() schedules Reveal in 1 s
+    r = ok({{"cmd", "until"}, {"seconds", 3}, {"active", {{"name", "Hidden"}}}});
+    EXPECT_NEAR(r["time"].get<double>() - started, 1.0, 1.0 / 30 + 1e-6);
+
+    double before = r["realtime"];
+    r = send({{"cmd", "until"}, {"seconds", 0.5}, {"active", {{"name", "Nowhere"}}}});
+    EXPECT_EQ(r["ok"], false);
+    EXPECT_EQ(r["error"], "timeout");
+    EXPECT_EQ(r["scene"], "Probe");
+    EXPECT_NEAR(r["realtime"].get<double>() - before, 0.5, 1.0 / 30 + 1e-6);
+}
+
+TEST_F(AutomationTest, TapPressesAndReleasesOverTwoFrames) {
+    Json r = ok({{"cmd", "tap"}, {"name", "Token"}});
+    EXPECT_EQ(r["frame"], 2);
+    EXPECT_EQ(probe().clicks, 1);
+    ok({{"cmd", "down"}, {"path", "Token"}});
+    EXPECT_EQ(probe().clicks, 1);
+    ok({{"cmd", "up"}, {"component", "Probe"}});
+    EXPECT_EQ(probe().clicks, 2);
+    // A UI button by path: its click opens the other scene at the end of that frame.
+    r = ok({{"cmd", "tap"}, {"path", "Canvas/Play"}});
+    EXPECT_EQ(r["scene"], "ProbeOther");
+}
+
+TEST_F(AutomationTest, RawPointerHitsWhatIsUnderTheFinger) {
+    auto at = eng::Pointer::screenCentre(obj("Token"));
+    ok({{"cmd", "pointer"}, {"x", at.x}, {"y", at.y}, {"action", "click"}});
+    EXPECT_EQ(probe().clicks, 1);
+    ok({{"cmd", "pointer"}, {"x", at.x}, {"y", at.y}, {"action", "down"}});
+    ok({{"cmd", "pointer"}, {"x", 1}, {"y", 1}, {"action", "up"}});  // released elsewhere: no click
+    EXPECT_EQ(probe().clicks, 1);
+}
+
+TEST_F(AutomationTest, BackKeyAndApplicationNotifications) {
+    ok({{"cmd", "back"}});
+    EXPECT_EQ(probe().backs, 1);
+    ok({{"cmd", "app"}, {"state", "background"}});
+    ok({{"cmd", "app"}, {"state", "foreground"}});
+    EXPECT_EQ(probe().pauses, 1);
+    EXPECT_EQ(probe().resumes, 1);
+    EXPECT_EQ(closes, 0);
+    ok({{"cmd", "app"}, {"state", "quit"}});
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(driver.finished());
+}
+
+TEST_F(AutomationTest, ObjectsListsTheHierarchyWithInactiveOnesAndFilters) {
+    Json all = ok({{"cmd", "objects"}})["objects"];
+    std::vector<std::string> paths;
+    for (auto& o : all) paths.push_back(o["path"]);
+    EXPECT_EQ(paths, (std::vector<std::string>{"Main Camera", "Token", "Hidden", "Canvas", "Canvas/Play",
+                                               "Canvas/Play/Label", "Keeper"}));
+    EXPECT_EQ(all[2], (Json{{"path", "Hidden"}, {"name", "Hidden"}, {"tag", "Untagged"}, {"active", false},
+                            {"activeInHierarchy", false}}));
+    EXPECT_EQ(ok({{"cmd", "objects"}, {"tag", "Piece"}})["objects"].size(), 1u);
+    EXPECT_EQ(ok({{"cmd", "objects"}, {"component", "UIText"}})["objects"][0]["name"], "Label");
+    EXPECT_EQ(ok({{"cmd", "objects"}, {"name", "Nope"}})["objects"], Json::array());
+}
+
+TEST_F(AutomationTest, InspectShowsTransformLooksAndEveryComponentsFields) {
+    ok({{"cmd", "step"}});  // start() schedules the timer
+    Json r = ok({{"cmd", "inspect"}, {"name", "Token"}});
+    EXPECT_EQ(r["path"], "Token");
+    EXPECT_EQ(r["tag"], "Piece");
+    EXPECT_EQ(r["position"], Json::array({1, 2, 0}));
+    EXPECT_EQ(r["localPosition"], Json::array({1, 2, 0}));
+    EXPECT_NEAR(r["rotation"][2].get<double>(), std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(r["rotation"][3].get<double>(), std::sqrt(0.5), 1e-6);
+    EXPECT_EQ(r["scale"], Json::array({0.5, 0.5, 1}));
+    EXPECT_EQ(r["sprite"], "probe-dot");
+    EXPECT_EQ(r["text"], nullptr);
+    EXPECT_EQ(r["alpha"], 0.25);
+    const Json& p = r["components"]["Probe"];
+    EXPECT_EQ(p["label"], "probe");
+    EXPECT_EQ(p["partner"], "Hidden");
+    EXPECT_EQ(p["values"], Json::array({1, 2, 3}));
+    EXPECT_EQ(p["__timers"], Json::array({"Reveal"}));
+    EXPECT_TRUE(r["components"].contains("SpriteRenderer"));
+    EXPECT_FALSE(r["components"]["TouchArea"].contains("__timers"));
+
+    r = ok({{"cmd", "inspect"}, {"path", "Canvas/Play/Label"}});
+    EXPECT_EQ(r["text"], "PLAY");
+    EXPECT_EQ(r["sprite"], nullptr);
+    EXPECT_EQ(r["alpha"], 1);
+    // Inactive objects can be inspected, never tapped.
+    EXPECT_EQ(ok({{"cmd", "inspect"}, {"name", "Hidden"}})["activeInHierarchy"], false);
+    EXPECT_EQ(send({{"cmd", "tap"}, {"name", "Hidden"}})["ok"], false);
+}
+
+TEST_F(AutomationTest, ComponentAndStaticsReadFieldsByClass) {
+    probe().clicks = 4;
+    Json r = ok({{"cmd", "component"}, {"type", "Probe"}});
+    EXPECT_EQ(r["path"], "Token");
+    EXPECT_EQ(r["fields"]["clicks"], 4);
+    // Persistent objects are searched too.
+    EXPECT_EQ(ok({{"cmd", "component"}, {"type", "AudioSource"}})["path"], "Keeper");
+    EXPECT_EQ(ok({{"cmd", "statics"}, {"type", "Probe"}})["fields"], (Json{{"sharedCount", 7}}));
+    EXPECT_EQ(send({{"cmd", "statics"}, {"type", "Nobody"}})["ok"], false);
+    EXPECT_EQ(send({{"cmd", "component"}, {"type", "Nobody"}})["ok"], false);
+}
+
+TEST_F(AutomationTest, PrefsWritesTypedValuesThenReadsAll) {
+    Json r = ok({{"cmd", "prefs"}, {"set", {{"star", 40}, {"PopStatus", "PopOFF"}}}});
+    EXPECT_EQ(r["prefs"]["star"], (Json{{"type", "int"}, {"value", 40}}));
+    EXPECT_EQ(r["prefs"]["PopStatus"], (Json{{"type", "text"}, {"value", "PopOFF"}}));
+    EXPECT_EQ(eng::Prefs::GetInt("star"), 40);
+    // One bad value writes nothing.
+    r = send({{"cmd", "prefs"}, {"set", {{"a", 1}, {"b", 2.5}}}});
+    EXPECT_EQ(r["ok"], false);
+    EXPECT_FALSE(eng::Prefs::HasKey("a"));
+    EXPECT_EQ(ok({{"cmd", "prefs"}})["prefs"].size(), 2u);
+}
+
+TEST_F(AutomationTest, LogAndSoundsAreTakenSinceTheLastAsk) {
+    eng::Log::take();
+    eng::Log::warning("first");
+    Json lines = ok({{"cmd", "log"}})["lines"];
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], (Json{{"level", "warning"}, {"text", "first"}}));
+    EXPECT_EQ(ok({{"cmd", "log"}})["lines"], Json::array());
+
+    auto* keeper = obj("Keeper").get<eng::AudioSource>();
+    keeper->clip = eng::Clips::add("probe-beep", std::vector<float>(100, 0.f));
+    eng::SoundLog::take();
+    keeper->play();
+    keeper->playOneShot(keeper->clip);
+    eng::AudioListener::setVolume(0);
+    Json r = ok({{"cmd", "sounds"}});
+    EXPECT_EQ(r["sounds"], Json::parse(R"([{"source":"Keeper","clip":"probe-beep","oneShot":false},
+                                           {"source":"Keeper","clip":"probe-beep","oneShot":true}])"));
+    EXPECT_EQ(r["listenerVolume"], 0);
+    eng::AudioListener::setVolume(1);
+    EXPECT_EQ(ok({{"cmd", "sounds"}})["sounds"], Json::array());
+}
+
+TEST_F(AutomationTest, EventsSinceTheLastAskAndUntilAnEvent) {
+    ok({{"cmd", "step"}});
+    eng::Analytics::logEvent("Probe_Start");
+    Json events = ok({{"cmd", "events"}})["events"];
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["name"], "Probe_Start");
+    EXPECT_EQ(events[0]["frame"], 1);
+    EXPECT_NEAR(events[0]["time"].get<double>(), 1.0 / 30, 1e-6);
+    EXPECT_EQ(ok({{"cmd", "events"}})["events"], Json::array());
+    // An event logged in a frame that `until` runs, and one logged before it was asked.
+    eng::Analytics::logEvent("Probe_Early");
+    EXPECT_EQ(ok({{"cmd", "until"}, {"seconds", 1}, {"event", "Probe_Early"}})["frame"], 1);
+    EXPECT_EQ(send({{"cmd", "until"}, {"seconds", 0.2}, {"event", "Probe_Never"}})["error"], "timeout");
+}
+
+TEST_F(AutomationTest, OutboxHoldsThePlatformRequestsTheGameQuitAmongThem) {
+    eng::Outbox::record({{"kind", "toast"}, {"text", "Hi"}});
+    engine().registerScene("Quitter", [] { Engine::get().create("Quitter").add<Quitter>(); });
+    open("Quitter");
+    ok({{"cmd", "step"}});
+    EXPECT_EQ(ok({{"cmd", "outbox"}})["requests"], Json::parse(R"([{"kind":"toast","text":"Hi"},{"kind":"quit"}])"));
+    ok({{"cmd", "step"}});
+    EXPECT_EQ(ok({{"cmd", "outbox"}})["requests"].size(), 1u);  // asked again in the next frame
+    EXPECT_FALSE(driver.finished());
+}
+
+TEST_F(AutomationTest, AdsSetHowTheSimulatedNetworkAnswersAndAdcloseClosesTheAdOnScreen) {
+    auto& net = eng::AdNetwork::primary();
+    std::string answer;
+    eng::AdCallbacks cb;
+    cb.loaded = [&] { answer = "loaded"; };
+    cb.failedToLoad = [&](const std::string&) { answer = "failed"; };
+    cb.closed = [&] { answer = "closed"; };
+
+    ok({{"cmd", "ads"}, {"network", "primary"}, {"format", "interstitial"}, {"fill", false}, {"latency", 0.2}});
+    net.request(eng::AdFormat::Interstitial, "unit", {}, cb);
+    ok({{"cmd", "advance"}, {"seconds", 0.1}});
+    EXPECT_EQ(answer, "");
+    ok({{"cmd", "advance"}, {"seconds", 0.2}});
+    EXPECT_EQ(answer, "failed");
+
+    EXPECT_EQ(send({{"cmd", "adclose"}})["ok"], false);  // nothing on screen
+    ok({{"cmd", "ads"}, {"network", "primary"}, {"format", "interstitial"}, {"fill", true}, {"latency", 0}});
+    eng::Ad ad = net.request(eng::AdFormat::Interstitial, "unit", {}, cb);
+    ok({{"cmd", "step"}, {"frames", 2}});
+    ASSERT_EQ(answer, "loaded");
+    ad.show();
+    ASSERT_TRUE(eng::AdNetwork::fullScreenOnScreen());
+    ok({{"cmd", "adclose"}});
+    EXPECT_FALSE(eng::AdNetwork::fullScreenOnScreen());
+    ok({{"cmd", "step"}, {"frames", 2}});
+    EXPECT_EQ(answer, "closed");
+
+    EXPECT_EQ(send({{"cmd", "ads"}, {"network", "mediation"}, {"format", "native"}, {"fill", true}})["ok"], false);
+    EXPECT_EQ(send({{"cmd", "ads"}, {"network", "other"}, {"format", "banner"}, {"fill", true}})["ok"], false);
+    EXPECT_EQ(send({{"cmd", "ads"}, {"network", "primary"}, {"format", "banner"}, {"fill", "yes"}})["ok"], false);
+}
+
+TEST_F(AutomationTest, RigQueuesTheNextRolls) {
+    ok({{"cmd", "rig"}, {"game", "snakes"}, {"rolls", {6, 1}}});
+    EXPECT_EQ(eng::Rig::next("snakes"), 6);
+    EXPECT_EQ(eng::Rig::next("snakes"), 1);
+    EXPECT_EQ(eng::Rig::next("snakes"), std::nullopt);
+    EXPECT_EQ(send({{"cmd", "rig"}, {"game", "ludo"}, {"rolls", {3, 7}}})["ok"], false);
+    EXPECT_EQ(eng::Rig::next("ludo"), std::nullopt);
+}
+
+TEST_F(AutomationTest, ScreenshotWritesTheDrawnFrameAsPng) {
+    const std::string path = ::testing::TempDir() + "automation-shot.png";
+    std::remove(path.c_str());
+    auto offscreen = eng::Backend::offscreen();
+    ASSERT_TRUE(offscreen);
+    eng::Automation drawing(in, out, {30, [] {}, offscreen.get()});
+    Json r = drawing.handle(Json{{"cmd", "screenshot"}, {"path", path}}.dump());
+    EXPECT_EQ(r, (Json{{"ok", true}, {"width", 540}, {"height", 864}}));
+    std::ifstream png(path, std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+
+    auto none = eng::Backend::none();
+    eng::Automation blind(in, out, {30, [] {}, none.get()});
+    EXPECT_EQ(blind.handle(Json{{"cmd", "screenshot"}, {"path", path}}.dump())["ok"], false);
+    EXPECT_EQ(driver.handle(Json{{"cmd", "screenshot"}, {"path", path}}.dump())["ok"], false);
+}
+
+struct BadLine {
+    const char* line;
+    const char* error;  // the start of the error text
+};
+
+TEST_F(AutomationTest, BadLinesGetAnErrorAndTheSessionGoesOn) {
+    const BadLine cases[] = {
+        {"step 3", "not a JSON object"},
+        {"[1,2]", "not a JSON object"},
+        {"", "not a JSON object"},
+        {R"({"frames":1})", "missing text 'cmd'"},
+        {R"({"cmd":"jump"})", "unknown command 'jump'"},
+        {R"({"cmd":"step","frames":"two"})", "argument 'frames' must be a number"},
+        {R"({"cmd":"step","frames":1.5})", "argument 'frames' must be a whole number"},
+        {R"({"cmd":"step","frames":-1})", "argument 'frames' must be a whole number"},
+        {R"({"cmd":"advance"})", "missing argument 'seconds'"},
+        {R"({"cmd":"until","seconds":1})", "give one of"},
+        {R"({"cmd":"open","scene":"Nowhere"})", "'Nowhere' is not a scene"},
+        {R"({"cmd":"tap","name":"Nowhere"})", "no active object with name 'Nowhere'"},
+        {R"({"cmd":"tap"})", "select an object"},
+        {R"({"cmd":"tap","name":"Label"})", "'Canvas/Play/Label' has no touch area or button"},
+        {R"({"cmd":"inspect","name":7})", "argument 'name' must be a text"},
+        {R"({"cmd":"pointer","x":1,"y":2,"action":"drag"})", "argument 'action' must be"},
+        {R"({"cmd":"app","state":"asleep"})", "argument 'state' must be"},
+        {R"({"cmd":"prefs","set":[1]})", "argument 'set' must be an object"},
+        {R"({"cmd":"rig","game":"chess","rolls":[1]})", "argument 'game' must be"},
+    };
+    for (const BadLine& c : cases) {
+        Json r = driver.handle(c.line);
+        EXPECT_EQ(r["ok"], false) << c.line;
+        EXPECT_EQ(r.value("error", "").rfind(c.error, 0), 0u) << c.line << " → " << r.dump();
+    }
+    EXPECT_EQ(engine().clock.frameCount, 0);
+    EXPECT_FALSE(driver.finished());
+    ok({{"cmd", "step"}});
+}
+
+TEST(AutomationSession, OneReplyALineAndEndOfInputCloses) {
+    eng::Log::toStderr = false;
+    Engine::reset();
+    Engine::get().registerScene("Empty", [] {});
+    Engine::get().openSceneNow("Empty");
+    std::istringstream in("{\"cmd\":\"step\",\"frames\":2}\nnonsense\n{\"cmd\":\"scene\"}\n");
+    std::ostringstream out;
+    int closes = 0;
+    eng::Automation(in, out, {30, [&] { ++closes; }, nullptr}).run();
+    std::istringstream replies(out.str());
+    std::vector<Json> lines;
+    for (std::string l; std::getline(replies, l);) lines.push_back(Json::parse(l));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["frame"], 2);
+    EXPECT_EQ(lines[1]["ok"], false);
+    EXPECT_EQ(lines[2]["scene"], "Empty");
+    EXPECT_EQ(closes, 1);
+    Engine::reset();
+}
+
+TEST(AutomationSession, QuitClosesBeforeItsReplyAndReadsNoFurther) {
+    eng::Log::toStderr = false;
+    Engine::reset();
+    std::istringstream in("{\"cmd\":\"quit\"}\n{\"cmd\":\"step\"}\n");
+    std::ostringstream out;
+    int closes = 0;
+    eng::Automation(in, out, {30, [&] { ++closes; }, nullptr}).run();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(out.str(), "{\"frame\":0,\"ok\":true,\"realtime\":0.0,\"scene\":\"\",\"time\":0.0}\n");
+    Engine::reset();
+}
+
+}  // namespace
