@@ -1,4 +1,6 @@
 #include "App.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Sprite.h"
 #include <fcntl.h>
 #include <unistd.h>
 #include <ext/stdio_filebuf.h>
@@ -131,6 +133,9 @@ int run(int argc, const char* const* argv) {
     if (s.fpsGiven) eng::Application::targetFrameRate = int(s.fps);
     game::loadContent();
     engine.openSceneNow(s.scene);
+    // The first screen drew what it shows; the rest is drawn in the background while it runs.
+    eng::Sprites::warm();
+    eng::Clips::warm();
 
     if (s.automation)
         automationSession(*backend, s);  // closes as its last command
@@ -139,6 +144,8 @@ int run(int argc, const char* const* argv) {
         normalClose();
     }
     engine.draw = nullptr;
+    eng::Sprites::stopWarming();
+    eng::Clips::stopWarming();
     return 0;
 }
 

@@ -1,9 +1,7 @@
 // Every clip of the game, synthesised once at start-up and registered by name.
 #include "GameClips.h"
 #include <algorithm>
-#include <atomic>
 #include <initializer_list>
-#include <thread>
 #include "platform/art/Synth.h"
 
 namespace audio {
@@ -200,18 +198,7 @@ void loadClips() {
                                     hop,        sparkle, fanfare, ladder,  slideDown};
     for (int i = 0; i < 11; ++i) jobs.push_back({clip::kSnake[i], snake[i]});
 
-    // Synthesised on a few threads, registered on this one.
-    std::vector<Samples> out(jobs.size());
-    std::atomic<size_t> next{0};
-    auto worker = [&] {
-        for (size_t i; (i = next++) < jobs.size();) out[i] = jobs[i].make();
-    };
-    const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < n; ++t) pool.emplace_back(worker);
-    worker();
-    for (auto& t : pool) t.join();
-    for (size_t i = 0; i < jobs.size(); ++i) eng::Clips::add(jobs[i].name, std::move(out[i]));
+    for (auto& j : jobs) eng::Clips::define(j.name, j.make);
 }
 
 }  // namespace audio

@@ -3,7 +3,6 @@
 #include "FrontendArt.h"
 #include <cmath>
 #include <functional>
-#include <thread>
 #include <vector>
 #include "platform/art/Paint.h"
 #include "platform/art/Shapes.h"
@@ -302,11 +301,7 @@ void loadArt() {
         {sprite::kPages[2], pageSnakesMove},
         {sprite::kPages[3], pageSnakesStars},
     };
-    std::vector<Image> done(jobs.size());
-    std::vector<std::thread> workers;
-    for (size_t k = 0; k < jobs.size(); ++k) workers.emplace_back([&, k] { done[k] = jobs[k].draw(); });
-    for (auto& w : workers) w.join();
-    for (size_t k = 0; k < jobs.size(); ++k) eng::Sprites::add(jobs[k].name, std::move(done[k]), jobs[k].pixelsPerUnit);
+    for (auto& j : jobs) eng::Sprites::define(j.name, j.draw, j.pixelsPerUnit);
 }
 
 }  // namespace frontend

@@ -603,7 +603,8 @@ Image plinth(Color c) {
     return img;
 }
 
-void add(const std::string& name, Image img, float ppu) { eng::Sprites::add(name, std::move(img), ppu); }
+// Drawn the first time a screen asks for it.
+void add(const std::string& name, std::function<Image()> draw, float ppu) { eng::Sprites::define(name, std::move(draw), ppu); }
 
 }  // namespace
 
@@ -613,33 +614,28 @@ std::string boardSprite(int board) { return "snakes/board" + std::to_string(boar
 const char* characterName(int n) { return n >= 0 && n < kCharacterCount ? kFaces[n].name : ""; }
 
 void loadArt() {
-    // The boards are the big pictures; draw them side by side.
-    Image boards[kBoardCount];
-    std::vector<std::thread> workers;
-    for (int b = 0; b < kBoardCount; ++b) workers.emplace_back([&boards, b] { boards[b] = board(b); });
-    for (int n = 0; n < kCharacterCount; ++n) add(characterSprite(n), character(n), kPiecePpu);
-    for (int n = 0; n < kBackgroundCount; ++n) add(backgroundSprite(n), background(n), kPiecePpu);
-    for (int f = 1; f <= 6; ++f) add("snakes/die" + std::to_string(f), art::dice(f, 112), 200);
-    add("snakes/star", art::star(56), 56 / 0.3f);
-    add("snakes/star_big", art::star(84), 200);
-    add("snakes/marker", ring(200, Palette::gold, 9), 200 / 0.62f);
-    add("snakes/pad", ring(120, withAlpha(Palette::white, 0.7f), 5), 240);
-    add("snakes/counter", pill(220, 84, withAlpha(hex(0x14281E), 0.55f)), 210);
-    add("snakes/turn_card", pill(220, 220, withAlpha(hex(0x14281E), 0.45f)), 180);
-    add("snakes/title", titlePlaque(), 180);
-    add("snakes/cloud", cloud(), 160);
-    add("snakes/bush", bush(), 125);
-    add("snakes/backdrop", backdrop(), kScreenPpu);
-    add("snakes/btn_pause", art::iconButton(art::Icon::Pause, 256, Palette::accent), art::kPixelsPerUnit);
-    add("snakes/btn_rate", art::iconButton(art::Icon::Rate, 256, Palette::orange), art::kPixelsPerUnit);
-    add("snakes/btn_share", art::iconButton(art::Icon::Share, 256, Palette::play), art::kPixelsPerUnit);
-    add("snakes/plinth1", plinth(Palette::gold), 100);
-    add("snakes/plinth2", plinth(hex(0xC9D1DC)), 100);
-    add("snakes/plinth3", plinth(hex(0xD98C4A)), 100);
-    add("snakes/plinth4", plinth(hex(0x7FB6E8)), 100);
-    add("snakes/panel", art::panel(460, 430), 100);
-    for (auto& w : workers) w.join();
-    for (int b = 0; b < kBoardCount; ++b) add(boardSprite(b), std::move(boards[b]), kBoardPpu);
+    for (int n = 0; n < kCharacterCount; ++n) add(characterSprite(n), [=] { return character(n); }, kPiecePpu);
+    for (int n = 0; n < kBackgroundCount; ++n) add(backgroundSprite(n), [=] { return background(n); }, kPiecePpu);
+    for (int f = 1; f <= 6; ++f) add("snakes/die" + std::to_string(f), [=] { return art::dice(f, 112); }, 200);
+    add("snakes/star", [=] { return art::star(56); }, 56 / 0.3f);
+    add("snakes/star_big", [=] { return art::star(84); }, 200);
+    add("snakes/marker", [=] { return ring(200, Palette::gold, 9); }, 200 / 0.62f);
+    add("snakes/pad", [=] { return ring(120, withAlpha(Palette::white, 0.7f), 5); }, 240);
+    add("snakes/counter", [=] { return pill(220, 84, withAlpha(hex(0x14281E), 0.55f)); }, 210);
+    add("snakes/turn_card", [=] { return pill(220, 220, withAlpha(hex(0x14281E), 0.45f)); }, 180);
+    add("snakes/title", [=] { return titlePlaque(); }, 180);
+    add("snakes/cloud", [=] { return cloud(); }, 160);
+    add("snakes/bush", [=] { return bush(); }, 125);
+    add("snakes/backdrop", [=] { return backdrop(); }, kScreenPpu);
+    add("snakes/btn_pause", [=] { return art::iconButton(art::Icon::Pause, 256, Palette::accent); }, art::kPixelsPerUnit);
+    add("snakes/btn_rate", [=] { return art::iconButton(art::Icon::Rate, 256, Palette::orange); }, art::kPixelsPerUnit);
+    add("snakes/btn_share", [=] { return art::iconButton(art::Icon::Share, 256, Palette::play); }, art::kPixelsPerUnit);
+    add("snakes/plinth1", [=] { return plinth(Palette::gold); }, 100);
+    add("snakes/plinth2", [=] { return plinth(hex(0xC9D1DC)); }, 100);
+    add("snakes/plinth3", [=] { return plinth(hex(0xD98C4A)); }, 100);
+    add("snakes/plinth4", [=] { return plinth(hex(0x7FB6E8)); }, 100);
+    add("snakes/panel", [=] { return art::panel(460, 430); }, 100);
+    for (int b = 0; b < kBoardCount; ++b) add(boardSprite(b), [b] { return board(b); }, kBoardPpu);
 }
 
 }  // namespace snakes

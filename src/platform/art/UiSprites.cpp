@@ -1,8 +1,6 @@
 #include "UiSprites.h"
 #include <algorithm>
-#include <atomic>
 #include <functional>
-#include <thread>
 #include "../render/Sprite.h"
 #include "Shapes.h"
 
@@ -71,19 +69,7 @@ void loadUiSprites() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    // The largest pictures first, handed out to a few threads; registered on this thread after.
-    auto list = jobs();
-    std::vector<Image> out(list.size());
-    std::atomic<size_t> next{0};
-    auto worker = [&] {
-        for (size_t i; (i = next++) < list.size();) out[i] = list[i].draw();
-    };
-    const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < n; ++t) pool.emplace_back(worker);
-    worker();
-    for (auto& t : pool) t.join();
-    for (size_t i = 0; i < list.size(); ++i) eng::Sprites::add(list[i].name, std::move(out[i]), kPixelsPerUnit);
+    for (auto& j : jobs()) eng::Sprites::define(j.name, j.draw, kPixelsPerUnit);
 }
 
 }  // namespace art

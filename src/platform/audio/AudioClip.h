@@ -1,5 +1,6 @@
 #pragma once
 // A sound: mono float samples at 44.1 kHz, synthesised at start-up and cached by name.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +17,14 @@ struct AudioClip {
 
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
+// Every clip of the game, by name; a defined clip is synthesised on first use (or by `warm`).
 class Clips {
 public:
     static ClipPtr get(const std::string& name);  // null when unknown
     static ClipPtr add(const std::string& name, std::vector<float> samples);
+    static void define(const std::string& name, std::function<std::vector<float>()> make);
+    static void warm();
+    static void stopWarming();
 };
 
 }  // namespace eng

@@ -1,26 +1,34 @@
+#include "../core/LazyTable.h"
 #include "AudioClip.h"
-#include <map>
 
 namespace eng {
 
 namespace {
-std::map<std::string, ClipPtr>& table() {
-    static std::map<std::string, ClipPtr> t;
+LazyTable<AudioClip>& table() {
+    static LazyTable<AudioClip> t;
     return t;
+}
+
+std::shared_ptr<AudioClip> named(const std::string& name) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = name;
+    return c;
 }
 }  // namespace
 
-ClipPtr Clips::get(const std::string& name) {
-    auto it = table().find(name);
-    return it == table().end() ? nullptr : it->second;
-}
+ClipPtr Clips::get(const std::string& name) { return table().get(name); }
 
 ClipPtr Clips::add(const std::string& name, std::vector<float> samples) {
-    auto c = std::make_shared<AudioClip>();
-    c->name = name;
+    auto c = named(name);
     c->samples = std::move(samples);
-    table()[name] = c;
-    return c;
+    return table().define(name, c, nullptr);
 }
+
+void Clips::define(const std::string& name, std::function<std::vector<float>()> make) {
+    table().define(name, named(name), [make = std::move(make)](AudioClip& c) { c.samples = make(); });
+}
+
+void Clips::warm() { table().warm(); }
+void Clips::stopWarming() { table().stopWarming(); }
 
 }  // namespace eng

@@ -24,7 +24,8 @@ void Engine::reset() {
     auto scenes = std::move(old.scenes_);
     auto statics = std::move(old.statics_);
     // Tear the old world down with every hook, so routines and timers die with their owners.
-    for (auto& r : old.roots_) old.pendingDestroy_.push_back(r.get());
+    for (auto& r : old.roots_)
+        if (!r->destroyed_) old.pendingDestroy_.push_back(r.get());  // the destroyed are queued already
     old.flushRemovals();
     g_engine.reset(new Engine());
     g_current = g_engine.get();
@@ -150,14 +151,6 @@ void Engine::dontDestroyOnLoad(GameObject* o) {
     o->persistent_ = true;
 }
 
-void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        fn(o);
-        for (size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i]);
-    };
-    for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
-}
-
 GameObject* Engine::find(const std::string& nameOrPath) const {
     if (nameOrPath.find('/') != std::string::npos) {
         std::string first = nameOrPath.substr(0, nameOrPath.find('/'));
@@ -168,7 +161,7 @@ GameObject* Engine::find(const std::string& nameOrPath) const {
         return nullptr;
     }
     GameObject* found = nullptr;
-    forEachObject([&](GameObject& o) {
+    visit([&](GameObject& o) {
         if (!found && o.name == nameOrPath && !o.destroyed() && o.activeInHierarchy()) found = &o;
     });
     return found;
@@ -176,7 +169,7 @@ GameObject* Engine::find(const std::string& nameOrPath) const {
 
 GameObject* Engine::findWithTag(const std::string& tag) const {
     GameObject* found = nullptr;
-    forEachObject([&](GameObject& o) {
+    visit([&](GameObject& o) {
         if (!found && o.tag == tag && !o.destroyed() && o.activeInHierarchy()) found = &o;
     });
     return found;
@@ -184,7 +177,7 @@ GameObject* Engine::findWithTag(const std::string& tag) const {
 
 std::vector<GameObject*> Engine::findAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> all;
-    forEachObject([&](GameObject& o) {
+    visit([&](GameObject& o) {
         if (o.tag == tag && !o.destroyed() && o.activeInHierarchy()) all.push_back(&o);
     });
     return all;
@@ -192,7 +185,7 @@ std::vector<GameObject*> Engine::findAllWithTag(const std::string& tag) const {
 
 Component* Engine::findComponentByClass(const std::string& className) const {
     Component* found = nullptr;
-    forEachObject([&](GameObject& o) {
+    visit([&](GameObject& o) {
         if (found || o.destroyed() || !o.activeInHierarchy()) return;
         for (auto& c : o.components())
             if (className == c->className() && c->enabled()) {
@@ -295,7 +288,7 @@ void Engine::flushRemovals() {
 }
 
 void Engine::collect(std::vector<Component*>& out) const {
-    forEachObject([&](GameObject& o) {
+    visit([&](GameObject& o) {
         if (o.destroyed()) return;
         for (auto& c : o.components())
             if (c->live_) out.push_back(c.get());

@@ -49,8 +49,22 @@ public:
     void destroy(GameObject* o);  // removed at the end of the frame
     void dontDestroyOnLoad(GameObject* o);
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
-    // Hierarchy order, inactive objects included.
-    void forEachObject(const std::function<void(GameObject&)>& fn) const;
+    // Hierarchy order, inactive objects included. Objects the visitor creates are visited too.
+    template <class F>
+    void visit(F&& fn) const {
+        std::vector<std::pair<const std::vector<std::unique_ptr<GameObject>>*, size_t>> stack{{&roots_, 0}};
+        while (!stack.empty()) {
+            auto& [list, i] = stack.back();
+            if (i >= list->size()) {
+                stack.pop_back();
+                continue;
+            }
+            GameObject& o = *(*list)[i++];
+            fn(o);
+            if (!o.children().empty()) stack.push_back({&o.children(), 0});
+        }
+    }
+    void forEachObject(const std::function<void(GameObject&)>& fn) const { visit(fn); }
     // The first active object by name, or by path when the text holds a '/'.
     GameObject* find(const std::string& nameOrPath) const;
     GameObject* findWithTag(const std::string& tag) const;
@@ -58,7 +72,7 @@ public:
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
         T* found = nullptr;
-        forEachObject([&](GameObject& o) {
+        visit([&](GameObject& o) {
             if (found || o.destroyed() || !(includeInactive || o.activeInHierarchy())) return;
             found = o.get<T>();
         });
@@ -67,7 +81,7 @@ public:
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> all;
-        forEachObject([&](GameObject& o) {
+        visit([&](GameObject& o) {
             if (o.destroyed() || !(includeInactive || o.activeInHierarchy())) return;
             for (auto& c : o.components())
                 if (auto* t = dynamic_cast<T*>(c.get())) all.push_back(t);

@@ -21,8 +21,8 @@ void sendEnter(GameObject& to, GameObject& other) {
 
 void Overlaps::check() {
     std::vector<TouchArea*> areas;
-    for (TouchArea* t : Engine::get().findObjectsOfType<TouchArea>())
-        if (t->detectOverlaps && t->enabled() && !Canvas::of(t->gameObject())) areas.push_back(t);
+    for (TouchArea* t : TouchArea::live())
+        if (t->detectOverlaps && !Canvas::of(t->gameObject())) areas.push_back(t);
     std::set<std::pair<uint64_t, uint64_t>> now;
     std::vector<std::pair<GameObject*, GameObject*>> entered;
     for (size_t i = 0; i < areas.size(); ++i)

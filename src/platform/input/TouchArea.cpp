@@ -45,4 +45,15 @@ bool TouchArea::overlaps(const TouchArea& other) const {
     return dx < a.half.x + b.half.x && dy < a.half.y + b.half.y;
 }
 
+namespace {
+std::vector<TouchArea*>& liveAreas() {
+    static std::vector<TouchArea*> v;
+    return v;
+}
+}  // namespace
+
+const std::vector<TouchArea*>& TouchArea::live() { return liveAreas(); }
+void TouchArea::onEnable() { liveAreas().push_back(this); }
+void TouchArea::onDisable() { std::erase(liveAreas(), this); }
+
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // A 2D area of an object that takes the finger (press, release) and reports overlaps with
 // other areas. In the world it is measured in world units, below a canvas in reference pixels.
+#include <vector>
 #include "../core/Component.h"
 
 namespace eng {
@@ -19,6 +20,11 @@ public:
     // World-space (or canvas-space) extent, scaled by the object's scale.
     bool contains(Vec2 point) const;
     bool overlaps(const TouchArea& other) const;
+
+    // The areas switched on now, in the order they came on: overlap checks skip the search.
+    static const std::vector<TouchArea*>& live();
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace eng

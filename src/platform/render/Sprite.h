@@ -1,5 +1,6 @@
 #pragma once
 // A picture the renderer can draw: pixels, a name, and how many pixels make one world unit.
+#include <functional>
 #include <memory>
 #include <string>
 #include "Image.h"
@@ -19,12 +20,17 @@ struct Sprite {
 
 using SpritePtr = std::shared_ptr<Sprite>;
 
-// Every sprite of the game, by name, drawn once and cached.
+// Every sprite of the game, by name. A defined sprite is drawn the first time it is asked for
+// (or by `warm`, in the background), then cached.
 class Sprites {
 public:
     static SpritePtr get(const std::string& name);  // null when unknown
     static SpritePtr add(const std::string& name, Image image, float pixelsPerUnit = 100);
+    static void define(const std::string& name, std::function<Image()> draw, float pixelsPerUnit = 100);
     static bool has(const std::string& name);
+    // Draws every sprite not drawn yet on a background thread; `stopWarming` ends that early.
+    static void warm();
+    static void stopWarming();
 };
 
 }  // namespace eng

@@ -1,29 +1,36 @@
-#include <map>
+#include "../core/LazyTable.h"
 #include "Sprite.h"
 
 namespace eng {
 
 namespace {
-std::map<std::string, SpritePtr>& table() {
-    static std::map<std::string, SpritePtr> t;
+LazyTable<Sprite>& table() {
+    static LazyTable<Sprite> t;
     return t;
+}
+
+std::shared_ptr<Sprite> blank(const std::string& name, float pixelsPerUnit) {
+    auto s = std::make_shared<Sprite>();
+    s->name = name;
+    s->pixelsPerUnit = pixelsPerUnit;
+    return s;
 }
 }  // namespace
 
-SpritePtr Sprites::get(const std::string& name) {
-    auto it = table().find(name);
-    return it == table().end() ? nullptr : it->second;
-}
+SpritePtr Sprites::get(const std::string& name) { return table().get(name); }
 
 SpritePtr Sprites::add(const std::string& name, Image image, float pixelsPerUnit) {
-    auto s = std::make_shared<Sprite>();
-    s->name = name;
+    auto s = blank(name, pixelsPerUnit);
     s->image = std::move(image);
-    s->pixelsPerUnit = pixelsPerUnit;
-    table()[name] = s;
-    return s;
+    return table().define(name, s, nullptr);
 }
 
-bool Sprites::has(const std::string& name) { return table().count(name) > 0; }
+void Sprites::define(const std::string& name, std::function<Image()> draw, float pixelsPerUnit) {
+    table().define(name, blank(name, pixelsPerUnit), [draw = std::move(draw)](Sprite& s) { s.image = draw(); });
+}
+
+bool Sprites::has(const std::string& name) { return table().has(name); }
+void Sprites::warm() { table().warm(); }
+void Sprites::stopWarming() { table().stopWarming(); }
 
 }  // namespace eng
