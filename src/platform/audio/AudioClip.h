@@ -1,5 +1,6 @@
 #pragma once
-// A sound: mono float samples at 44.1 kHz, synthesised at start-up and cached by name.
+// A sound: mono float samples at 44.1 kHz, synthesised the first time it plays (screens hold
+// many clips they may never play) and cached by name.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,8 +11,9 @@ namespace eng {
 struct AudioClip {
     static constexpr int kRate = 44100;
     std::string name;
-    std::vector<float> samples;  // -1 to 1
-    float length() const { return float(samples.size()) / kRate; }
+    const std::vector<float>& samples() const;  // -1 to 1
+    float length() const { return float(samples().size()) / kRate; }
+    std::vector<float> data;  // filled once by the clip table
     mutable int deviceHandle = -1;  // the backend's copy, made on first play
 };
 
@@ -20,7 +22,7 @@ using ClipPtr = std::shared_ptr<const AudioClip>;
 // Every clip of the game, by name; a defined clip is synthesised on first use (or by `warm`).
 class Clips {
 public:
-    static ClipPtr get(const std::string& name);  // null when unknown
+    static ClipPtr get(const std::string& name);  // null when unknown; not synthesised yet
     static ClipPtr add(const std::string& name, std::vector<float> samples);
     static void define(const std::string& name, std::function<std::vector<float>()> make);
     static void warm();

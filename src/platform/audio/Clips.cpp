@@ -16,16 +16,21 @@ std::shared_ptr<AudioClip> named(const std::string& name) {
 }
 }  // namespace
 
-ClipPtr Clips::get(const std::string& name) { return table().get(name); }
+const std::vector<float>& AudioClip::samples() const {
+    table().make(name);
+    return data;
+}
+
+ClipPtr Clips::get(const std::string& name) { return table().peek(name); }
 
 ClipPtr Clips::add(const std::string& name, std::vector<float> samples) {
     auto c = named(name);
-    c->samples = std::move(samples);
+    c->data = std::move(samples);
     return table().define(name, c, nullptr);
 }
 
 void Clips::define(const std::string& name, std::function<std::vector<float>()> make) {
-    table().define(name, named(name), [make = std::move(make)](AudioClip& c) { c.samples = make(); });
+    table().define(name, named(name), [make = std::move(make)](AudioClip& c) { c.data = make(); });
 }
 
 void Clips::warm() { table().warm(); }

@@ -35,9 +35,9 @@ Mix_Chunk* MixerDevice::chunkFor(const AudioClip& clip) {
     if (h >= 0 && size_t(h) < clips_.size() && clips_[size_t(h)]->clip == &clip) return clips_[size_t(h)]->chunk;
     auto c = std::make_unique<Converted>();
     c->clip = &clip;
-    c->samples.resize(clip.samples.size() * 2);
-    for (size_t i = 0; i < clip.samples.size(); ++i) {
-        float s = clip.samples[i];
+    c->samples.resize(clip.samples().size() * 2);
+    for (size_t i = 0; i < clip.samples().size(); ++i) {
+        float s = clip.samples()[i];
         auto v = Sint16(std::lround((s < -1 ? -1 : s > 1 ? 1 : s) * 32767));
         c->samples[2 * i] = c->samples[2 * i + 1] = v;
     }
@@ -50,7 +50,7 @@ Mix_Chunk* MixerDevice::chunkFor(const AudioClip& clip) {
 }
 
 int MixerDevice::play(const AudioClip& clip, float volume, bool loop) {
-    if (clip.samples.empty()) return -1;
+    if (clip.samples().empty()) return -1;
     Mix_Chunk* chunk = chunkFor(clip);
     if (!chunk) return -1;
     int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);

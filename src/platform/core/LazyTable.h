@@ -38,6 +38,15 @@ public:
         return e->item;
     }
 
+    // The item as it is, made or not (the caller makes it with `make` when it needs it).
+    std::shared_ptr<T> peek(const std::string& name) {
+        std::shared_ptr<Entry> e = entry(name);
+        return e ? e->item : nullptr;
+    }
+    void make(const std::string& name) {
+        if (std::shared_ptr<Entry> e = entry(name)) make(*e);
+    }
+
     bool has(const std::string& name) { return entry(name) != nullptr; }
 
     // Makes every entry not made yet on a background thread.
