@@ -1,7 +1,159 @@
+// The Ludo match: the board with its squares and paths, the sixteen tokens, the dice and its
+// four places, the turn plates, and the pause, game-over and win panels.
 #include "Kit.h"
+#include "LudoBoard.h"
+#include "audio/SoundSets.h"
+#include "ludo/Families.h"
+#include "ludo/GameManager.h"
+#include "ludo/MainMenu.h"
+#include "ludo/Pulse.h"
+#include "ludo/TokenCode.h"
+#include "platform/art/Palette.h"
 
 namespace layouts {
 
-void GAME_Ludo() { kit::camera(); }
+namespace {
+
+using namespace ludo;
+namespace board = ludo_board;
+using eng::GameObject;
+using eng::Vec3;
+
+const eng::Color kInk = art::Palette::ink;
+
+GameObject& square(GameObject& parent, const std::string& name, Vec3 at) {
+    GameObject& o = kit::node(&parent, name, at);
+    o.tag = "blocks";
+    auto& t = o.add<eng::TouchArea>();
+    // A small box: a token counts as on the square only near its middle.
+    t.size = {0.02f, 0.02f};
+    t.detectOverlaps = true;
+    return o;
+}
+
+void buildBoard(GameManager& gm) {
+    GameObject& b = kit::sprite(nullptr, "Board", "ludo/board", board::kCentre, 0);
+    std::vector<GameObject*> track;
+    for (int i = 0; i < board::kTrack; ++i)
+        track.push_back(&square(b, board::trackName(i), board::cellPosition(board::track()[i])));
+    for (int c = 0; c < kColours; ++c) {
+        auto& path = gm.PathBlocks[c];
+        for (int i = 0; i < board::kTrack - 1; ++i) path.push_back(track[(board::startIndex(c) + i) % board::kTrack]);
+        for (int i = 0; i < board::kHomeColumn; ++i)
+            path.push_back(&square(b, board::homeColumnName(c, i), board::cellPosition(board::homeColumn(c)[i])));
+        path.push_back(&square(b, board::houseName(c), board::housePosition(c)));
+    }
+}
+
+void buildPlates(GameManager& gm, int players) {
+    GameObject& root = kit::node(nullptr, "Players");
+    for (int c = 0; c < kColours; ++c) {
+        const std::string name = kColourName[c];
+        const Vec3 at = board::platePlace(c);
+        GameObject& glow = kit::sprite(&root, "active" + name, "ludo/indicator", at, 1);
+        glow.add<Pulse>().amount = 0.05f;
+        gm.active[c] = &glow;
+        GameObject& plate = kit::sprite(&root, "Plate" + name, "ludo/plate_" + std::string(kColourLower[c]), at, 2);
+        const bool left = board::dicePlace(c).x < at.x;
+        kit::label(&plate, "Label", kTurn[c], {left ? 0.3f : -0.3f, -0.01f, 0}, 0.27f, {1, 1, 1, 1}, 3);
+        // Seats nobody plays stay off the screen.
+        plate.setActive(inPlay(c, players));
+        gm.DicePos[c] = &kit::node(&root, "DicePos" + name, board::dicePlace(c));
+        GameObject& crown = kit::sprite(&root, "Win" + name, "ludo/crown", board::yardCentre(c) + Vec3{0, 0.15f, 0}, 9);
+        kit::label(&crown, "Label", "WINNER", {0, -0.55f, 0}, 0.32f, {1, 1, 1, 1}, 10);
+        gm.Win[c] = &crown;
+    }
+}
+
+void buildTokens(GameManager& gm) {
+    GameObject& root = kit::node(nullptr, "Tokens");
+    for (int k = 0; k < kTokens; ++k) {
+        const int c = colourOf(k);
+        GameObject& t = kit::sprite(&root, tokenName(k), "ludo/token_" + std::string(kColourLower[c]),
+                                    board::yardSpot(c, k % 4), 5);
+        auto& area = t.add<eng::TouchArea>();
+        area.shape = eng::TouchArea::Shape::Circle;
+        area.radius = 0.18f;
+        area.detectOverlaps = true;
+        auto& button = t.add<eng::Button>();
+        button.interactable = false;  // nothing to choose before the first roll
+        button.addListener([&gm, k] { gm.move(k); });
+        addTokenCode(t, k);
+        GameObject& ring = kit::sprite(&t, tokenName(k) + "_Border", "ludo/highlight", {}, 4);
+        ring.add<Pulse>().amount = 0.12f;
+        gm.token[k] = &t;
+        gm.BTN[k] = &button;
+        gm.Border[k] = &ring;
+    }
+}
+
+void buildDice(GameManager& gm) {
+    GameObject& dice = kit::node(nullptr, "diceRoll", board::dicePlace(Red));
+    GameObject& b = kit::sprite(&dice, "DiceRollButton", "ludo/dice_idle", {}, 6);
+    b.add<eng::TouchArea>().size = {0.66f, 0.66f};
+    auto& button = b.add<eng::Button>();
+    button.addListener([&gm] { gm.DiceRoll(); });
+    b.add<Pulse>().amount = 0.06f;
+    for (int f = 0; f < 6; ++f)
+        gm.diceFace[f] = &kit::sprite(&dice, "dice" + std::to_string(f + 1) + "_Roll", "ludo/dice" + std::to_string(f + 1),
+                                      {}, 7);
+    gm.diceRoll = &dice;
+    gm.DiceRollButton = &button;
+}
+
+GameObject& panel(GameObject& canvas, const std::string& name, float height, const std::string& title, float titleY) {
+    GameObject& p = kit::node(&canvas, name);
+    kit::dimmer(p, "Dim");
+    kit::image(p, "Panel", "ui/panel", {0, 0, 0}, {440, height});
+    auto& t = kit::text(p, "Title", title, {0, titleY, 0}, {400, 60}, 44, kInk);
+    t.bold = true;
+    t.shadow = false;
+    p.setActive(false);
+    return p;
+}
+
+void buildPanels(GameManager& gm) {
+    GameObject& canvas = kit::canvas();
+    const eng::Vec3 top{0, board::platePlace(Blue).y * 86.4f, 0};
+    kit::button(canvas, "Pause", "ui/icon_pause", top, {76, 76}, "", [&gm] { gm.Pause(); });
+
+    GameObject& pause = panel(canvas, "UIPause", 380, "PAUSED", 105);
+    kit::button(pause, "Pause_Resume", "ui/button_green", {0, 10, 0}, {260, 96}, "RESUME", [&gm] { gm.Pause_Resume(); });
+    kit::button(pause, "Pause_Home", "ui/button_orange", {0, -95, 0}, {260, 96}, "HOME", [&gm] { gm.Pause_Home(); });
+    gm.UIPause = &pause;
+
+    GameObject& over = panel(canvas, "UIGameOver", 480, "GAME OVER", 115);
+    kit::image(over, "Crown", "ludo/crown", {0, 200, 0}, {130, 130});
+    auto& note = kit::text(over, "Note", "Well played, everyone!", {0, 62, 0}, {400, 40}, 26, art::Palette::inkSoft);
+    note.shadow = false;
+    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -30, 0}, {260, 96}, "RETRY", [&gm] { gm.GameOver_Retry(); });
+    kit::button(over, "GameOver_Home", "ui/button_orange", {0, -135, 0}, {260, 96}, "HOME", [&gm] { gm.GameOver_Home(); });
+    gm.UIGameOver = &over;
+
+    GameObject& win = panel(canvas, "UIWinAds", 440, "WINNER!", 100);
+    kit::image(win, "Crown", "ludo/crown", {0, 185, 0}, {130, 130});
+    auto& message = kit::text(win, "winMessage", "", {0, 30, 0}, {400, 60}, 38, art::Palette::goldDeep);
+    message.bold = true;
+    message.shadow = false;
+    kit::button(win, "WinAdsContinue", "ui/button_green", {0, -100, 0}, {260, 96}, "CONTINUE",
+                [&gm] { gm.WinAdsContinue(); });
+    gm.UIWinAds = &win;
+    gm.winMessage = &message;
+}
+
+}  // namespace
+
+void GAME_Ludo() {
+    kit::camera();
+    kit::sprite(nullptr, "Backdrop", "ludo/backdrop", {0, 0, 0}, -10, 6.25f);
+    audio::addSingletons();
+    audio::addLudoSoundSet();
+    GameManager& gm = kit::node(nullptr, "GameManager").add<GameManager>();
+    buildBoard(gm);
+    buildPlates(gm, playerCount(MainMenu::howManyPlayers));
+    buildTokens(gm);
+    buildDice(gm);
+    buildPanels(gm);
+}
 
 }  // namespace layouts

@@ -1,0 +1,39 @@
+#pragma once
+// The sixteen tokens are named by colour and numeral (RedI ... YellowIV) and so are the match's
+// families of fields and operations. Underneath they are arrays indexed by token = colour × 4 +
+// numeral; these tables turn an index back into its names, and hold the turn order.
+#include <string>
+#include <vector>
+
+namespace ludo {
+
+enum Colour { Red, Green, Blue, Yellow };  // the order every family runs in
+constexpr int kColours = 4;
+constexpr int kTokens = 16;
+
+inline constexpr const char* kColourName[kColours] = {"Red", "Green", "Blue", "Yellow"};
+inline constexpr const char* kColourLower[kColours] = {"red", "green", "blue", "yellow"};
+// The turn state's words; "NONE" is no colour (the match is over).
+inline constexpr const char* kTurn[kColours] = {"RED", "GREEN", "BLUE", "YELLOW"};
+inline constexpr const char* kNumeral[4] = {"I", "II", "III", "IV"};
+
+inline int colourOf(int token) { return token / 4; }
+// "RedI" ... "YellowIV": the token's object and the stem of its fields.
+inline std::string tokenName(int token) { return std::string(kColourName[token / 4]) + kNumeral[token % 4]; }
+// "RED PLAYER I" ...: the token in the match state.
+inline std::string playerName(int token) {
+    return std::string(kTurn[token / 4]) + " PLAYER " + kNumeral[token % 4];
+}
+// The colour a turn word names, or -1.
+int colourOfTurn(const std::string& turn);
+
+// The count a match plays with: the chosen one, or four when the screen was opened without one.
+inline int playerCount(int chosen) { return chosen >= 2 && chosen <= 4 ? chosen : 4; }
+
+// Colours in play, in turn order, for a player count (empty for any other count).
+const std::vector<int>& turnOrder(int players);
+bool inPlay(int colour, int players);
+// The next colour to play; a colour that does not play with this count keeps its turn.
+std::string nextColour(const std::string& turn, int players);
+
+}  // namespace ludo

@@ -1,0 +1,285 @@
+#include "GameManager.h"
+#include <algorithm>
+#include <map>
+#include "MainMenu.h"
+#include "TokenCode.h"
+#include "ads/AdInfo.h"
+#include "audio/MusicController.h"
+#include "audio/SoundManager.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Rig.h"
+#include "platform/input/Button.h"
+#include "platform/render/UI.h"
+#include "platform/services/Log.h"
+#include "platform/tween/Tween.h"
+
+using namespace ludo;
+using eng::GameObject;
+
+namespace {
+
+void show(GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+void setInteractable(eng::Button* b, bool on) {
+    if (b) b->interactable = on;
+}
+
+}  // namespace
+
+int GameManager::players() { return MainMenu::howManyPlayers; }
+
+TokenCodeBase* GameManager::codeOf(int k) const { return token[k] ? token[k]->get<TokenCodeBase>() : nullptr; }
+
+// ---- inspector and named operations ----
+
+void GameManager::inspect(eng::Fields& f) const {
+    auto perColour = [&](const std::string& prefix, const std::string& suffix, const auto& family) {
+        for (int c = 0; c < kColours; ++c) f(prefix + kColourName[c] + suffix, family[c]);
+    };
+    auto perToken = [&](const std::string& suffix, const auto& family) {
+        for (int k = 0; k < kTokens; ++k) f(tokenName(k) + suffix, family[k]);
+    };
+    perColour("tot", "AtHome", totAtHome);
+    perColour("active", "", active);
+    perToken("_Border", Border);
+    perToken("_Pos", Pos);
+    perToken("_BTN", BTN);
+    perColour("Win", "", Win);
+    f("playTurn", playTurn);
+    f("diceRoll", diceRoll);
+    f("DiceRollButton", DiceRollButton);
+    perColour("DicePos", "", DicePos);
+    f("curPlayer", curPlayer);
+    f("curPlayerName", curPlayerName);
+    perToken("", token);
+    perToken("_Steps", Steps);
+    f("selectDiceNumAn", selectDiceNumAn);
+    for (int i = 0; i < 6; ++i) f("dice" + std::to_string(i + 1) + "_Roll", diceFace[i]);
+    for (int c = 0; c < kColours; ++c) f(std::string(kColourLower[c]) + "PathBlocks", PathBlocks[c]);
+    f("randomNo", eng::Json{{"source", "ludo"}});
+    f("UIPause", UIPause);
+    f("UIGameOver", UIGameOver);
+    f("UIWinAds", UIWinAds);
+    f("winMessage", winMessage);
+    f("WinAd1", WinAd1);
+    f("WinAd2", WinAd2);
+}
+
+bool GameManager::call(const std::string& op) {
+    static const std::map<std::string, void (GameManager::*)()> ops = {
+        {"DiceRoll", &GameManager::DiceRoll},
+        {"InitDice", &GameManager::InitDice},
+        {"GameOver", &GameManager::GameOver},
+        {"WinAds", &GameManager::WinAds},
+        {"gameOverIn", &GameManager::gameOverIn},
+        {"winAdsIn", &GameManager::winAdsIn},
+        {"Pause", &GameManager::Pause},
+        {"pauseIn", &GameManager::pauseIn},
+        {"Pause_Resume", &GameManager::Pause_Resume},
+        {"Pause_Home", &GameManager::Pause_Home},
+        {"GameOver_Home", &GameManager::GameOver_Home},
+        {"GameOver_Retry", &GameManager::GameOver_Retry},
+        {"WinAdsContinue", &GameManager::WinAdsContinue},
+    };
+    if (auto it = ops.find(op); it != ops.end()) {
+        (this->*it->second)();
+        return true;
+    }
+    if (op == "PlayersNotInitialized") {
+        startRoutine(PlayersNotInitialized());
+        return true;
+    }
+    for (int k = 0; k < kTokens; ++k)
+        if (op == tokenName(k) + "_UI") {
+            move(k);
+            return true;
+        }
+    return false;
+}
+
+// ---- set-up ----
+
+// The player count is the menu's; it reads in the inspector whichever screen opened first.
+void GameManager::awake() { MainMenu::registerStatics(); }
+
+void GameManager::start() {
+    // Opened without a count (straight from a push message or the command line), the screen
+    // plays the full board: a four-player match, kept for a retry.
+    MainMenu::howManyPlayers = playerCount(MainMenu::howManyPlayers);
+
+    AdInfo::gameStartLudo();
+    if (MusicController::Music) MusicController::Music->BG_menu();
+    eng::Application::vSyncCount = 1;
+    eng::Application::targetFrameRate = 30;
+    randomNo = eng::RandomSource::make("ludo");
+    for (GameObject* face : diceFace) show(face, false);
+    for (int k = 0; k < kTokens; ++k)
+        if (token[k]) Pos[k] = token[k]->position();
+    for (GameObject* b : Border) show(b, false);
+    for (GameObject* w : Win) show(w, false);
+
+    const int n = players();
+    const int first = n == 3 ? Yellow : Red;
+    playTurn = kTurn[first];
+    for (int c = 0; c < kColours; ++c) show(active[c], c == first);
+    // Two players start with the dice where the layout put it.
+    if (n != 2 && diceRoll && DicePos[first]) diceRoll->setPosition(DicePos[first]->position());
+    for (int k = 0; k < kTokens; ++k)
+        if (!inPlay(colourOf(k), n)) show(token[k], false);
+}
+
+// ---- dice and turn cycle ----
+
+void GameManager::DiceRoll() {
+    SoundManager::play(SoundManager::diceAudioSource);
+    setInteractable(DiceRollButton, false);
+    const auto rigged = eng::Rig::next("ludo");
+    selectDiceNumAn = std::clamp(rigged ? *rigged : randomNo.range(1, 7), 1, 6);
+    for (int i = 0; i < 6; ++i) show(diceFace[i], i + 1 == selectDiceNumAn);
+    startRoutine(PlayersNotInitialized());
+}
+
+eng::Routine GameManager::PlayersNotInitialized() {
+    co_await eng::wait(0.7f);
+    const int c = colourOfTurn(playTurn);
+    if (c < 0) co_return;
+    const int d = selectDiceNumAn;
+    const int n = int(PathBlocks[c].size());
+    bool offered = false;
+    for (int i = 0; i < 4; ++i) {
+        const int k = c * 4 + i, s = Steps[k];
+        const bool can = (0 < s && s < n && n - s >= d) || (d == 6 && s == 0);
+        show(Border[k], can);
+        setInteractable(BTN[k], can);
+        offered = offered || can;
+    }
+    if (offered) co_return;
+    const std::string next = nextColour(playTurn, players());
+    if (next == playTurn) co_return;
+    playTurn = next;
+    InitDice();
+}
+
+void GameManager::InitDice() {
+    setInteractable(DiceRollButton, true);
+    for (GameObject* face : diceFace) show(face, false);
+    if (moving_ >= 0) {
+        if (auto* code = codeOf(moving_)) code->arrive();
+        moving_ = -1;
+    }
+    finishingChecks();
+    captureCheck();
+    placeDice();
+    selectDiceNumAn = 0;
+}
+
+void GameManager::placeDice() {
+    const int n = players();
+    const int c = colourOfTurn(playTurn);
+    if (c >= 0 && inPlay(c, n)) {
+        if (diceRoll && DicePos[c]) diceRoll->setPosition(DicePos[c]->position());
+        for (int i = 0; i < kColours; ++i) show(active[i], i == c);
+    }
+    for (int k = 0; k < kTokens; ++k)
+        if (inPlay(colourOf(k), n)) {
+            setInteractable(BTN[k], false);
+            show(Border[k], false);
+        }
+}
+
+// ---- the move ----
+
+void GameManager::move(int k) {
+    const int c = colourOf(k);
+    const auto& path = PathBlocks[c];
+    const int n = int(path.size()), d = selectDiceNumAn;
+    int& s = Steps[k];
+    SoundManager::play(SoundManager::playerAudioSource);
+    for (int i = c * 4; i < c * 4 + 4; ++i) {
+        show(Border[i], false);
+        setInteractable(BTN[i], false);
+    }
+    const bool ourTurn = playTurn == kTurn[c];
+    auto squares = [&](int from, int count) {
+        std::vector<eng::Vec3> points;
+        for (int i = from; i < from + count; ++i) points.push_back(path[i]->position());
+        return points;
+    };
+    if (ourTurn && d < n - s) {
+        if (s >= 1) {
+            auto points = squares(s, d);
+            s += d;
+            playTurn = d == 6 ? kTurn[c] : nextColour(playTurn, players());
+            curPlayerName = playerName(k);
+            sendMove(k, points);
+        } else if (d == 6) {
+            auto points = squares(0, 1);
+            s = 1;
+            playTurn = kTurn[c];
+            curPlayerName = playerName(k);
+            sendMove(k, points);
+        }
+    } else if (ourTurn && n - s == d) {
+        auto points = squares(s, d);
+        s = n;
+        playTurn = kTurn[c];
+        sendMove(k, points);
+        ++totAtHome[c];
+        eng::Log::info("Cool !!");
+        if (BTN[k]) BTN[k]->setEnabled(false);
+    } else {
+        eng::Log::info("You need " + std::to_string(n - s) + " to enter into the house.");
+        int others = 0;
+        for (int i = c * 4; i < c * 4 + 4; ++i)
+            if (i != k) others += Steps[i];
+        if (others == 0 && d != 6) {
+            playTurn = nextColour(playTurn, players());
+            InitDice();
+        }
+    }
+}
+
+void GameManager::sendMove(int k, const std::vector<eng::Vec3>& points) {
+    if (points.empty() || !token[k]) return;  // only a press with no roll (d = 0) gets here
+    eng::TweenArgs args{{"speed", 300},
+                        {"time", 1.5f},
+                        {"easetype", std::string("elastic")},
+                        {"looptype", std::string("none")},
+                        {"oncomplete", std::string("InitDice")},
+                        {"oncompletetarget", &gameObject()}};
+    if (points.size() > 1)
+        args["path"] = points;
+    else
+        args["position"] = points.front();
+    if (auto* code = codeOf(k)) code->expectLast(PathBlocks[colourOf(k)][Steps[k] - 1]);
+    moving_ = k;
+    eng::Tween::MoveTo(*token[k], args);
+}
+
+// ---- capture ----
+
+void GameManager::captureCheck() {
+    int mover = -1;
+    for (int k = 0; k < kTokens; ++k)
+        if (curPlayerName == playerName(k)) mover = k;
+    if (mover < 0) return;  // "none": nobody has moved yet
+    curPlayer = TokenCodeBase::Col[mover];
+    // Opponents in the order of comparison, the mover's own colour left out.
+    static const std::vector<int> kFour{Red, Green, Blue, Yellow}, kThree{Red, Yellow, Blue}, kTwo{Red, Green};
+    const int moverColour = colourOf(mover), n = players();
+    for (int c : n == 4 ? kFour : n == 3 ? kThree : kTwo) {
+        if (c == moverColour) continue;
+        for (int k = c * 4; k < c * 4 + 4; ++k) {
+            const std::string& at = TokenCodeBase::Col[k];
+            if (curPlayer != at || curPlayer == "Star" || at == "Star") continue;
+            SoundManager::play(SoundManager::dismissalAudioSource);
+            if (token[k]) token[k]->setPosition(Pos[k]);
+            TokenCodeBase::Col[k] = "none";
+            Steps[k] = 0;
+            playTurn = kTurn[moverColour];
+        }
+    }
+}

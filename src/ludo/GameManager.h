@@ -1,0 +1,93 @@
+#pragma once
+// The Ludo match controller: the board's four paths, the sixteen tokens, the dice and the turn,
+// the finishing order and the panels over the board. The families named by colour and numeral
+// (RedI_Steps, RedI_BTN, RedI_UI ...) are arrays indexed by token = colour × 4 + numeral
+// underneath; the inspector and the named operations give them their names back.
+#include <array>
+#include <string>
+#include <vector>
+#include "Families.h"
+#include "platform/core/Component.h"
+#include "platform/core/Random.h"
+#include "platform/core/Routine.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class UIText;
+}  // namespace eng
+
+namespace ludo { class TokenCodeBase; }
+
+class GameManager : public eng::Behaviour<GameManager> {
+    COMPONENT(GameManager)
+public:
+    using GameObject = eng::GameObject;
+    template <class T>
+    using PerColour = std::array<T, ludo::kColours>;
+    template <class T>
+    using PerToken = std::array<T, ludo::kTokens>;
+
+    PerColour<int> totAtHome{};             // totRedAtHome ...: tokens in the house
+    PerColour<GameObject*> active{};        // activeRed ...: turn indicators
+    PerToken<GameObject*> Border{};         // RedI_Border ...: highlights
+    PerToken<eng::Vec3> Pos{};              // RedI_Pos ...: yard positions
+    PerToken<eng::Button*> BTN{};           // RedI_BTN ...: token buttons
+    PerColour<GameObject*> Win{};           // WinRed ...: finished markers
+    std::string playTurn = "RED";
+    GameObject* diceRoll = nullptr;
+    eng::Button* DiceRollButton = nullptr;
+    PerColour<GameObject*> DicePos{};       // DicePosRed ...
+    std::string curPlayer = "none";
+    std::string curPlayerName = "none";
+    PerToken<GameObject*> token{};          // RedI ... YellowIV
+    PerToken<int> Steps{};                  // RedI_Steps ...
+    int selectDiceNumAn = 0;
+    std::array<GameObject*, 6> diceFace{};  // dice1_Roll ... dice6_Roll
+    PerColour<std::vector<GameObject*>> PathBlocks;  // redPathBlocks ...
+    eng::Random randomNo;
+    GameObject* UIPause = nullptr;
+    GameObject* UIGameOver = nullptr;
+    GameObject* UIWinAds = nullptr;
+    eng::UIText* winMessage = nullptr;
+    bool WinAd1 = true, WinAd2 = true;
+
+    void inspect(eng::Fields& f) const override;
+    // The fixed operations and the sixteen RedI_UI ... YellowIV_UI.
+    bool call(const std::string& op) override;
+
+    void awake() override;
+    void start() override;
+
+    // Turn cycle.
+    void DiceRoll();
+    eng::Routine PlayersNotInitialized();
+    void InitDice();
+    // RedI_UI ... YellowIV_UI: the press of token `k`'s button.
+    void move(int k);
+
+    // Finishing order and match end.
+    void GameOver();
+    void WinAds();
+    void gameOverIn();
+    void winAdsIn();
+
+    // Panels.
+    void Pause();
+    void pauseIn();
+    void Pause_Resume();
+    void Pause_Home();
+    void GameOver_Home();
+    void GameOver_Retry();
+    void WinAdsContinue();
+
+    static int players();
+
+private:
+    ludo::TokenCodeBase* codeOf(int k) const;
+    void finishingChecks();
+    void captureCheck();
+    void placeDice();
+    void sendMove(int k, const std::vector<eng::Vec3>& points);
+    int moving_ = -1;  // the token whose move InitDice ends
+};

@@ -1,0 +1,28 @@
+#include "MainMenu.h"
+#include "ads/AdInfo.h"
+#include "audio/MusicController.h"
+#include "audio/SoundManager.h"
+#include "platform/core/Engine.h"
+
+void MainMenu::registerStatics() {
+    eng::engine().registerStatics(kClassName, [] { return eng::Json{{"howManyPlayers", howManyPlayers}}; });
+}
+
+void MainMenu::awake() { registerStatics(); }
+
+void MainMenu::start() {
+    if (MusicController::Music) MusicController::Music->BG_menu();
+}
+
+void MainMenu::Home() {
+    SoundManager::play(SoundManager::buttonAudioSource);
+    eng::engine().loadScene("Splash_HOME");
+    AdInfo::CustomEvent("_Home");
+}
+
+void MainMenu::choose(int players, const char* event) {
+    SoundManager::play(SoundManager::buttonAudioSource);
+    howManyPlayers = players;
+    eng::engine().loadScene("GAME_Ludo");
+    AdInfo::CustomEvent(event);
+}

@@ -1,0 +1,65 @@
+// The pause, game-over and win panels' buttons over the Ludo board.
+#include "GameManager.h"
+#include "ads/AdInfo.h"
+#include "audio/SoundManager.h"
+#include "platform/core/Engine.h"
+
+namespace {
+
+bool open(const eng::GameObject* panel) { return panel && panel->activeSelf(); }
+
+void resumeClock() { eng::engine().clock.timeScale = 1; }
+
+}  // namespace
+
+void GameManager::Pause() {
+    // One panel at a time: a second press before the panel shows, or a pause over a panel that
+    // is opening, would leave two panels and "PopOFF" written under the one still open.
+    if (isInvoking("pauseIn") || isInvoking("gameOverIn") || isInvoking("winAdsIn") || open(UIPause) ||
+        open(UIGameOver) || open(UIWinAds))
+        return;
+    AdInfo::SetStringTo("PopON");
+    AdInfo::CustomEvent("_Pause");
+    invoke("pauseIn", 0.5f);
+}
+
+void GameManager::pauseIn() {
+    if (UIPause) UIPause->setActive(true);
+}
+
+void GameManager::Pause_Resume() {
+    SoundManager::play(SoundManager::buttonAudioSource);
+    resumeClock();
+    if (UIPause) UIPause->setActive(false);
+    AdInfo::SetStringTo("PopOFF");
+    AdInfo::CustomEvent("_Pause_ToResume");
+}
+
+void GameManager::Pause_Home() {
+    SoundManager::play(SoundManager::buttonAudioSource);
+    eng::engine().loadScene("Splash_HOME");
+    resumeClock();
+    AdInfo::CustomEvent("_Pause_ToHome");
+}
+
+void GameManager::GameOver_Home() {
+    SoundManager::play(SoundManager::buttonAudioSource);
+    eng::engine().loadScene("Splash_HOME");
+    resumeClock();
+    AdInfo::CustomEvent("_GameOver_ToHome");
+}
+
+void GameManager::GameOver_Retry() {
+    SoundManager::play(SoundManager::buttonAudioSource);
+    eng::engine().loadScene("GAME_Ludo");
+    resumeClock();
+    AdInfo::CustomEvent("_GameOver_ToRetry");
+}
+
+void GameManager::WinAdsContinue() {
+    SoundManager::play(SoundManager::buttonAudioSource);
+    resumeClock();
+    if (UIWinAds) UIWinAds->setActive(false);
+    AdInfo::CustomEvent("_WinAds_Continue");
+    AdInfo::SetStringTo("PopOFF");
+}

@@ -1,0 +1,103 @@
+#pragma once
+// A Ludo match on the real screen, driven through the frame loop with rigged dice.
+#include <algorithm>
+#include <string>
+#include <vector>
+#include "audio/GameClips.h"
+#include "ludo/GameManager.h"
+#include "ludo/MainMenu.h"
+#include "ludo/TokenCode.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Rig.h"
+#include "platform/input/Button.h"
+#include "platform/tween/Tween.h"
+#include "support/GameTest.h"
+
+namespace ludo_test {
+
+using eng::GameObject;
+using ludo::Blue;
+using ludo::Green;
+using ludo::Red;
+using ludo::Yellow;
+
+constexpr int kN = 57;  // every path's length
+
+inline int tok(int colour, int numeral) { return colour * 4 + numeral; }
+
+class LudoTest : public testing_support::GameTest {
+protected:
+    GameManager& gm() { return comp<GameManager>(); }
+    std::string& col(int k) { return ludo::TokenCodeBase::Col[k]; }
+
+    // Opens the match for a player count and runs its first frame (the set-up).
+    void openMatch(int players) {
+        MainMenu::howManyPlayers = players;
+        open("GAME_Ludo");
+        step();
+    }
+
+    // Presses the dice with the roll rigged, then waits out the 0.7 s until the offer.
+    void roll(int d) {
+        eng::Rig::set("ludo", {d});
+        tap("DiceRollButton");
+        advance(0.75f);
+    }
+
+    // Presses token k's button and waits until its move has ended.
+    void moveToken(int k) {
+        tap(gm().token[k]);
+        GameObject* t = gm().token[k];
+        runUntil([t] { return !eng::Tween::running(*t); }, 5);
+        step();
+    }
+
+    // Puts token k at step s of its path, as if it had walked there.
+    void place(int k, int s) {
+        GameManager& g = gm();
+        g.Steps[k] = s;
+        if (s == 0) {
+            g.token[k]->setPosition(g.Pos[k]);
+            col(k) = "none";
+            return;
+        }
+        GameObject* square = g.PathBlocks[ludo::colourOf(k)][s - 1];
+        g.token[k]->setPosition(square->position());
+        col(k) = square->name;
+    }
+
+    // All four tokens of a colour in the house, and its finish announced.
+    void finished(int colour) {
+        for (int i = 0; i < 4; ++i) place(tok(colour, i), kN);
+        gm().totAtHome[colour] = 4;
+        gm().Win[colour]->setActive(true);
+    }
+
+    // The step at which colour c's path reaches the given square (0 when it never does).
+    int stepOn(int colour, const GameObject* square) {
+        const auto& p = gm().PathBlocks[colour];
+        auto it = std::find(p.begin(), p.end(), square);
+        return it == p.end() ? 0 : int(it - p.begin()) + 1;
+    }
+
+    bool highlighted(int k) { return gm().Border[k]->activeSelf(); }
+    bool pressable(int k) { return gm().BTN[k]->interactable && gm().BTN[k]->enabled(); }
+
+    static int plays(const char* clip) {
+        return int(std::count_if(eng::SoundLog::all().begin(), eng::SoundLog::all().end(),
+                                 [clip](const eng::SoundPlay& p) { return p.clip == clip; }));
+    }
+    // The match's events ("GAME_Ludo" + suffix) since the start of the test.
+    std::vector<std::string> matchEvents() {
+        std::vector<std::string> out;
+        for (auto& e : events())
+            if (e.rfind("GAME_Ludo", 0) == 0) out.push_back(e.substr(9));
+        return out;
+    }
+    bool sent(const std::string& suffix) {
+        auto e = matchEvents();
+        return std::find(e.begin(), e.end(), suffix) != e.end();
+    }
+};
+
+}  // namespace ludo_test

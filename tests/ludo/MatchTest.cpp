@@ -1,0 +1,131 @@
+// Whole matches, played to their end with rigged dice: through the screen's buttons for every
+// player count, and once through the automation protocol from the setup menu.
+#include <sstream>
+#include "LudoTest.h"
+#include "ludo/Families.h"
+#include "platform/automation/Automation.h"
+
+namespace ludo_test {
+namespace {
+
+// A quick but honest player: a token that can reach the house exactly goes in; otherwise the
+// token on the board walks five (the turn moves on) and a six brings the next one out.
+int chooseRoll(const std::array<int, 4>& steps) {
+    int best = -1;
+    for (int i = 0; i < 4; ++i)
+        if (steps[i] > 0 && steps[i] < kN && (best < 0 || steps[i] > steps[best])) best = i;
+    if (best < 0) return 6;
+    return kN - steps[best] <= 6 ? kN - steps[best] : 5;
+}
+
+// The highlighted token furthest along.
+int chooseToken(const std::array<int, 4>& steps, const std::array<bool, 4>& offered) {
+    int best = -1;
+    for (int i = 0; i < 4; ++i)
+        if (offered[i] && (best < 0 || steps[i] > steps[best])) best = i;
+    return best;
+}
+
+class LudoMatch : public LudoTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LudoMatch, PlaysToTheGameOverPanel) {
+    const int players = GetParam();
+    openMatch(players);
+    int turns = 0;
+    for (; turns < 3000 && !gm().UIGameOver->activeSelf(); ++turns) {
+        if (gm().UIWinAds->activeSelf()) {
+            tap("WinAdsContinue");
+            continue;
+        }
+        // Between turns, and after the last one until its panel opens.
+        if (!gm().DiceRollButton->interactable || gm().playTurn == "NONE") {
+            step();
+            continue;
+        }
+        const int c = ludo::colourOfTurn(gm().playTurn);
+        ASSERT_TRUE(ludo::inPlay(c, players)) << gm().playTurn;
+        std::array<int, 4> steps;
+        std::array<bool, 4> offered;
+        for (int i = 0; i < 4; ++i) steps[i] = gm().Steps[tok(c, i)];
+        roll(chooseRoll(steps));
+        for (int i = 0; i < 4; ++i) offered[i] = highlighted(tok(c, i));
+        if (int i = chooseToken(steps, offered); i >= 0) moveToken(tok(c, i));
+    }
+    ASSERT_TRUE(gm().UIGameOver->activeSelf()) << "no end after " << turns << " turns";
+    EXPECT_EQ(gm().playTurn, "NONE");
+    int done = 0;
+    for (int c : ludo::turnOrder(players)) {
+        const bool finished = gm().totAtHome[c] == 4;
+        done += finished;
+        EXPECT_EQ(gm().Win[c]->activeSelf(), finished);
+    }
+    EXPECT_EQ(done, players - 1);
+    auto ev = matchEvents();
+    EXPECT_EQ(std::count(ev.begin(), ev.end(), "_WinAds"), players - 2);
+    EXPECT_EQ(std::count(ev.begin(), ev.end(), "_GameOver"), 1);
+    EXPECT_TRUE(logged("Cool !!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, LudoMatch, ::testing::Values(2, 3, 4));
+
+TEST_F(LudoTest, ATwoPlayerMatchThroughTheAutomationProtocol) {
+    std::istringstream in;
+    std::ostringstream out;
+    eng::Automation driver{in, out, {30, [] {}, nullptr}};
+    auto send = [&](const eng::Json& request) {
+        eng::Json reply = driver.handle(request.dump());
+        EXPECT_TRUE(reply.value("ok", false)) << request.dump() << " -> " << reply.dump();
+        return reply;
+    };
+    auto activeObject = [&](const char* name) { return send({{"cmd", "inspect"}, {"name", name}})["active"] == true; };
+
+    MainMenu::howManyPlayers = 0;
+    open("MENU_Ludo");
+    send({{"cmd", "step"}});
+    EXPECT_EQ(send({{"cmd", "tap"}, {"name", "Player_2"}})["scene"], "GAME_Ludo");
+    send({{"cmd", "step"}});
+    bool over = false;
+    for (int turn = 0; turn < 3000 && !over; ++turn) {
+        if (activeObject("UIWinAds")) {
+            send({{"cmd", "tap"}, {"name", "WinAdsContinue"}});
+            continue;
+        }
+        eng::Json dice = send({{"cmd", "inspect"}, {"name", "DiceRollButton"}});
+        eng::Json f = send({{"cmd", "component"}, {"type", "GameManager"}})["fields"];
+        if (!dice["components"]["Button"]["interactable"].get<bool>() || f["playTurn"] == "NONE") {
+            over = activeObject("UIGameOver");
+            send({{"cmd", "step"}});
+            continue;
+        }
+        const int c = ludo::colourOfTurn(f["playTurn"].get<std::string>());
+        ASSERT_TRUE(ludo::inPlay(c, 2));
+        std::array<int, 4> steps;
+        for (int i = 0; i < 4; ++i) steps[i] = f[ludo::tokenName(tok(c, i)) + "_Steps"];
+        send({{"cmd", "rig"}, {"game", "ludo"}, {"rolls", {chooseRoll(steps)}}});
+        send({{"cmd", "tap"}, {"name", "DiceRollButton"}});
+        send({{"cmd", "advance"}, {"seconds", 0.75}});
+        std::array<bool, 4> offered;
+        for (int i = 0; i < 4; ++i) offered[i] = activeObject((ludo::tokenName(tok(c, i)) + "_Border").c_str());
+        if (int i = chooseToken(steps, offered); i >= 0) {
+            send({{"cmd", "tap"}, {"name", ludo::tokenName(tok(c, i))}});
+            send({{"cmd", "advance"}, {"seconds", 1.6}});
+        }
+    }
+    ASSERT_TRUE(over);
+    eng::Json f = send({{"cmd", "component"}, {"type", "GameManager"}})["fields"];
+    EXPECT_EQ(f["playTurn"], "NONE");
+    std::vector<std::string> names;
+    const eng::Json sentEvents = send({{"cmd", "events"}});
+    for (auto& e : sentEvents["events"]) names.push_back(e["name"]);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "MENU_Ludo_Player2"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "GAME_Ludo_WinAds"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "GAME_Ludo_GameOver"), 1);
+    const bool redWon = std::count(names.begin(), names.end(), "GAME_Ludo_P2Won_Red") == 1;
+    const bool greenWon = std::count(names.begin(), names.end(), "GAME_Ludo_P2Won_Green") == 1;
+    EXPECT_NE(redWon, greenWon);
+    EXPECT_EQ(send({{"cmd", "statics"}, {"type", "MainMenu"}})["fields"]["howManyPlayers"], 2);
+    EXPECT_EQ(send({{"cmd", "statics"}, {"type", "RedI_CODE"}})["fields"]["RedI_Col"].get<std::string>().empty(), false);
+}
+
+}  // namespace
+}  // namespace ludo_test
