@@ -18,12 +18,18 @@ protected:
 };
 
 TEST_F(BackKeyTest, MenuBackOpensItsParentScene) {
-    open("MENU_Snake");
-    step();
-    engine().clock.timeScale = 0;
-    pressBack();
-    EXPECT_EQ(scene(), "Splash_HOME");
-    EXPECT_EQ(engine().clock.timeScale, 1.f);
+    const struct {
+        const char* screen;
+        const char* parent;
+    } menus[] = {{"MENU_Snake", "Splash_HOME"}, {"MENU_Ludo", "Splash_HOME"}, {"SNAKE_Shop", "MENU_Snake"}};
+    for (auto m : menus) {
+        open(m.screen);
+        step();
+        engine().clock.timeScale = 0;
+        pressBack();
+        EXPECT_EQ(scene(), m.parent) << m.screen;
+        EXPECT_EQ(engine().clock.timeScale, 1.f) << m.screen;
+    }
 }
 
 TEST_F(BackKeyTest, QuitClosesTheApp) {
