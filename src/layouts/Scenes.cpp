@@ -18,7 +18,10 @@ void FillBarLoader();
 
 namespace ludo { void loadArt(); }
 namespace snakes { void loadArt(); }
-namespace frontend { void loadArt(); }
+namespace frontend {
+void loadArt();
+void loadSetupArt();
+}  // namespace frontend
 namespace audio { void loadClips(); }
 
 namespace game {
@@ -47,6 +50,7 @@ void loadContent() {
     ludo::loadArt();
     snakes::loadArt();
     frontend::loadArt();
+    frontend::loadSetupArt();
     audio::loadClips();
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// A character's buy button in the shop, named by the character's place in the full list.
+#include "BuyButton.h"
+#include "ShopManager.h"
+#include "ads/AdInfo.h"
+
+class IsBought : public frontend::BuyButton<IsBought, ShopManager> {
+    COMPONENT(IsBought)
+public:
+    static constexpr const char* kKeyPrefix = "isPlayerUnlock";
+    static constexpr bool kBoard = false;
+    static void tooFewStars(ShopManager& sm) { sm.ShowStarMenu(true, 0); }
+    static void afterPurchase(ShopManager&) { AdInfo::CustomEvent("_Buy_Char"); }
+};

@@ -1,0 +1,14 @@
+#pragma once
+// A board's buy button in the shop, named by the board number.
+#include "BuyButton.h"
+#include "ShopManager.h"
+#include "ads/AdInfo.h"
+
+class IsBoughtBoard : public frontend::BuyButton<IsBoughtBoard, ShopManager> {
+    COMPONENT(IsBoughtBoard)
+public:
+    static constexpr const char* kKeyPrefix = "isBoardUnlock";
+    static constexpr bool kBoard = true;
+    static void tooFewStars(ShopManager& sm) { sm.ShowStarMenu(true, 0); }
+    static void afterPurchase(ShopManager&) { AdInfo::CustomEvent("_Buy_Board"); }
+};

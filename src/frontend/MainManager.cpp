@@ -1,0 +1,142 @@
+#include "MainManager.h"
+#include "AiController.h"
+#include "Pages.h"
+#include "Stars.h"
+#include "TouchAreas.h"
+#include "ads/AdInfo.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/Prefs.h"
+#include "snakes/PlayerInfo.h"
+
+namespace {
+
+constexpr int kFreeCharacters = 8;
+
+template <class V>
+auto at(const V& v, int i) -> typename V::value_type {
+    return i >= 0 && size_t(i) < v.size() ? v[size_t(i)] : typename V::value_type{};
+}
+
+void show(eng::Component* c, bool on) {
+    if (c) c->gameObject().setActive(on);
+}
+
+}  // namespace
+
+void MainManager::awake() {
+    // No prompt may open over the setup.
+    AdInfo::SetStringTo("PopON");
+    std::vector<eng::SpritePtr> available;
+    for (int n = 0; n < int(_playersTemp.size()); ++n)
+        if (n < kFreeCharacters || eng::Prefs::GetInt("isPlayerUnlock" + std::to_string(n), 0) != 0)
+            available.push_back(_playersTemp[size_t(n)]);
+    _playersTemp = std::move(available);
+    if (starLabel) starLabel->text = std::to_string(GetStar());
+    PlayerCount(0);
+    PlayerChangeIndex(0);
+    SelectedPlayerIndex(0);
+    SelectedboardSpIndex(0);
+}
+
+void MainManager::PlayerCount(int value) {
+    if (value < 0 || value >= kSeats) return;
+    for (int i = 0; i < kSeats; ++i) {
+        eng::UIImage* back = at(_playersBack, i);
+        eng::UIImage* face = at(_players, i);
+        eng::GameObject* toggle = at(_playersAiGObj, i);
+        if (i > value) {
+            show(back, false);
+            if (toggle) toggle->setActive(false);
+            if (face) face->sprite = nullptr;
+            if (AiController* ai = at(_playersAiController, i)) ai->IsEnable(false);
+        } else {
+            show(back, true);
+            if (toggle) toggle->setActive(true);
+            if (i > playerCount) {
+                // A seat added again starts over from its defaults.
+                if (back) back->sprite = at(_playersBackTemp, i);
+                if (face) face->sprite = at(_playersTemp, i);
+            }
+        }
+    }
+    playerCount = value;
+    if (PlayerCountLabel) PlayerCountLabel->text = std::to_string(value + 1);
+}
+
+void MainManager::SelectedPlayerIndex(int value) {
+    selectedPlayerIndex = value;
+    eng::UIImage* face = at(_players, value);
+    if (!face) return;
+    for (int k = 0; k < int(_playersTemp.size()); ++k)
+        if (_playersTemp[size_t(k)] == face->sprite) {
+            PlayerChangeIndex(k);
+            return;
+        }
+}
+
+void MainManager::PlayerChangeIndex(int value) {
+    value = frontend::wrapIndex(value, int(_playersTemp.size()));
+    playerChangeIndex = value;
+    if (eng::UIImage* face = at(_players, selectedPlayerIndex)) face->sprite = at(_playersTemp, value);
+}
+
+void MainManager::SelectedboardSpIndex(int value) {
+    const int count = int(boardSelectionSp.size());
+    value = frontend::wrapIndex(value, count);
+    const bool playable = value == 0 || eng::Prefs::GetInt("isBoardUnlock" + std::to_string(value), 0) != 0;
+    if (btnStart) btnStart->setActive(playable);
+    frontend::showOnly(boardSelectionSp, value);
+    selectedboardSpIndex = value;
+}
+
+void MainManager::SubmitGame() {
+    for (int i = 0; i < kSeats; ++i) {
+        eng::GameObject* piece = at(PlayersPieces, i);
+        if (!piece) continue;
+        if (i <= playerCount) {
+            if (auto* r = piece->get<eng::SpriteRenderer>()) r->sprite = at(_players, i) ? at(_players, i)->sprite : nullptr;
+            if (auto* info = piece->get<PlayerInfo>()) info->isAi = _playersAi[size_t(i)];
+            if (eng::SpriteRenderer* back = at(PlayersPiecesBackGround, i))
+                back->sprite = at(_playersBack, i) ? at(_playersBack, i)->sprite : nullptr;
+            piece->setActive(true);
+        } else {
+            piece->setActive(false);
+        }
+    }
+    if (board) board->setActive(true);
+    if (character) character->setActive(false);
+}
+
+void MainManager::StartGame() {
+    eng::GameObject* preview = at(boardSelectionSp, selectedboardSpIndex);
+    if (boardSp && preview)
+        if (auto* img = preview->get<eng::UIImage>()) boardSp->sprite = img->sprite;
+    eng::Prefs::SetInt("SelectedBoard", selectedboardSpIndex);
+    eng::Prefs::Save();
+    invoke("EnableGame", 0.1f);
+}
+
+void MainManager::EnableGame() {
+    AdInfo::SetStringTo("PopOFF");
+    if (mainManager) mainManager->setActive(false);
+    if (gameManager) gameManager->setActive(true);
+    AdInfo::gameStartSnake();
+}
+
+void MainManager::SetStar(int num, const std::string& unlockKey) {
+    const int balance = frontend::addStars(num, unlockKey);
+    if (starLabel) starLabel->text = std::to_string(balance);
+    if (num < 0)
+        if (auto* purchase = gameObject().get<eng::AudioSource>()) purchase->play();
+}
+
+int MainManager::GetStar() const { return frontend::stars(); }
+
+void MainManager::ShowStarMenu(bool show) {
+    frontend::enableActiveTouchAreas(!show);
+    if (starMenu) starMenu->setActive(show);
+    AdInfo::CustomEvent("_NoCoins_Select");
+}
+
+MainManager* MainManager::current() { return eng::engine().findObjectOfType<MainManager>(); }

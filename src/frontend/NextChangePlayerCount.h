@@ -1,0 +1,14 @@
+#pragma once
+// A seat's character arrows: the next or previous available character, wrapping around.
+#include "SetupButton.h"
+
+class NextChangePlayerCount : public frontend::SetupButton<NextChangePlayerCount> {
+    COMPONENT(NextChangePlayerCount)
+public:
+    static constexpr eng::Vec3 kPressed = frontend::kDip;
+    int number = 1;     // +1 or -1
+    int playerNum = 0;  // the seat
+    FIELDS(number, playerNum)
+
+    void act();
+};

@@ -1,0 +1,104 @@
+#include "ShopTest.h"
+#include "frontend/IsBought.h"
+#include "frontend/IsBoughtBoard.h"
+#include "frontend/SetupArt.h"
+#include "platform/input/TouchArea.h"
+
+using shop_test::ShopTest;
+
+namespace {
+
+struct Item {
+    const char* tab;
+    const char* path;
+    const char* button;
+    const char* key;
+    const char* event;
+};
+const Item kItems[] = {
+    {"tabsBtn0", "Canvas/Pages/tabsMenu0/charactersMenu0/8", "8", "isPlayerUnlock8", "_Buy_Char"},
+    {"tabsBtn1", "Canvas/Pages/tabsMenu1/boardMenu0/1", "1", "isBoardUnlock1", "_Buy_Board"},
+};
+
+int costOf(eng::GameObject& button) {
+    if (auto* c = button.get<IsBought>()) return c->Cost;
+    return button.get<IsBoughtBoard>()->Cost;
+}
+
+TEST_F(ShopTest, ExactBalanceBuysTheItemOnceAndLeavesNothing) {
+    for (const Item& item : kItems) {
+        SCOPED_TRACE(item.button);
+        tap(item.tab);
+        auto& button = obj(item.path);
+        const int price = costOf(button);
+        EXPECT_GT(price, 0);
+        EXPECT_EQ(obj(eng::pathOf(&button) + "/costLabel").get<eng::UIText>()->text, std::to_string(price));
+        eng::Prefs::SetInt("star", price);
+        plays();
+        screenEvents();
+
+        tap(&button);
+        EXPECT_EQ(eng::Prefs::GetInt("star", -1), 0);
+        EXPECT_EQ(eng::Prefs::GetInt(item.key), 1);
+        EXPECT_EQ(starLabel(), "0");
+        EXPECT_EQ(spriteOf(eng::pathOf(&button)), frontend::setupSprite::kOwned);
+        EXPECT_FALSE(obj(eng::pathOf(&button) + "/costLabel").activeSelf());
+        auto heard = plays();
+        ASSERT_EQ(heard.size(), 2u);
+        EXPECT_EQ(heard[0].source, item.button);  // its own click, then the purchase sound
+        EXPECT_EQ(heard[1].source, "Canvas");
+        EXPECT_EQ(screenEvents(), std::vector<std::string>{item.event});
+
+        // Bought: nothing happens, not even its sound.
+        eng::Prefs::SetInt("star", 500);
+        tap(&button);
+        EXPECT_EQ(eng::Prefs::GetInt("star"), 500);
+        EXPECT_TRUE(plays().empty());
+        EXPECT_TRUE(screenEvents().empty());
+    }
+}
+
+TEST_F(ShopTest, BoughtItemsShowBoughtWhenTheShopOpensAgain) {
+    eng::Prefs::SetInt("isPlayerUnlock9", 1);
+    eng::Prefs::SetInt("isBoardUnlock2", 1);
+    open("SNAKE_Shop");
+    step();
+    for (const char* path : {"tabsMenu0/charactersMenu1/9", "tabsMenu1/boardMenu1/2"}) {
+        EXPECT_EQ(spriteOf(std::string("Canvas/Pages/") + path), frontend::setupSprite::kOwned) << path;
+        EXPECT_FALSE(obj(std::string("Canvas/Pages/") + path + "/costLabel").activeSelf()) << path;
+    }
+    EXPECT_NE(spriteOf("Canvas/Pages/tabsMenu0/charactersMenu0/8"), frontend::setupSprite::kOwned);
+}
+
+TEST_F(ShopTest, TooFewStarsOpenThePanelAndItsTwoButtonsClose) {
+    struct Row {
+        const char* close;
+        int tabAfter;
+    };
+    for (Row r : {Row{"ResumeBtnShop0", 0}, Row{"ResumeBtnShop2", 2}}) {
+        SCOPED_TRACE(r.close);
+        tap("tabsBtn0");
+        auto& button = obj("Canvas/Pages/tabsMenu0/charactersMenu0/8");
+        eng::Prefs::SetInt("star", costOf(button) - 1);
+        screenEvents();
+        tap(&button);
+        EXPECT_TRUE(obj("starMenu").activeSelf());
+        EXPECT_EQ(eng::Prefs::GetInt("star"), costOf(button) - 1);
+        EXPECT_EQ(eng::Prefs::GetInt("isPlayerUnlock8"), 0);
+        EXPECT_NE(spriteOf(eng::pathOf(&button)), frontend::setupSprite::kOwned);
+        EXPECT_EQ(screenEvents(), std::vector<std::string>{"_NoCoins_Show"});
+        // The shop behind cannot be tapped while the panel is open.
+        EXPECT_FALSE(obj("tabsBtn1").get<eng::TouchArea>()->enabled());
+        tap("tabsBtn1");
+        EXPECT_EQ(shop().TabsIndex(), 0);
+
+        tap(r.close);
+        EXPECT_FALSE(obj("starMenu").activeSelf());
+        EXPECT_EQ(shop().TabsIndex(), r.tabAfter);
+        EXPECT_EQ(shown("tabsMenu", 3), r.tabAfter);
+        EXPECT_EQ(screenEvents(), (std::vector<std::string>{"_NoCoins_Show", "_NoCoins_Hide"}));
+        EXPECT_TRUE(obj("tabsBtn1").get<eng::TouchArea>()->enabled());
+    }
+}
+
+}  // namespace
