@@ -80,7 +80,7 @@ TEST_F(SwitchTest, MusicSwitchPairOfPresses) {
         EXPECT_EQ(Prefs::GetInt("MUSIC"), r.saved);
         EXPECT_EQ(source.mute, r.muted);
         EXPECT_TRUE(logged(r.line));
-        EXPECT_EQ(eventNames().back(), AdInfo::AppStore + "HOME" + r.suffix);
+        EXPECT_EQ(events().back(), AdInfo::AppStore + "HOME" + r.suffix);
         EXPECT_EQ(picture.sprite, pictures[r.picture]);
         auto p = plays();
         ASSERT_EQ(p.size(), 1u);

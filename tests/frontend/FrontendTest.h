@@ -10,11 +10,6 @@ namespace testing_support {
 
 class FrontendTest : public GameTest {
 protected:
-    std::vector<std::string> eventNames() {
-        std::vector<std::string> names;
-        for (auto& e : eng::Analytics::all()) names.push_back(e.name);
-        return names;
-    }
     // Plays recorded since the last call.
     std::vector<eng::SoundPlay> plays() { return eng::SoundLog::take(); }
     bool active(const std::string& name) { return obj(name).activeInHierarchy(); }

@@ -42,16 +42,16 @@ TEST_F(HomeTest, ButtonsClickAndLogTheirEvents) {
         SCOPED_TRACE(r.button);
         tap(r.button);
         EXPECT_TRUE(clicked());
-        ASSERT_FALSE(eventNames().empty());
+        ASSERT_FALSE(events().empty());
         // Logged in the home screen: the switch waits for the end of the frame.
-        EXPECT_EQ(eventNames().back(), event(r.suffix));
+        EXPECT_EQ(events().back(), event(r.suffix));
         EXPECT_EQ(scene(), r.nextScene);
     }
 }
 
 TEST_F(HomeTest, SnakesButtonOpensItsLoader) {
     tap("MENU_Snake");
-    EXPECT_EQ(eventNames().back(), event("_MenuSnake"));
+    EXPECT_EQ(events().back(), event("_MenuSnake"));
     EXPECT_EQ(scene(), "Splash_MenuSnake");
 }
 
@@ -65,7 +65,7 @@ TEST_F(HomeTest, ExitDialogOpensAndClosesAndYesClosesTheApp) {
     tap("CloseApp");
     // The close is asked for first; the event still goes out after it.
     EXPECT_TRUE(eng::Application::quitRequested);
-    EXPECT_EQ(eventNames().back(), event("_ExitCloseApp"));
+    EXPECT_EQ(events().back(), event("_ExitCloseApp"));
     EXPECT_TRUE(clicked());
 }
 

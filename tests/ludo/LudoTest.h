@@ -88,12 +88,7 @@ protected:
                                  [clip](const eng::SoundPlay& p) { return p.clip == clip; }));
     }
     // The match's events ("GAME_Ludo" + suffix) since the start of the test.
-    std::vector<std::string> matchEvents() {
-        std::vector<std::string> out;
-        for (auto& e : events())
-            if (e.rfind("GAME_Ludo", 0) == 0) out.push_back(e.substr(9));
-        return out;
-    }
+    std::vector<std::string> matchEvents() { return eventsIn("GAME_Ludo"); }
     bool sent(const std::string& suffix) {
         auto e = matchEvents();
         return std::find(e.begin(), e.end(), suffix) != e.end();

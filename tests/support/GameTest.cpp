@@ -1,4 +1,5 @@
 #include "GameTest.h"
+#include <algorithm>
 #include <cstdlib>
 #include "layouts/Scenes.h"
 #include "platform/audio/AudioDevice.h"
@@ -107,6 +108,20 @@ std::vector<std::string> GameTest::events() {
     std::vector<std::string> names;
     for (const auto& e : eng::Analytics::all()) names.push_back(e.name);
     return names;
+}
+
+std::vector<std::string> GameTest::eventsIn(const std::string& scene) {
+    std::vector<std::string> out;
+    for (const auto& e : events())
+        if (e.rfind(scene, 0) == 0) out.push_back(e.substr(scene.size()));
+    return out;
+}
+
+std::vector<std::string> GameTest::newEventsIn(const std::string& scene) {
+    std::vector<std::string> all = eventsIn(scene);
+    std::vector<std::string> fresh(all.begin() + long(std::min(eventsSeen_, all.size())), all.end());
+    eventsSeen_ = all.size();
+    return fresh;
 }
 
 bool GameTest::logged(const std::string& line) { return eng::Log::contains(line); }

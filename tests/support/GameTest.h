@@ -41,7 +41,14 @@ protected:
     const std::string& scene() { return engine().activeScene(); }
     // Analytics event names sent so far in this test, in order.
     std::vector<std::string> events();
+    // The suffixes of the events logged in `scene` (name = scene + suffix): since the start of
+    // the test, or only those not returned by an earlier call of newEventsIn.
+    std::vector<std::string> eventsIn(const std::string& scene);
+    std::vector<std::string> newEventsIn(const std::string& scene);
     bool logged(const std::string& line);
+
+private:
+    size_t eventsSeen_ = 0;
 };
 
 }  // namespace testing_support

@@ -39,18 +39,7 @@ protected:
     std::string starLabel() { return obj("mainManager/StarBadge/starLabel").get<eng::UIText>()->text; }
     std::string boardButton(int b) { return "mainManager/board/boardSelectionSp" + std::to_string(b) + "/" + std::to_string(b); }
     // Suffixes of the analytics events since the last call, for this screen.
-    std::vector<std::string> screenEvents() {
-        std::vector<std::string> out;
-        const std::string prefix = AdInfo::AppStore + "GAME_Snake";
-        for (const auto& name : eventNames())
-            if (name.rfind(prefix, 0) == 0) out.push_back(name.substr(prefix.size()));
-        std::vector<std::string> fresh(out.begin() + long(std::min(seen_, out.size())), out.end());
-        seen_ = out.size();
-        return fresh;
-    }
-
-private:
-    size_t seen_ = 0;
+    std::vector<std::string> screenEvents() { return newEventsIn(AdInfo::AppStore + "GAME_Snake"); }
 };
 
 }  // namespace setup_test

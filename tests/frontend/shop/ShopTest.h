@@ -32,18 +32,7 @@ protected:
         return img && img->sprite ? img->sprite->name : "";
     }
     std::string starLabel() { return obj("Canvas/StarBadge/starLabel").get<eng::UIText>()->text; }
-    std::vector<std::string> screenEvents() {
-        std::vector<std::string> out;
-        const std::string prefix = AdInfo::AppStore + "SNAKE_Shop";
-        for (const auto& name : eventNames())
-            if (name.rfind(prefix, 0) == 0) out.push_back(name.substr(prefix.size()));
-        std::vector<std::string> fresh(out.begin() + long(std::min(seen_, out.size())), out.end());
-        seen_ = out.size();
-        return fresh;
-    }
-
-private:
-    size_t seen_ = 0;
+    std::vector<std::string> screenEvents() { return newEventsIn(AdInfo::AppStore + "SNAKE_Shop"); }
 };
 
 }  // namespace shop_test
