@@ -1,17 +1,24 @@
-// Start-up cost of the art: drawing and registering the interface sprites (target under 60 ms)
-// and synthesising a game's worth of sounds and two loops of music (target well under 100 ms).
+// Cost of the art: drawing every interface sprite once (they are drawn on first use, so this is
+// the most any screen can pay for them; target under 60 ms) and synthesising a game's worth of
+// sounds and two loops of music (target well under 100 ms).
 #include "platform/art/Synth.h"
 #include "platform/art/UiSprites.h"
+#include "platform/render/Sprite.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void BM_LoadUiSprites(benchmark::State& state) {
-    // Registration happens once per process, so this measures the one real start-up.
-    for (auto _ : state) art::loadUiSprites();
+void BM_DrawUiSprites(benchmark::State& state) {
+    // Each sprite is drawn once per process, so this measures that one real drawing.
+    for (auto _ : state) {
+        art::loadUiSprites();
+        size_t pixels = 0;
+        for (const auto& name : art::uiSpriteNames()) pixels += eng::Sprites::get(name)->image.pixels.size();
+        benchmark::DoNotOptimize(pixels);
+    }
 }
-BENCHMARK(BM_LoadUiSprites)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawUiSprites)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SynthesiseGameSounds(benchmark::State& state) {
     using namespace art::synth;

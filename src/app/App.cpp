@@ -129,13 +129,19 @@ int run(int argc, const char* const* argv) {
     // Headless runs record what the game asks of the phone; a player's run acts on it.
     if (!s.automation) eng::Services::useDesktop();
     eng::Engine& engine = eng::Engine::get();
-    engine.draw = [b = backend.get()] { b->drawFrame(); };
+    // The first screen draws what it shows when it opens; the rest of the art is drawn in the
+    // background once it has been up a moment, while the player looks at the loader.
+    engine.draw = [b = backend.get(), warming = false]() mutable {
+        b->drawFrame();
+        if (!warming && eng::Engine::get().clock.unscaledTime >= 0.3) {
+            warming = true;
+            eng::Sprites::warm();
+            eng::Clips::warm();
+        }
+    };
     if (s.fpsGiven) eng::Application::targetFrameRate = int(s.fps);
     game::loadContent();
     engine.openSceneNow(s.scene);
-    // The first screen drew what it shows; the rest is drawn in the background while it runs.
-    eng::Sprites::warm();
-    eng::Clips::warm();
 
     if (s.automation)
         automationSession(*backend, s);  // closes as its last command

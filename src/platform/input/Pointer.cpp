@@ -27,13 +27,6 @@ bool takesFinger(const GameObject& o) {
     return (b && b->isActiveAndEnabled()) || (t && t->isActiveAndEnabled());
 }
 
-// The point in the object's own space (canvas or world) where the finger is.
-Vec2 pointFor(const GameObject& o, Vec2 screen) {
-    if (Canvas::of(o)) return Screen::screenToCanvas(screen);
-    Vec3 w = Screen::screenToWorld(screen);
-    return {w.x, w.y};
-}
-
 bool uiContains(const GameObject& o, Vec2 canvasPoint) {
     if (auto* t = o.get<TouchArea>(); t && t->isActiveAndEnabled()) return t->contains(canvasPoint);
     Vec3 p = o.position(), s = o.lossyScale();
