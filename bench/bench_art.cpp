@@ -18,7 +18,7 @@ void BM_DrawUiSprites(benchmark::State& state) {
         benchmark::DoNotOptimize(pixels);
     }
 }
-BENCHMARK(BM_DrawUiSprites)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawUiSprites)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 void BM_SynthesiseGameSounds(benchmark::State& state) {
     using namespace art::synth;
