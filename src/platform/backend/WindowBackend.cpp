@@ -35,17 +35,31 @@ std::unique_ptr<Backend> WindowBackend::open(int width, int height, bool fullscr
         return nullptr;  // the destructor closes the window
     }
     b->adopt(std::make_unique<SdlRenderDevice>(r));
-    if (auto mixer = MixerDevice::open()) {
-        mixer->setMasterVolume(AudioListener::volume());
-        AudioDevice::install(std::move(mixer));
-        b->sound_ = true;
-    }
+    b->soundOpener_ = std::thread([sound = b->sound_] {
+        std::unique_ptr<AudioDevice> mixer = MixerDevice::open();
+        if (!mixer) return;
+        std::lock_guard<std::mutex> lock(sound->mutex);
+        sound->mixer = std::move(mixer);
+        // Installed on the main thread, between frames, like every other service answer.
+        Engine::get().post([sound] {
+            std::lock_guard<std::mutex> lock(sound->mutex);
+            if (!sound->mixer) return;
+            sound->mixer->setMasterVolume(AudioListener::volume());
+            AudioDevice::install(std::move(sound->mixer));
+            sound->installed = true;
+        });
+    });
     b->updateScreenSize();
     return b;
 }
 
 WindowBackend::~WindowBackend() {
-    if (sound_) AudioDevice::install(std::make_unique<RecordingDevice>());
+    if (soundOpener_.joinable()) soundOpener_.join();
+    {
+        std::lock_guard<std::mutex> lock(sound_->mutex);
+        sound_->mixer.reset();  // opened but never installed
+        if (sound_->installed) AudioDevice::install(std::make_unique<RecordingDevice>());
+    }
     release();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

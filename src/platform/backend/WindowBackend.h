@@ -1,6 +1,10 @@
 #pragma once
 // The desktop window: resizable, high-DPI, letterboxed at 5:8; mouse as the finger, Esc and
 // Backspace as the back key, F11 for full screen, focus and minimise as background/foreground.
+#include <memory>
+#include <mutex>
+#include <thread>
+#include "../audio/AudioDevice.h"
 #include "FramePacer.h"
 #include "SdlBackend.h"
 
@@ -22,7 +26,16 @@ private:
     SDL_Window* window_ = nullptr;
     FramePacer pacer_;
     int vsync_ = 0;
-    bool paused_ = false, closed_ = false, sound_ = false;
+    bool paused_ = false, closed_ = false;
+    // The sound card is opened on a thread of its own: probing it can take longer than the
+    // whole start of the game. Until it is ready, sounds go to the silent recorder.
+    struct PendingSound {
+        std::mutex mutex;
+        std::unique_ptr<AudioDevice> mixer;
+        bool installed = false;
+    };
+    std::shared_ptr<PendingSound> sound_ = std::make_shared<PendingSound>();
+    std::thread soundOpener_;
 };
 
 }  // namespace eng

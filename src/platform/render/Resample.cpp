@@ -42,6 +42,13 @@ Resampled resample(const Image& original, float w, float h, float angle, bool fl
     w = std::fabs(w);
     h = std::fabs(h);
     if (original.empty() || w < 0.5f || h < 0.5f) return out;
+    if (angle == 0 && !flipX && !flipY && w == float(original.width) && h == float(original.height)) {
+        // Drawn at its own size: the picture itself (backgrounds are made to fit the screen).
+        out.image = original;
+        out.topLeft = {-w / 2, -h / 2};
+        out.opaque = std::all_of(original.pixels.begin(), original.pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
+        return out;
+    }
     const Image* src = &original;
     Image reduced;
     while (w * 2 < float(src->width) && h * 2 < float(src->height)) {
