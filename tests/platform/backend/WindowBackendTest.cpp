@@ -138,8 +138,14 @@ WindowFrame drawInWindow(const std::string& display) {
     Image shown = backend->capture();
     if (!shown.empty()) out.shownCentre = shown.at(shown.width / 2, shown.height / 2);
 
+    // The sound card opens on a thread of its own and is installed between frames.
+    auto recording = [] { return dynamic_cast<RecordingDevice*>(&AudioDevice::current()) != nullptr; };
+    for (int i = 0; i < 500 && recording(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Engine::get().frame(1.f / 30);
+    }
     AudioDevice& mixer = AudioDevice::current();
-    out.mixerInstalled = dynamic_cast<RecordingDevice*>(&mixer) == nullptr;
+    out.mixerInstalled = !recording();
     AudioClip clip{"tone", std::vector<float>(AudioClip::kRate * 2, 0.25f)};
     int voice = mixer.play(clip, 1, false);
     out.voicePlayed = mixer.playing(voice);
