@@ -21,8 +21,9 @@ using eng::Vec3;
 
 const eng::Color kInk = art::Palette::ink;
 
+// `at` is a world position; the squares hang under the board, which is itself placed in the world.
 GameObject& square(GameObject& parent, const std::string& name, Vec3 at) {
-    GameObject& o = kit::node(&parent, name, at);
+    GameObject& o = kit::node(&parent, name, at - parent.localPosition);
     o.tag = "blocks";
     auto& t = o.add<eng::TouchArea>();
     // A small box: a token counts as on the square only near its middle.
@@ -55,7 +56,8 @@ void buildPlates(GameManager& gm, int players) {
         gm.active[c] = &glow;
         GameObject& plate = kit::sprite(&root, "Plate" + name, "ludo/plate_" + std::string(kColourLower[c]), at, 2);
         const bool left = board::dicePlace(c).x < at.x;
-        kit::label(&plate, "Label", kTurn[c], {left ? 0.3f : -0.3f, -0.01f, 0}, 0.27f, {1, 1, 1, 1}, 3);
+        // The name keeps to the half of the plate the dice leaves free ("YELLOW" is the widest).
+        kit::label(&plate, "Label", kTurn[c], {left ? 0.36f : -0.36f, -0.01f, 0}, 0.23f, {1, 1, 1, 1}, 3);
         // Seats nobody plays stay off the screen.
         plate.setActive(inPlay(c, players));
         gm.DicePos[c] = &kit::node(&root, "DicePos" + name, board::dicePlace(c));

@@ -113,7 +113,8 @@ void GAME_Snake() {
     kit::label(&header, "Caption", "Snakes & Ladders", {0, 0.02f / header.localScale.y, 0}, 0.3f / header.localScale.y,
                {1, 0.96f, 0.84f, 1}, Hud + 1);
     glideIn(header, {0, 6.2f, 0}, 0.1f, 5);
-    glideIn(kit::sprite(&root, "CloudLeft", "snakes/cloud", {-0.55f, 3.45f, 0}, Backdrop + 1, 1.3f),
+    // Right of the middle: the winner's caption takes the space left of it at the end.
+    glideIn(kit::sprite(&root, "CloudLeft", "snakes/cloud", {0.8f, 3.5f, 0}, Backdrop + 1, 1.3f),
             {-4.6f, 3.45f, 0}, 0.3f, 2.5f);
     glideIn(kit::sprite(&root, "CloudRight", "snakes/cloud", {2.35f, 3.75f, 0}, Backdrop + 1, 1.2f),
             {4.6f, 3.75f, 0}, 0.6f, 2.5f);
@@ -189,13 +190,14 @@ void GAME_Snake() {
                                         {x, 2.5f * kWorldToCanvas, 0}, {40, 26});
         plinth.get<eng::UIImage>()->raycastTarget = false;
     }
-    // The turn card above shows the winner once the match is over.
-    for (auto [name, x, y, w, h] : {std::tuple{"Crown", -1.743395f, 3.22f, 44.f, 34.f},
+    // The turn card above shows the winner once the match is over. The first place's crown
+    // sits over its rank number, not on it.
+    for (auto [name, x, y, w, h] : {std::tuple{"Crown", -1.743395f, 3.5f, 44.f, 34.f},
                                     std::tuple{"WinnerCrown", -2.32f, 4.0f, 52.f, 40.f}}) {
         GameObject& crown = kit::image(over, name, "ui/crown", {x * kWorldToCanvas, y * kWorldToCanvas, 0}, {w, h});
         crown.get<eng::UIImage>()->raycastTarget = false;
     }
-    kit::text(over, "WinnerCaption", "Winner!", {-1.2f * kWorldToCanvas, 3.42f * kWorldToCanvas, 0}, {160, 50}, 34,
+    kit::text(over, "WinnerCaption", "Winner!", {-0.7f * kWorldToCanvas, 3.62f * kWorldToCanvas, 0}, {160, 50}, 32,
               {1, 0.9f, 0.4f, 1})
         .bold = true;
     // Dim the board and below; the podium and the winner's card above stay bright.

@@ -23,10 +23,10 @@ using eng::GameObject;
 
 // What each how-to-play page says under its picture.
 const char* const kPageCaptions[4] = {
-    "LUDO\nRoll a six to bring a token out of its\nyard, then tap a glowing token to move it.",
-    "Land on a rival to send it back to its yard\nand roll again. Star squares are safe.\nBring all four tokens home to win.",
-    "SNAKES & LADDERS\nTap the die on your turn. Ladders lift\nyou up, snakes slide you down.",
-    "Reach square 100 first. Every six rolls\nagain and wins a star: spend your stars\nin the shop on new characters and boards.",
+    "LUDO\nRoll a six to bring a token out of\nits yard, then tap a glowing token\nto move it.",
+    "Land on a rival to send it back to\nits yard and roll again. Star squares\nare safe. Bring all four tokens\nhome to win.",
+    "SNAKES & LADDERS\nTap the die on your turn.\nLadders lift you up,\nsnakes slide you down.",
+    "Reach square 100 first. Every six\nrolls again and wins a star: spend\nyour stars in the shop on new\ncharacters and boards.",
 };
 
 GameObject& gameCard(GameObject& canvas, const std::string& name, const char* sprite, float y, const std::string& title,

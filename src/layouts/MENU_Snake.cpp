@@ -35,16 +35,33 @@ void sceneButton(const std::string& target, const char* sprite, eng::Vec3 pos, c
     spriteButton<OpenLevel>(nullptr, "OpenLevel_" + target, sprite, pos, 5, caption, 0.55f).levelName = target;
 }
 
+// A sprite button on a canvas: the same press and release, sized in reference pixels.
+template <class T>
+T& uiSpriteButton(GameObject& parent, const std::string& name, const char* sprite, eng::Vec3 pos, eng::Vec2 size,
+                  const std::string& caption) {
+    auto& o = kit::image(parent, name, sprite, pos, size);
+    o.add<eng::TouchArea>().size = size;
+    auto& b = o.add<T>();
+    o.localScale = {b.releasedScale, b.releasedScale, b.releasedScale};
+    auto& t = kit::text(o, "Text", caption, {0, 4, 0}, size, 40, Palette::white);
+    t.bold = true;
+    t.shadow = true;
+    return b;
+}
+
+// The dialog has a canvas of its own over the menu's, so its shade covers the title and the
+// star balance as well.
 GameObject& exitMenu() {
-    auto& root = kit::node(nullptr, "exitMenu");
-    auto& shade = kit::touchSprite(&root, "Shade", frontend::sprite::kShade, {0, 0, 0}, 50, 0);
-    shade.localScale = {1, 1.6f, 1};
-    shade.get<eng::SpriteRenderer>()->color = {0, 0, 0, 0.6f};
-    kit::sprite(&root, "Panel", frontend::sprite::kPanel, {0, 0, 0}, 51);
-    kit::label(&root, "Question", "Leave the game?", {0, 0.8f, 0}, 0.45f, Palette::ink, 53);
-    kit::label(&root, "Hint", "Your stars are saved.", {0, 0.25f, 0}, 0.28f, Palette::inkSoft, 53);
-    spriteButton<ExitGame>(&root, "ExitGame", frontend::sprite::kButtonYes, {-1.2f, -0.8f, 0}, 54, "YES", 0.4f);
-    spriteButton<ExitNo>(&root, "ExitNo", frontend::sprite::kButtonNo, {1.2f, -0.8f, 0}, 54, "NO", 0.4f).exitMenu = &root;
+    auto& canvas = kit::canvas("ExitCanvas", 1);
+    auto& root = kit::node(&canvas, "exitMenu");
+    kit::dimmer(root, "Shade", 0.6f);
+    kit::image(root, "Panel", frontend::sprite::kPanel, {0, 0, 0}, {460, 340});
+    auto& q = kit::text(root, "Question", "Leave the game?", {0, 80, 0}, {400, 60}, 36, Palette::ink);
+    q.bold = true;
+    q.shadow = false;
+    kit::text(root, "Hint", "Your stars are saved.", {0, 25, 0}, {400, 40}, 22, Palette::inkSoft).shadow = false;
+    uiSpriteButton<ExitGame>(root, "ExitGame", frontend::sprite::kButtonYes, {-100, -80, 0}, {220, 90}, "YES");
+    uiSpriteButton<ExitNo>(root, "ExitNo", frontend::sprite::kButtonNo, {100, -80, 0}, {220, 90}, "NO").exitMenu = &root;
     root.setActive(false);
     return root;
 }
