@@ -1,5 +1,6 @@
 #pragma once
-// Back key between two panels of one screen: shows one, hides the other.
+// Back key between two panels of one screen: shows one, hides the other. An on-screen back
+// button calls `Back` for the same step.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -9,6 +10,8 @@ public:
     eng::GameObject* toShow = nullptr;
     eng::GameObject* toDisable = nullptr;
     FIELDS(toShow, toDisable)
+    OPS(Back)
 
     void lateUpdate() override;
+    void Back();
 };

@@ -18,12 +18,13 @@ using eng::Vec2;
 const Color kSheetTop = hex(0x14352A, 0.72f), kSheetBottom = hex(0x0B2219, 0.82f);
 const Color kComputerColour = hex(0x7A5CE0);
 
-Image sheet() {
-    Image img(500, 640);
+Image sheet(int w, int h) {
+    Image img(w, h);
     Painter p(img);
-    Shape card = roundRect(10, 10, 480, 620, 36);
-    p.shadow(card, {0, 8}, 12);
-    p.draw(card, Fill::vertical(10, kSheetTop, 630, kSheetBottom));
+    const float fw = float(w), fh = float(h);
+    Shape card = roundRect(6, 4, fw - 12, fh - 14, 32);
+    p.shadow(card, {0, 5}, 5);
+    p.draw(card, Fill::vertical(4, kSheetTop, fh - 10, kSheetBottom));
     p.stroke(card, 3, withAlpha(Palette::gold, 0.55f));
     return img;
 }
@@ -35,6 +36,25 @@ Image seatFrame() {
     p.shadow(frame, {0, 3}, 4);
     p.draw(frame, Fill::vertical(4, Palette::white, 136, Palette::cream));
     p.stroke(roundRect(4, 4, 132, 132, 26), 2, withAlpha(Palette::goldDeep, 0.8f));
+    return img;
+}
+
+// A gold tab for the seat number; it sits across the frame's top edge.
+Image seatBadge() {
+    Image img(64, 34);
+    Painter p(img);
+    Shape pill = roundRect(3, 2, 58, 28, 14);
+    p.shadow(pill, {0, 2}, 2);
+    p.draw(pill, Fill::vertical(2, lighten(Palette::gold, 0.15f), 30, Palette::goldDeep));
+    p.stroke(pill, 2, Palette::white);
+    return img;
+}
+
+// A round blue button with a back arrow: the quieter way back, unlike the orange page arrows.
+Image backButton() {
+    Image img = roundButton(72, Palette::accent);
+    Painter p(img);
+    p.blit(arrowLeft(40), 16, 14);
     return img;
 }
 
@@ -153,8 +173,9 @@ void loadSetupArt() {
         std::function<Image()> draw;
     };
     const std::vector<Job> jobs = {
-        {kSheet, sheet},
         {kSeatFrame, seatFrame},
+        {kSeatBadge, seatBadge},
+        {kBack, backButton},
         {kArrowLeft, [] { return roundArrow(false); }},
         {kArrowRight, [] { return roundArrow(true); }},
         {kCountBox, countBox},
@@ -170,6 +191,12 @@ void loadSetupArt() {
         {kTabIcons[2], [] { return tabIcon(2); }},
     };
     for (const Job& j : jobs) eng::Sprites::define(j.name, j.draw);
+}
+
+std::string sheetSprite(int width, int height) {
+    const std::string name = "setup/sheet_" + std::to_string(width) + "x" + std::to_string(height);
+    if (!eng::Sprites::has(name)) eng::Sprites::define(name, [=] { return sheet(width, height); });
+    return name;
 }
 
 }  // namespace frontend

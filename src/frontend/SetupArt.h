@@ -1,13 +1,19 @@
 #pragma once
 // The pictures of the Snakes & Ladders setup screen and the shop, defined once (drawn when first
 // shown). The characters, backgrounds and boards themselves come from snakes/SnakesArt.h.
+#include <string>
+
 namespace frontend {
 
 void loadSetupArt();
+// The translucent card behind a page, drawn at exactly `width` × `height` reference pixels so its
+// corners keep their shape whatever the number of rows it holds.
+std::string sheetSprite(int width, int height);
 
 namespace setupSprite {
-inline constexpr const char* kSheet = "setup/sheet";            // the translucent card behind a page
 inline constexpr const char* kSeatFrame = "setup/seat_frame";   // the frame over a seat's picture
+inline constexpr const char* kSeatBadge = "setup/seat_badge";   // the seat number's tab on the frame
+inline constexpr const char* kBack = "setup/back";              // the way back to the previous page
 inline constexpr const char* kArrowLeft = "setup/arrow_left";
 inline constexpr const char* kArrowRight = "setup/arrow_right";
 inline constexpr const char* kCountBox = "setup/count_box";

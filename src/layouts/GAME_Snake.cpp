@@ -15,6 +15,7 @@
 #include "snakes/PauseMenu.h"
 #include "snakes/PlayerInfo.h"
 #include "snakes/RestartGame.h"
+#include "snakes/RollHint.h"
 #include "snakes/ResumeBtn.h"
 #include "snakes/SnakesArt.h"
 #include "snakes/Star.h"
@@ -126,8 +127,9 @@ void GAME_Snake() {
     for (int seat = 0; seat < kSeats; ++seat)
         kit::sprite(&root, "StartPad" + std::to_string(seat), "snakes/pad", {-1.75f + 0.5f * seat, -2.72f, 0}, Pad,
                     0.5f);
-    kit::label(&root, "TapHint", "Tap anywhere to roll", {0, -3.45f, 0}, 0.26f,
-                               {1, 0.98f, 0.88f, 0.9f}, Hud);
+    kit::label(&root, "TapHint", "Tap anywhere to roll", {0, -3.45f, 0}, 0.26f, {1, 0.98f, 0.88f, 0.9f}, Hud)
+        .gameObject()
+        .add<RollHint>();
 
     // The current player's card, top left; at the end it shows the winner.
     kit::sprite(&root, "TurnCard", "snakes/turn_card", {-2.32f, 3.42f, 0}, Hud - 1, 1.2f);

@@ -69,8 +69,10 @@ GameObject& charactersTab(GameObject& parent, ShopManager& shop) {
     for (int k = 0; k < snakes::kCharacterCount - kFirstSoldCharacter; ++k) {
         const int n = kFirstSoldCharacter + k;
         GameObject& panel = card(page, "charactersMenu" + std::to_string(k));
-        decor(kit::image(panel, "Back", snakes::backgroundSprite(n % snakes::kBackgroundCount), {0, 80, 0}, {230, 230}));
-        decor(kit::image(panel, "Character", snakes::characterSprite(n), {0, 80, 0}, {200, 200}));
+        // The picture sits inside the frame's opening (208 of its 256), so the disc's rim and
+        // shadow show whole instead of running under the frame's foot.
+        decor(kit::image(panel, "Back", snakes::backgroundSprite(n % snakes::kBackgroundCount), {0, 80, 0}, {204, 204}));
+        decor(kit::image(panel, "Character", snakes::characterSprite(n), {0, 80, 0}, {180, 180}));
         decor(kit::image(panel, "Frame", pic::kSeatFrame, {0, 80, 0}, {256, 256}));
         caption(panel, "Name", snakes::characterName(n), {0, -90, 0}, 36, Palette::ink).shadow = false;
         buyButton<IsBought>(panel, n, kCharacterCost[k], {0, -170, 0});

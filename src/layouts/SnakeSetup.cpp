@@ -18,7 +18,9 @@
 #include "frontend/OpenLevel.h"
 #include "frontend/ResumeBtnShopGame.h"
 #include "frontend/SelectOtherPlayer.h"
+#include "frontend/SeatSheet.h"
 #include "frontend/SetupArt.h"
+#include "frontend/SetupSound.h"
 #include "frontend/StartGame.h"
 #include "frontend/SubmitGame.h"
 #include "platform/art/Palette.h"
@@ -45,26 +47,31 @@ struct Seats {
     std::vector<GameObject*> toggleObjects;
 };
 
+// The seats start in the full grid; SeatSheet arranges the ones in play.
 Seats seatGrid(GameObject& page) {
     Seats s;
     for (int i = 0; i < kSeats; ++i) {
         const float x = i % 2 == 0 ? -130.f : 130.f;
-        const float y = 180.f - 145.f * float(i / 2);
-        // The seat is its background picture; a tap changes it.
-        GameObject& seat = touchImage(page, std::to_string(i), snakes::backgroundSprite(i), {x, y, 0}, {96, 96});
+        const float y = 162.f - 136.f * float(i / 2);
+        // The seat is its background picture; a tap changes it. The picture stays inside the
+        // frame's opening, shadow and all.
+        GameObject& seat = touchImage(page, std::to_string(i), snakes::backgroundSprite(i), {x, y, 0}, {86, 86});
         seat.add<SelectOtherPlayer>();
-        GameObject& face = kit::image(seat, "_players" + std::to_string(i), snakes::characterSprite(i), {0, 0, 0}, {84, 84});
+        GameObject& face = kit::image(seat, "_players" + std::to_string(i), snakes::characterSprite(i), {0, 0, 0}, {76, 76});
         decor(face);
-        decor(kit::image(seat, "Frame", pic::kSeatFrame, {0, 0, 0}, {108, 108}));
-        auto& number = kit::text(seat, "Seat", "P" + std::to_string(i + 1), {-40, 40, 0}, {44, 28}, 20, Palette::white);
+        decor(kit::image(seat, "Frame", pic::kSeatFrame, {0, 0, 0}, {100, 100}));
+        // The number on a tab across the frame's top edge, clear of the picture.
+        decor(kit::image(seat, "SeatTab", pic::kSeatBadge, {0, 46, 0}, {48, 26}));
+        auto& number = kit::text(seat, "Seat", "P" + std::to_string(i + 1), {0, 47, 0}, {48, 26}, 17, Palette::ink);
         number.bold = true;
+        number.shadow = false;
         for (int step : {-1, 1}) {
             auto& a = arrow<NextChangePlayerCount>(seat, signedName("NextChangePlayerCount" + std::to_string(i), step),
-                                                   step, {step * 92.f, 0, 0}, 46);
+                                                   step, {step * 88.f, 0, 0}, 44);
             a.number = step;
             a.playerNum = i;
         }
-        GameObject& toggle = touchImage(page, "ai" + std::to_string(i), pic::kPerson, {x, y - 70, 0}, {96, 38});
+        GameObject& toggle = touchImage(page, "ai" + std::to_string(i), pic::kPerson, {x, y - 62, 0}, {84, 32});
         auto& ai = toggle.add<AiController>();
         ai.sprites = {eng::Sprites::get(pic::kPerson), eng::Sprites::get(pic::kComputer)};
         s.backs.push_back(seat.get<eng::UIImage>());
@@ -91,14 +98,15 @@ GameObject& seatPage(GameObject& root, MainManager& mm) {
         arrow<NextSelectPlayerCount>(page, signedName("NextSelectPlayerCount", step), step, {step * 86.f, 290, 0}, 58)
             .number = step;
 
-    decor(kit::image(page, "Sheet", pic::kSheet, {0, -43, 0}, {510, 600}));
+    GameObject& sheet = decor(kit::image(page, "Sheet", frontend::sheetSprite(510, 596), {0, -47, 0}, {510, 596}));
+    sheet.add<SeatSheet>();
+    caption(sheet, "Hint", "Tap a seat for a new background", {0, -276, 0}, 20, art::withAlpha(Palette::white, 0.85f))
+        .bold = false;
     Seats seats = seatGrid(page);
     mm._playersBack = seats.backs;
     mm._players = seats.faces;
     mm._playersAiController = seats.toggles;
     mm._playersAiGObj = seats.toggleObjects;
-    caption(page, "Hint", "Tap a seat for a new background", {0, -322, 0}, 20, art::withAlpha(Palette::white, 0.85f))
-        .bold = false;
 
     bigButton(page, "SubmitGame", "ui/button_green", {0, -385, 0}, "NEXT").add<SubmitGame>();
     return page;
@@ -107,6 +115,11 @@ GameObject& seatPage(GameObject& root, MainManager& mm) {
 GameObject& boardPage(GameObject& root, MainManager& mm) {
     GameObject& page = kit::node(&root, "board");
     header(page, "Pick a board");
+    // Where the seat page keeps its home button: the same step as the back key.
+    kit::button(page, "Back", pic::kBack, {-228, 392, 0}, {62, 62}, "", [&root] {
+        frontend::playSetupClip(frontend::kTapClip);
+        if (auto* back = root.get<BoardBackAndroid>()) back->Back();
+    });
     for (int b = 0; b < kBoards; ++b) {
         GameObject& preview = kit::image(page, "boardSelectionSp" + std::to_string(b), snakes::boardSprite(b),
                                          {0, 60, 0}, {400, 400});

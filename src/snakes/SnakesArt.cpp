@@ -445,12 +445,14 @@ const Color kBacks[kBackgroundCount] = {hex(0xE2463F), hex(0x2F7FD8), hex(0x3DAE
 Image background(int n) {
     Image img(kPiecePx, kPiecePx);
     Painter p(img);
-    const Vec2 c{80, 80};
+    // A touch above the middle and small enough that the shadow below fades out inside the
+    // picture instead of ending in a straight edge at its foot.
+    const Vec2 c{80, 77};
     const Color col = kBacks[n];
-    Shape disc = art::circle(c, 74);
-    p.shadow(disc, {0, 5}, 6, kSoftShadow);
+    Shape disc = art::circle(c, 71);
+    p.shadow(disc, {0, 4}, 5, kSoftShadow);
     p.draw(disc, Palette::white);
-    Shape inside = art::circle(c, 66);
+    Shape inside = art::circle(c, 63);
     p.draw(inside, Fill::radial({64, 58}, 86, art::lighten(col, 0.3f), art::darken(col, 0.12f)));
     Color light = withAlpha(Palette::white, 0.22f);
     Shape pattern;

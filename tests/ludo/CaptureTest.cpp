@@ -1,4 +1,5 @@
 // Captures at the end of a move, and the safe "Star" squares.
+#include <ostream>
 #include "LudoTest.h"
 
 namespace ludo_test {
@@ -17,6 +18,11 @@ struct CaptureRow {
     std::vector<Stander> standing;  // tokens on the landing square
     const char* next;
 };
+
+void PrintTo(const CaptureRow& r, std::ostream* os) {
+    *os << ludo::tokenName(r.mover) << " step " << r.from << " roll " << r.roll << " lands on " << r.landing << ", "
+        << r.players << " players";
+}
 
 class LudoCapture : public LudoTest, public ::testing::WithParamInterface<CaptureRow> {};
 

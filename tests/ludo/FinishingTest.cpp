@@ -1,4 +1,5 @@
 // The finishing order: every row of the tables for two, three and four players.
+#include <ostream>
 #include "LudoTest.h"
 #include "platform/render/UI.h"
 #include "platform/storage/Prefs.h"
@@ -19,6 +20,12 @@ struct FinishRow {
     const char* next;
     Panel panel;
 };
+
+void PrintTo(const FinishRow& r, std::ostream* os) {
+    *os << ludo::kColourName[r.finisher] << " finishes";
+    for (size_t i = 0; i < r.before.size(); ++i) *os << (i ? " and " : " after ") << ludo::kColourName[r.before[i]];
+    *os << ", " << r.players << " players";
+}
 
 class LudoFinish : public LudoTest, public ::testing::WithParamInterface<FinishRow> {
 protected:
@@ -130,6 +137,11 @@ struct SkipRow {
     const char* line;
     int next;
 };
+
+void PrintTo(const SkipRow& r, std::ostream* os) {
+    *os << ludo::kColourName[r.roller] << " rolls, " << ludo::kColourName[r.next] << " next, " << r.players
+        << " players";
+}
 
 class LudoSkip : public LudoTest, public ::testing::WithParamInterface<SkipRow> {};
 

@@ -1,4 +1,5 @@
 // The token move: its forms, the tween request, the squares a token records on the way.
+#include <ostream>
 #include <set>
 #include "LudoTest.h"
 #include "platform/services/Log.h"
@@ -12,6 +13,11 @@ struct MoveRow {
     int to;
     const char* next;
 };
+
+void PrintTo(const MoveRow& r, std::ostream* os) {
+    *os << "step " << r.from << " roll " << r.roll << " to " << r.to << " by " << (r.path ? "path" : "position")
+        << ", then " << r.next;
+}
 
 class LudoMove : public LudoTest, public ::testing::WithParamInterface<MoveRow> {};
 
@@ -94,6 +100,10 @@ struct NeedRow {
     int othersSteps, roll;
     const char* after;
 };
+
+void PrintTo(const NeedRow& r, std::ostream* os) {
+    *os << "others at step " << r.othersSteps << " roll " << r.roll << ", then " << r.after;
+}
 
 class LudoNeed : public LudoTest, public ::testing::WithParamInterface<NeedRow> {};
 

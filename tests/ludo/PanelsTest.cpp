@@ -1,4 +1,5 @@
 // The pause, game-over and win panels' buttons, and the Ludo setup menu.
+#include <ostream>
 #include "LudoTest.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
@@ -51,6 +52,8 @@ struct LeaveRow {
     const char* scene;
     const char* event;
 };
+
+void PrintTo(const LeaveRow& r, std::ostream* os) { *os << r.button << " opens " << r.scene; }
 
 class LudoLeave : public LudoTest, public ::testing::WithParamInterface<LeaveRow> {};
 
@@ -131,6 +134,8 @@ struct SeatRow {
     const char* event;
     const char* first;
 };
+
+void PrintTo(const SeatRow& r, std::ostream* os) { *os << r.button << " starts " << r.players << " players"; }
 
 class LudoMenu : public LudoTest, public ::testing::WithParamInterface<SeatRow> {};
 

@@ -1,4 +1,5 @@
 // Set-up, the dice and the turn cycle of the Ludo match.
+#include <ostream>
 #include "LudoTest.h"
 #include "ludo/Families.h"
 #include "platform/core/Application.h"
@@ -27,6 +28,10 @@ struct SetUpRow {
     int first;
     std::vector<int> shown;
 };
+
+void PrintTo(const SetUpRow& r, std::ostream* os) {
+    *os << r.chosen << " chosen, " << r.plays << " play, " << ludo::kColourName[r.first] << " first";
+}
 
 class LudoSetUp : public LudoTest, public ::testing::WithParamInterface<SetUpRow> {};
 
@@ -91,6 +96,10 @@ struct HandOnRow {
     int next;
 };
 
+void PrintTo(const HandOnRow& r, std::ostream* os) {
+    *os << r.players << " players, " << r.turn << " hands on to " << ludo::kColourName[r.next];
+}
+
 class LudoHandOn : public LudoTest, public ::testing::WithParamInterface<HandOnRow> {};
 
 TEST_P(LudoHandOn, ARollNoTokenCanUseHandsTheTurnOnAfterSevenTenths) {
@@ -127,6 +136,16 @@ struct OfferRow {
     int roll;
     std::array<bool, 4> offered;
 };
+
+void PrintTo(const OfferRow& r, std::ostream* os) {
+    *os << "Red steps";
+    for (int s : r.steps) *os << " " << s;
+    *os << " roll " << r.roll << " offers";
+    bool any = false;
+    for (int t = 0; t < 4; ++t)
+        if (r.offered[size_t(t)]) *os << " " << ludo::kNumeral[t], any = true;
+    if (!any) *os << " none";
+}
 
 class LudoOffer : public LudoTest, public ::testing::WithParamInterface<OfferRow> {};
 

@@ -1,6 +1,7 @@
 // Every foot and head of the three boards, through the real screen: a piece one square short
 // rolls a 1 and must end on the table's destination, with the jump's sounds and, for snakes, a shake.
 #include <gtest/gtest.h>
+#include <ostream>
 #include "SnakeMatchTest.h"
 #include "audio/GameClips.h"
 #include "snakes/BoardTables.h"
@@ -13,6 +14,10 @@ struct Landing {
     int board, from, to;
     bool snake;
 };
+
+void PrintTo(const Landing& l, std::ostream* os) {
+    *os << "board " << l.board << (l.snake ? " snake " : " ladder ") << l.from << " to " << l.to;
+}
 
 std::vector<Landing> everyJump() {
     std::vector<Landing> all;
@@ -58,6 +63,10 @@ struct Stay {
     const char* name;
     int board, from, face, square;
 };
+
+void PrintTo(const Stay& s, std::ostream* os) {
+    *os << "board " << s.board << " square " << s.from << " face " << s.face << " ends on " << s.square;
+}
 
 class NoJump : public SnakeMatchTest, public ::testing::WithParamInterface<Stay> {};
 

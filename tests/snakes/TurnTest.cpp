@@ -1,8 +1,10 @@
 // Rolls, the exact-goal rule, the six rule, computer seats and the spreading of shared squares.
 #include <gtest/gtest.h>
+#include <ostream>
 #include "SnakeMatchTest.h"
 #include "ads/AdInfo.h"
 #include "platform/core/Rig.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace snakes_test {
 namespace {
@@ -14,6 +16,11 @@ struct Roll {
     bool finished;
     int nextSeat;  // whose turn follows
 };
+
+void PrintTo(const Roll& r, std::ostream* os) {
+    *os << "square " << r.from << " face " << r.face << " to " << r.square << (r.finished ? " finished" : "")
+        << ", seat " << r.nextSeat << " next";
+}
 
 class RollRules : public SnakeMatchTest, public ::testing::WithParamInterface<Roll> {};
 
@@ -84,6 +91,21 @@ TEST_F(SnakeMatchTest, AComputerSeatRollsInTheFirstFrameAPersonWaitsForTheFinger
     EXPECT_TRUE(gm().Rolling);
 }
 
+// "Tap anywhere to roll" asks only a person's seat that waits: never a computer's turn or a roll
+// under way.
+TEST_F(SnakeMatchTest, TheTapHintShowsOnlyWhileAPersonWaits) {
+    auto hintShown = [&] { return obj("TapHint").get<eng::TextMesh>()->enabled(); };
+    startMatch(2, {true, false});
+    EXPECT_FALSE(hintShown()) << "a computer's turn";
+    ASSERT_TRUE(runUntil([&] { return gm().Index() == 1 && waiting(); }, 10));
+    step();
+    EXPECT_TRUE(hintShown()) << "a person waits";
+    release();
+    EXPECT_FALSE(hintShown()) << "the person's roll is under way";
+    ASSERT_TRUE(runUntil([&] { return gm().Index() == 0 && gm().Rolling; }, 10));
+    EXPECT_FALSE(hintShown()) << "the computer's turn again";
+}
+
 TEST_F(SnakeMatchTest, AFingerDuringAComputersRollChangesNothing) {
     eng::Rig::set("snakes", {3, 5});
     startMatch(2, {true, true});
@@ -120,6 +142,8 @@ struct Spread {
     int pieces;
     std::vector<float> dx;  // offsets from the anchor, seat order
 };
+
+void PrintTo(const Spread& s, std::ostream* os) { *os << s.pieces << " pieces"; }
 
 class SortPlayer : public SnakeMatchTest, public ::testing::WithParamInterface<Spread> {};
 

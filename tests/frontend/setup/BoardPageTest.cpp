@@ -44,6 +44,28 @@ TEST_F(BoardPageTest, ArrowsWrapAndOnlyPlayableBoardsShowStart) {
     }
 }
 
+// The arrow at the top left and the back key take the same step back to the seats, which keep
+// what was chosen.
+TEST_F(BoardPageTest, BackArrowAndBackKeyReturnToTheSeatsAsTheyWere) {
+    for (bool key : {false, true}) {
+        SCOPED_TRACE(key ? "back key" : "back arrow");
+        reopen();
+        tapCount(+1);
+        tapSeatArrow(1, +1);
+        const std::string chosen = face(1);
+        tap("SubmitGame");
+        ASSERT_TRUE(obj("mainManager/board").activeSelf());
+        if (key)
+            pressBack();
+        else
+            tap("mainManager/board/Back");
+        EXPECT_TRUE(obj("mainManager/character").activeSelf());
+        EXPECT_FALSE(obj("mainManager/board").activeSelf());
+        EXPECT_EQ(countLabel(), "2");
+        EXPECT_EQ(face(1), chosen);
+    }
+}
+
 TEST_F(BoardPageTest, BoardZeroIsNeverForSale) {
     auto& tag = obj(boardButton(0));
     EXPECT_EQ(tag.get<eng::UIImage>()->sprite->name, frontend::setupSprite::kOwned);

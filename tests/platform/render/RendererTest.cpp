@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include "platform/backend/Backend.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Button.h"
@@ -148,6 +149,10 @@ struct FlipCase {
     bool mirrored;
 };
 
+void PrintTo(const FlipCase& c, std::ostream* os) {
+    *os << "scaleX " << c.scaleX << (c.flipX ? " flipX" : "") << (c.mirrored ? " mirrored" : " upright");
+}
+
 class SpriteFlipTest : public RendererTest, public ::testing::WithParamInterface<FlipCase> {};
 
 TEST_P(SpriteFlipTest, NegativeScaleOrFlipXMirrors) {
@@ -205,6 +210,11 @@ struct FillCase {
     std::vector<std::pair<int, int>> filled, empty;
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) {
+    const char* const methods[] = {"None", "Horizontal", "Vertical", "Radial"};
+    *os << methods[int(c.method)] << " " << c.amount;
+}
+
 class ImageFillTest : public RendererTest, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(ImageFillTest, FillAmountShowsPartOfTheImage) {
@@ -261,6 +271,11 @@ struct AlignCase {
     UIText::Align align;
     int minX, maxX;  // where the lit columns must lie
 };
+
+void PrintTo(const AlignCase& c, std::ostream* os) {
+    const char* const aligns[] = {"Left", "Center", "Right"};
+    *os << aligns[int(c.align)];
+}
 
 class TextAlignTest : public RendererTest, public ::testing::WithParamInterface<AlignCase> {};
 

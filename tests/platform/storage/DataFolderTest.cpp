@@ -3,26 +3,46 @@
 #include "platform/storage/StorageTestSupport.h"
 
 #include <cstdlib>
+#include <string>
 
 using eng::DataFolder;
 using namespace storage_test;
 
 namespace {
 
+// A variable of the environment as it was, put back when the test ends.
+class SavedEnv {
+public:
+    explicit SavedEnv(const char* name) : name_(name) {
+        const char* v = std::getenv(name);
+        had_ = v != nullptr;
+        if (had_) value_ = v;
+    }
+    ~SavedEnv() { had_ ? setenv(name_, value_.c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string value_;
+};
+
+// Other tests of the same process choose a folder of their own (every game test does) and leave
+// it chosen, so each test here starts from the default and from its own environment.
 class DataFolderTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        DataFolder::unlock();
+        DataFolder::set("");
+    }
     void TearDown() override {
         DataFolder::unlock();
         DataFolder::set("");
     }
+    SavedEnv xdg_{"XDG_DATA_HOME"}, home_{"HOME"};
     TempDir dir;
 };
 
 TEST_F(DataFolderTest, DefaultFollowsXdgDataHomeThenHome) {
-    const char* oldXdg = std::getenv("XDG_DATA_HOME");
-    const char* oldHome = std::getenv("HOME");
-    const std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
-
     setenv("XDG_DATA_HOME", (dir.path / "xdg").c_str(), 1);
     EXPECT_EQ(DataFolder::path(), (dir.path / "xdg" / "ludo-snakes").string() + "/");
     EXPECT_TRUE(fs::is_directory(dir.path / "xdg" / "ludo-snakes"));
@@ -33,9 +53,6 @@ TEST_F(DataFolderTest, DefaultFollowsXdgDataHomeThenHome) {
 
     DataFolder::set((dir.path / "chosen").string());
     EXPECT_EQ(DataFolder::path(), (dir.path / "chosen").string() + "/");
-
-    oldXdg ? setenv("XDG_DATA_HOME", savedXdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
-    oldHome ? setenv("HOME", savedHome.c_str(), 1) : unsetenv("HOME");
 }
 
 TEST_F(DataFolderTest, SecondProcessIsRefusedWhileTheFirstHoldsTheFolder) {

@@ -3,6 +3,7 @@
 #include "platform/storage/StorageTestSupport.h"
 
 #include <functional>
+#include <ostream>
 
 using eng::Log;
 using eng::Prefs;
@@ -31,6 +32,8 @@ struct DamageCase {
     // Leaves a damaged file at dir.store().
     std::function<void(const TempDir&)> spoil;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 const DamageCase kDamageCases[] = {
     {"NotADatabase", [](const TempDir& d) { writeFile(d.store(), "star=30\nthis is a note, not a database\n"); }},
