@@ -31,29 +31,10 @@ TEST(PurchaseKill, BalanceAndBoughtFlagLandTogether) {
     constexpr int kRuns = 40;
     int bought = 0;
     for (int run = 0; run < kRuns; ++run) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            eng::Log::toStderr = false;
-            Prefs::resetForTests();
-            Prefs::open(dir.str());
-            for (int item = kStartBalance - frontend::stars();; ++item) {
-                frontend::addStars(-1, flagKey(item));
-                if (write(fds[1], &item, sizeof item) != sizeof item) _exit(1);
-            }
-        }
-        close(fds[1]);
-        int acked = -1;
-        ASSERT_EQ(read(fds[0], &acked, sizeof acked), ssize_t(sizeof acked));
-        std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(rng)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        for (int v; read(fds[0], &v, sizeof v) == sizeof v;) acked = v;
-        close(fds[0]);
+        const int acked = storage_test::killWhileWriting(dir.str(), bought, killAfterUs(rng), [](int item) {
+                              frontend::addStars(-1, flagKey(item));
+                          }).acked;
+        ASSERT_GE(acked, bought) << "run " << run << ": the child bought nothing";
 
         Prefs::open(dir.str());
         const int spent = kStartBalance - Prefs::GetInt("star");

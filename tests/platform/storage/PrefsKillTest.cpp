@@ -26,35 +26,14 @@ TEST(PrefsKill, AcknowledgedWritesSurviveKillAtAnyMoment) {
     int killedMidRun = 0;
 
     for (int run = 0; run < kRuns; ++run) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            Log::toStderr = false;
-            Prefs::resetForTests();
-            Prefs::open(dir.str());
-            for (int v = Prefs::GetInt("counter") + 1;; ++v) {
-                Prefs::SetInt("counter", v);
-                Prefs::SetString("counterText", std::to_string(v));
-                Prefs::Save();
-                if (write(fds[1], &v, sizeof v) != sizeof v) _exit(1);
-            }
-        }
-        close(fds[1]);
-        // Kill only once the child is writing: a fork of a large test process can take longer
-        // to start than the random delay.
-        int first = 0;
-        ASSERT_EQ(read(fds[0], &first, sizeof first), ssize_t(sizeof first));
-        lastAcked = first;
-        std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(rng)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++killedMidRun;
-        for (int v; read(fds[0], &v, sizeof v) == sizeof v;) lastAcked = v;
-        close(fds[0]);
+        const auto [acked, bySignal] = storage_test::killWhileWriting(dir.str(), lastAcked + 1, killAfterUs(rng), [](int v) {
+            Prefs::SetInt("counter", v);
+            Prefs::SetString("counterText", std::to_string(v));
+            Prefs::Save();
+        });
+        ASSERT_GT(acked, lastAcked) << "run " << run << ": the child wrote nothing";
+        lastAcked = acked;
+        if (bySignal) ++killedMidRun;
 
         Log::clear();
         Prefs::open(dir.str());

@@ -1,4 +1,9 @@
 #pragma once
+#include "platform/services/Log.h"
+#include "platform/storage/Prefs.h"
+#include <csignal>
+#include <chrono>
+#include <thread>
 // Helpers for the storage tests: a scratch folder, a direct look into a store file, and running a
 // body in a forked child (for mount namespaces and kills) with its failures reported back.
 #include <gtest/gtest.h>
@@ -108,6 +113,43 @@ inline void runInChild(const std::function<void(ChildChecks&)>& body) {
         if (line.rfind("SKIP ", 0) == 0) GTEST_SKIP() << line.substr(5);
         ADD_FAILURE() << line;
     }
+}
+
+// Forks a child that opens the store in `folder` and runs `writeNext(value)` for value = `first`,
+// `first` + 1, ... , acknowledging each value through a pipe once the call has returned. The
+// child is killed with SIGKILL `killAfterUs` microseconds after its first acknowledgement (a fork
+// of a large test process can take longer to start than the delay).
+struct Killed {
+    int acked = -1;       // the last value acknowledged; -1: none
+    bool bySignal = false;  // the kill, not an exit, ended the child
+};
+inline Killed killWhileWriting(const std::string& folder, int first, int killAfterUs,
+                            const std::function<void(int)>& writeNext) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid < 0) return {};
+    if (pid == 0) {
+        close(fds[0]);
+        eng::Log::toStderr = false;
+        eng::Prefs::resetForTests();
+        eng::Prefs::open(folder);
+        for (int v = first;; ++v) {
+            writeNext(v);
+            if (write(fds[1], &v, sizeof v) != sizeof v) _exit(1);
+        }
+    }
+    close(fds[1]);
+    Killed k;
+    if (read(fds[0], &k.acked, sizeof k.acked) == ssize_t(sizeof k.acked))
+        std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    k.bySignal = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    for (int v; read(fds[0], &v, sizeof v) == sizeof v;) k.acked = v;
+    close(fds[0]);
+    return k;
 }
 
 }  // namespace storage_test
