@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 #include "MainMenu.h"
+#include "Rules.h"
 #include "TokenCode.h"
 #include "ads/AdInfo.h"
 #include "audio/MusicController.h"
@@ -150,8 +151,8 @@ eng::Routine GameManager::PlayersNotInitialized() {
     const int n = int(PathBlocks[c].size());
     bool offered = false;
     for (int i = 0; i < 4; ++i) {
-        const int k = c * 4 + i, s = Steps[k];
-        const bool can = (0 < s && s < n && n - s >= d) || (d == 6 && s == 0);
+        const int k = c * 4 + i;
+        const bool can = canUse(Steps[k], n, d);
         show(Border[k], can);
         setInteractable(BTN[k], can);
         offered = offered || can;
@@ -202,42 +203,50 @@ void GameManager::move(int k) {
         show(Border[i], false);
         setInteractable(BTN[i], false);
     }
-    const bool ourTurn = playTurn == kTurn[c];
     auto squares = [&](int from, int count) {
         std::vector<eng::Vec3> points;
         for (int i = from; i < from + count; ++i) points.push_back(path[i]->position());
         return points;
     };
-    if (ourTurn && d < n - s) {
-        if (s >= 1) {
+    // A press out of turn is answered like a roll that is too long.
+    const MoveKind kind = playTurn == kTurn[c] ? moveKind(s, n, d) : MoveKind::PastHouse;
+    const std::string next = rollsAgain(kind, d) ? kTurn[c] : nextColour(playTurn, players());
+    switch (kind) {
+        case MoveKind::Walk: {
             auto points = squares(s, d);
             s += d;
-            playTurn = d == 6 ? kTurn[c] : nextColour(playTurn, players());
+            playTurn = next;
             curPlayerName = playerName(k);
             sendMove(k, points);
-        } else if (d == 6) {
-            auto points = squares(0, 1);
-            s = 1;
-            playTurn = kTurn[c];
-            curPlayerName = playerName(k);
-            sendMove(k, points);
+            break;
         }
-    } else if (ourTurn && n - s == d) {
-        auto points = squares(s, d);
-        s = n;
-        playTurn = kTurn[c];
-        sendMove(k, points);
-        ++totAtHome[c];
-        eng::Log::info("Cool !!");
-        if (BTN[k]) BTN[k]->setEnabled(false);
-    } else {
-        eng::Log::info("You need " + std::to_string(n - s) + " to enter into the house.");
-        int others = 0;
-        for (int i = c * 4; i < c * 4 + 4; ++i)
-            if (i != k) others += Steps[i];
-        if (others == 0 && d != 6) {
-            playTurn = nextColour(playTurn, players());
-            InitDice();
+        case MoveKind::LeaveYard:
+            s = 1;
+            playTurn = next;
+            curPlayerName = playerName(k);
+            sendMove(k, squares(0, 1));
+            break;
+        case MoveKind::EnterHouse: {
+            auto points = squares(s, d);
+            s = n;
+            playTurn = next;
+            sendMove(k, points);
+            ++totAtHome[c];
+            eng::Log::info("Cool !!");
+            if (BTN[k]) BTN[k]->setEnabled(false);
+            break;
+        }
+        case MoveKind::StayInYard: break;
+        case MoveKind::PastHouse: {
+            eng::Log::info("You need " + std::to_string(n - s) + " to enter into the house.");
+            int others = 0;
+            for (int i = c * 4; i < c * 4 + 4; ++i)
+                if (i != k) others += Steps[i];
+            if (others == 0 && d != 6) {
+                playTurn = nextColour(playTurn, players());
+                InitDice();
+            }
+            break;
         }
     }
 }
