@@ -3,9 +3,9 @@
 #include "FrontendScreens.h"
 #include "Kit.h"
 #include "audio/SoundSets.h"
-#include "frontend/CameraAspect.h"
+#include "frontend/flow/CameraAspect.h"
 #include "frontend/FrontendArt.h"
-#include "frontend/Splash.h"
+#include "frontend/flow/Splash.h"
 #include "platform/art/Palette.h"
 
 namespace layouts {

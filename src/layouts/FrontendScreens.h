@@ -2,7 +2,7 @@
 // Builders shared by the front end's scene layouts: the countdown loader screen (three scenes)
 // and the home screen (two names).
 #include <string>
-#include "frontend/CountdownLoader.h"
+#include "frontend/flow/CountdownLoader.h"
 #include "platform/core/Engine.h"
 
 namespace layouts {

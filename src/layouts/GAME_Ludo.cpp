@@ -1,7 +1,7 @@
 // The Ludo match: the board with its squares and paths, the sixteen tokens, the dice and its
 // four places, the turn plates, and the pause, game-over and win panels.
 #include "Kit.h"
-#include "LudoBoard.h"
+#include "ludo/LudoBoard.h"
 #include "audio/SoundSets.h"
 #include "ludo/Families.h"
 #include "ludo/GameManager.h"

@@ -7,11 +7,11 @@
 #include "audio/SoundManager.h"
 #include "audio/SoundMusicButtonControll.h"
 #include "audio/SoundSets.h"
-#include "frontend/BackMain.h"
-#include "frontend/CameraAspect.h"
+#include "frontend/home/BackMain.h"
+#include "frontend/flow/CameraAspect.h"
 #include "frontend/FrontendArt.h"
-#include "frontend/HOME.h"
-#include "frontend/Tutorial.h"
+#include "frontend/home/HOME.h"
+#include "frontend/home/Tutorial.h"
 #include "platform/art/Palette.h"
 
 namespace layouts {

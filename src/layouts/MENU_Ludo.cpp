@@ -1,7 +1,7 @@
 // The Ludo setup menu: a match for two, three or four players, and the way home.
 #include "Kit.h"
 #include "audio/SoundSets.h"
-#include "frontend/BackAndroid.h"
+#include "frontend/flow/BackAndroid.h"
 #include "ludo/MainMenu.h"
 #include "platform/art/Palette.h"
 

@@ -3,7 +3,7 @@
 #include "FrontendScreens.h"
 #include "Kit.h"
 #include "audio/SoundSets.h"
-#include "frontend/CameraAspect.h"
+#include "frontend/flow/CameraAspect.h"
 #include "frontend/FrontendArt.h"
 #include "platform/art/Palette.h"
 

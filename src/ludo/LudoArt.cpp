@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 #include "Families.h"
-#include "layouts/LudoBoard.h"
+#include "LudoBoard.h"
 #include "platform/art/Palette.h"
 #include "platform/art/Shapes.h"
 #include "platform/art/UiSprites.h"

@@ -1,6 +1,6 @@
 // The match screen's squares lie on the cells the board picture draws, so a token that lands on
 // a square sits in the middle of its cell.
-#include "layouts/LudoBoard.h"
+#include "ludo/LudoBoard.h"
 #include "ludo/Families.h"
 #include "ludo/GameManager.h"
 #include "ludo/MainMenu.h"

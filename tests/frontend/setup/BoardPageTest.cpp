@@ -1,5 +1,5 @@
 #include "SetupTest.h"
-#include "frontend/IsBoughtBoardGame.h"
+#include "frontend/setup/IsBoughtBoardGame.h"
 #include "frontend/SetupArt.h"
 #include "platform/input/TouchArea.h"
 #include "snakes/SnakesArt.h"

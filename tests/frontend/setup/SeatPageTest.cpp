@@ -1,5 +1,5 @@
 #include "SetupTest.h"
-#include "frontend/AiController.h"
+#include "frontend/setup/AiController.h"
 #include "snakes/PlayerInfo.h"
 #include "snakes/SnakesArt.h"
 

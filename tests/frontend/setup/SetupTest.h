@@ -4,7 +4,7 @@
 #include <vector>
 #include "frontend/FrontendTest.h"
 #include "ads/AdInfo.h"
-#include "frontend/MainManager.h"
+#include "frontend/setup/MainManager.h"
 #include "platform/input/Pointer.h"
 #include "platform/storage/Prefs.h"
 #include "platform/render/UI.h"

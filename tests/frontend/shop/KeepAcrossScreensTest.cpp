@@ -1,5 +1,5 @@
 #include <filesystem>
-#include "frontend/MainManager.h"
+#include "frontend/setup/MainManager.h"
 #include "platform/storage/StorageTestSupport.h"
 #include "frontend/setup/SetupTest.h"
 #include "snakes/SnakesArt.h"

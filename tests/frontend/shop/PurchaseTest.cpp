@@ -1,6 +1,6 @@
 #include "ShopTest.h"
-#include "frontend/IsBought.h"
-#include "frontend/IsBoughtBoard.h"
+#include "frontend/shop/IsBought.h"
+#include "frontend/shop/IsBoughtBoard.h"
 #include "frontend/SetupArt.h"
 #include "platform/input/TouchArea.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 #include "ads/AdInfo.h"
 #include "frontend/FrontendTest.h"
-#include "frontend/ShopManager.h"
+#include "frontend/shop/ShopManager.h"
 #include "platform/storage/Prefs.h"
 
 namespace shop_test {

@@ -1,5 +1,5 @@
 #include "frontend/FrontendTest.h"
-#include "frontend/Splash.h"
+#include "frontend/flow/Splash.h"
 #include "layouts/FrontendScreens.h"
 
 using testing_support::FrontendTest;

@@ -1,6 +1,6 @@
 #include "AiController.h"
 #include "MainManager.h"
-#include "NameNumber.h"
+#include "frontend/NameNumber.h"
 #include "SetupSound.h"
 #include "platform/render/UI.h"
 

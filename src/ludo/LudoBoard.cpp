@@ -1,5 +1,5 @@
 #include "LudoBoard.h"
-#include "ludo/Families.h"
+#include "Families.h"
 
 namespace ludo_board {
 

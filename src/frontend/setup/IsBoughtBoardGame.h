@@ -1,6 +1,6 @@
 #pragma once
 // A board's buy button on the setup's board page; a bought board can be started at once.
-#include "BuyButton.h"
+#include "frontend/shop/BuyButton.h"
 #include "MainManager.h"
 
 class IsBoughtBoardGame : public frontend::BuyButton<IsBoughtBoardGame, MainManager> {

@@ -1,7 +1,7 @@
 #include "SelectOtherPlayer.h"
 #include <algorithm>
 #include "MainManager.h"
-#include "NameNumber.h"
+#include "frontend/NameNumber.h"
 #include "SetupSound.h"
 #include "platform/render/UI.h"
 

@@ -1,6 +1,6 @@
 #include "SeatSheet.h"
 #include "MainManager.h"
-#include "SetupArt.h"
+#include "frontend/SetupArt.h"
 #include "platform/render/Sprite.h"
 
 namespace {

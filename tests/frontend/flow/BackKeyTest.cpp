@@ -1,5 +1,5 @@
-#include "frontend/BackAndroid.h"
-#include "frontend/BoardBackAndroid.h"
+#include "frontend/flow/BackAndroid.h"
+#include "frontend/flow/BoardBackAndroid.h"
 #include "frontend/FrontendTest.h"
 #include "platform/core/Application.h"
 #include "platform/services/Log.h"

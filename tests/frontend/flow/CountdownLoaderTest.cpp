@@ -1,5 +1,5 @@
 #include <cmath>
-#include "frontend/CountdownLoader.h"
+#include "frontend/flow/CountdownLoader.h"
 #include "frontend/FrontendTest.h"
 #include "platform/render/UI.h"
 #include "platform/tween/Tween.h"
