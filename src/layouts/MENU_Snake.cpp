@@ -26,7 +26,7 @@ T& spriteButton(GameObject* parent, const std::string& name, const char* sprite,
                 const std::string& caption = "", float captionSize = 0.5f) {
     auto& o = kit::touchSprite(parent, name, sprite, pos, order, 0);
     auto& b = o.add<T>();
-    o.localScale = {b.releasedScale, b.releasedScale, b.releasedScale};
+    o.localScale = T::kReleased;
     if (!caption.empty()) kit::label(&o, "Label", caption, {0, 0.05f, 0}, captionSize, Palette::white, order + 1);
     return b;
 }
@@ -42,7 +42,7 @@ T& uiSpriteButton(GameObject& parent, const std::string& name, const char* sprit
     auto& o = kit::image(parent, name, sprite, pos, size);
     o.add<eng::TouchArea>().size = size;
     auto& b = o.add<T>();
-    o.localScale = {b.releasedScale, b.releasedScale, b.releasedScale};
+    o.localScale = T::kReleased;
     auto& t = kit::text(o, "Text", caption, {0, 4, 0}, size, 40, Palette::white);
     t.bold = true;
     t.shadow = true;

@@ -159,7 +159,7 @@ void SNAKE_Shop() {
     shop.starLabel = &starBadge(canvas);
     auto& home = touchImage(canvas, "OpenLevel_MENU_Snake", "ui/icon_home", {-228, 392, 0}, {62, 62}).add<OpenLevel>();
     home.levelName = "MENU_Snake";
-    home.gameObject().localScale = {home.releasedScale, home.releasedScale, home.releasedScale};
+    home.gameObject().localScale = OpenLevel::kReleased;
 
     for (int t = 0; t < kTabs; ++t) {
         GameObject& tab = touchImage(canvas, "tabsBtn" + std::to_string(t), pic::kTabOff, {-170.f + 170.f * float(t), 305, 0},

@@ -87,7 +87,7 @@ GameObject& seatPage(GameObject& root, MainManager& mm) {
     header(page, "Who is playing?");
     auto& home = touchImage(page, "OpenLevel_MENU_Snake", "ui/icon_home", {-228, 392, 0}, {62, 62}).add<OpenLevel>();
     home.levelName = "MENU_Snake";
-    home.gameObject().localScale = {home.releasedScale, home.releasedScale, home.releasedScale};
+    home.gameObject().localScale = OpenLevel::kReleased;
 
     // The seat count: arrows either side of the number.
     caption(page, "PlayersCaption", "Players", {-192, 290, 0}, 24);

@@ -9,11 +9,8 @@ class PauseMenu : public eng::SpriteButton<PauseMenu> {
 public:
     eng::GameObject* pauseMenu = nullptr;
 
-    PauseMenu() {
-        pressedScale = 0.28f;
-        releasedScale = 0.25f;
-    }
-    void act() override;
+    static constexpr eng::Vec3 kPressed = eng::uniformScale(0.28f), kReleased = eng::uniformScale(0.25f);
+    void act();
     void pauseIn();
     void showAdInt();
 

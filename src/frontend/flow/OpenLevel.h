@@ -5,6 +5,6 @@
 class OpenLevel : public frontend::SceneButton<OpenLevel> {
     COMPONENT(OpenLevel)
 public:
-    static constexpr float kPressed = 0.95f, kReleased = 0.9f;
+    static constexpr eng::Vec3 kPressed = eng::uniformScale(0.95f), kReleased = eng::uniformScale(0.9f);
     static constexpr const char* kEventPrefix = "_OpenLevel_";
 };

@@ -5,6 +5,6 @@
 class OpenLevelGame : public frontend::SceneButton<OpenLevelGame> {
     COMPONENT(OpenLevelGame)
 public:
-    static constexpr float kPressed = 0.85f, kReleased = 0.8f;
+    static constexpr eng::Vec3 kPressed = eng::uniformScale(0.85f), kReleased = eng::uniformScale(0.8f);
     static constexpr const char* kEventPrefix = "_OpenLevelRetry_";
 };

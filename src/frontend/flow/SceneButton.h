@@ -14,12 +14,8 @@ public:
     std::string levelName;
     FIELDS(levelName)
 
-    SceneButton() {
-        this->pressedScale = T::kPressed;
-        this->releasedScale = T::kReleased;
-    }
     // The scene switch waits for the end of the frame, so the event still belongs to this screen.
-    void act() override {
+    void act() {
         eng::engine().clock.timeScale = 1;
         eng::engine().loadScene(levelName);
         AdInfo::CustomEvent(std::string(T::kEventPrefix) + levelName);

@@ -9,9 +9,6 @@ public:
     eng::GameObject* exitMenu = nullptr;
     FIELDS(exitMenu)
 
-    ExitAppICON() {
-        pressedScale = 0.3f;
-        releasedScale = 0.25f;
-    }
-    void act() override;
+    static constexpr eng::Vec3 kPressed = eng::uniformScale(0.3f), kReleased = eng::uniformScale(0.25f);
+    void act();
 };

@@ -5,9 +5,6 @@
 class ExitGame : public eng::SpriteButton<ExitGame> {
     COMPONENT(ExitGame)
 public:
-    ExitGame() {
-        pressedScale = 0.85f;
-        releasedScale = 0.8f;
-    }
-    void act() override;
+    static constexpr eng::Vec3 kPressed = eng::uniformScale(0.85f), kReleased = eng::uniformScale(0.8f);
+    void act();
 };

@@ -9,9 +9,6 @@ public:
     eng::GameObject* exitMenu = nullptr;
     FIELDS(exitMenu)
 
-    ExitNo() {
-        pressedScale = 0.85f;
-        releasedScale = 0.8f;
-    }
-    void act() override;
+    static constexpr eng::Vec3 kPressed = eng::uniformScale(0.85f), kReleased = eng::uniformScale(0.8f);
+    void act();
 };

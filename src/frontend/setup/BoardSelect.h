@@ -1,11 +1,12 @@
 #pragma once
 // The board arrows: the next or previous board, wrapping around.
-#include "SetupButton.h"
+#include "PressSizes.h"
+#include "platform/input/Button.h"
 
-class BoardSelect : public frontend::SetupButton<BoardSelect> {
+class BoardSelect : public eng::SpriteButton<BoardSelect> {
     COMPONENT(BoardSelect)
 public:
-    static constexpr eng::Vec3 kPressed = frontend::kDip;
+    static constexpr eng::Vec3 kPressed = frontend::kDip, kReleased = frontend::kFull;
     int incOrDecValue = 1;  // +1 or -1
     FIELDS(incOrDecValue)
 

@@ -1,11 +1,12 @@
 #pragma once
 // The seat-count arrows: one seat more or less, between 1 and 8.
-#include "SetupButton.h"
+#include "PressSizes.h"
+#include "platform/input/Button.h"
 
-class NextSelectPlayerCount : public frontend::SetupButton<NextSelectPlayerCount> {
+class NextSelectPlayerCount : public eng::SpriteButton<NextSelectPlayerCount> {
     COMPONENT(NextSelectPlayerCount)
 public:
-    static constexpr eng::Vec3 kPressed = frontend::kDip;
+    static constexpr eng::Vec3 kPressed = frontend::kDip, kReleased = frontend::kFull;
     int number = 1;  // +1 or -1
     FIELDS(number)
 

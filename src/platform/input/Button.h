@@ -33,21 +33,20 @@ private:
     bool pressed_ = false, armed_ = false;
 };
 
-// A touch area drawn as a sprite: scales to `pressedScale` when the finger goes down and back
-// to `releasedScale` when it comes up, then acts.
+// The same size on all three axes.
+constexpr Vec3 uniformScale(float s) { return {s, s, s}; }
+
+// A touch area drawn as a sprite: takes the size `T::kPressed` when the finger goes down and
+// `T::kReleased` when it comes up, then acts (`T::act`). A layout places the button at its
+// released size.
 template <class T>
 class SpriteButton : public Behaviour<T> {
 public:
-    float pressedScale = 0.95f, releasedScale = 0.9f;
-    void onPointerDown() override { setScale(pressedScale); }
+    void onPointerDown() override { this->gameObject().localScale = T::kPressed; }
     void onPointerUp() override {
-        setScale(releasedScale);
-        act();
+        this->gameObject().localScale = T::kReleased;
+        static_cast<T*>(this)->act();
     }
-    virtual void act() = 0;
-
-private:
-    void setScale(float s) { this->gameObject().localScale = {s, s, s}; }
 };
 
 }  // namespace eng

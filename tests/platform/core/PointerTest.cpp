@@ -15,9 +15,9 @@ namespace {
 class Pressy : public eng::SpriteButton<Pressy> {
     COMPONENT(Pressy)
 public:
-    Pressy() { pressedScale = 0.95f; releasedScale = 0.9f; }
+    static constexpr eng::Vec3 kPressed = eng::uniformScale(0.95f), kReleased = eng::uniformScale(0.9f);
     int acted = 0;
-    void act() override { ++acted; }
+    void act() { ++acted; }
 };
 
 class OverlapCounter : public eng::Behaviour<OverlapCounter> {
