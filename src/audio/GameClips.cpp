@@ -87,6 +87,14 @@ Samples boom() {
     return finish(std::move(s), 0.2f, 0.95f);
 }
 
+// A camera shutter: a sharp click, the curtain's short rush, a second softer click.
+Samples shutter() {
+    Samples s = noiseBurst(0.03f, 2000, 9000, 29);
+    mixInto(s, noiseBurst(0.09f, 800, 5000, 31), 0.02f, 0.35f);
+    mixInto(s, noiseBurst(0.025f, 1500, 7000, 37), 0.11f, 0.7f);
+    return finish(std::move(s), 0.08f, 0.8f);
+}
+
 // A wooden hop: a token or piece stepping onto the next square.
 Samples hop() {
     Samples s = tone(noteHz(G5), 0.09f, 0.002f);
@@ -190,7 +198,7 @@ void loadClips() {
         {clip::kClick, click},           {clip::kJewelCrash, jewelCrash}, {clip::kLockCrash, lockCrash},
         {clip::kIceCrash, iceCrash},     {clip::kWin, fanfare},           {clip::kLose, lose},
         {clip::kStarIn, sparkle},        {clip::kFire, fire},             {clip::kGun, gun},
-        {clip::kBoom, boom},             {clip::kDice, diceRattle},       {clip::kPlayerMove, hop},
+        {clip::kBoom, boom},             {clip::kShutter, shutter},       {clip::kDice, diceRattle},       {clip::kPlayerMove, hop},
         {clip::kPlayerDismiss, capture}, {clip::kSafeHouse, safeHouse},   {clip::kLudoWin, fanfare},
     };
     // Snakes & Ladders by index: tap, pop, six cheer, six chime, swish, dice, hop, star, fanfare, ladder, slide.

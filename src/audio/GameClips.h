@@ -16,6 +16,8 @@ inline constexpr const char* kStarIn = "sfx/star_in";
 inline constexpr const char* kFire = "sfx/fire";
 inline constexpr const char* kGun = "sfx/gun";
 inline constexpr const char* kBoom = "sfx/boom";
+// The photo of the board.
+inline constexpr const char* kShutter = "sfx/shutter";
 // Ludo.
 inline constexpr const char* kDice = "ludo/dice";
 inline constexpr const char* kPlayerMove = "ludo/move";

@@ -1,5 +1,6 @@
 // The Ludo match: the board with its squares and paths, the sixteen tokens, the dice and its
 // four places, the turn plates, and the pause, game-over and win panels.
+#include "EngagementPanels.h"
 #include "Kit.h"
 #include "ludo/LudoBoard.h"
 #include "audio/SoundSets.h"
@@ -20,6 +21,8 @@ using eng::GameObject;
 using eng::Vec3;
 
 const eng::Color kInk = art::Palette::ink;
+// The photo icon pinned to the right edge of the panels, clear of their buttons.
+constexpr Vec3 kPhotoIcon{190, 40, 0};
 
 // `at` is a world position; the squares hang under the board, which is itself placed in the world.
 GameObject& square(GameObject& parent, const std::string& name, Vec3 at) {
@@ -117,7 +120,7 @@ GameObject& panel(GameObject& canvas, const std::string& name, float height, con
 void buildPanels(GameManager& gm) {
     GameObject& canvas = kit::canvas();
     const eng::Vec3 top{0, board::platePlace(Blue).y * 86.4f, 0};
-    kit::button(canvas, "Pause", "ui/icon_pause", top, {76, 76}, "", [&gm] { gm.Pause(); });
+    GameObject& pauseButton = kit::button(canvas, "Pause", "ui/icon_pause", top, {76, 76}, "", [&gm] { gm.Pause(); });
 
     GameObject& pause = panel(canvas, "UIPause", 380, "PAUSED", 105);
     kit::button(pause, "Pause_Resume", "ui/button_green", {0, 10, 0}, {260, 96}, "RESUME", [&gm] { gm.Pause_Resume(); });
@@ -141,6 +144,9 @@ void buildPanels(GameManager& gm) {
                 [&gm] { gm.WinAdsContinue(); });
     gm.UIWinAds = &win;
     gm.winMessage = &message;
+
+    addRatePanels();
+    addScreenshotShare(kPhotoIcon, {&pauseButton});
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // switched off; the setup fills the pieces and switches it on.
 #include <string>
 #include <tuple>
+#include "EngagementPanels.h"
 #include "Kit.h"
 #include "SnakeBoards.h"
 #include "SnakeSetup.h"
 #include "audio/GameClips.h"
 #include "audio/SoundSets.h"
+#include "engagement/OpenPrompt.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Sprite.h"
 #include "snakes/CameraShake.h"
@@ -159,6 +161,8 @@ void GAME_Snake() {
     GameObject& rateBtn = worldButton(root, "hideButtonRate", "snakes/btn_rate", {1.95f, 4.38f, 0});
     GameObject& shareBtn = worldButton(root, "hideButtonShare", "snakes/btn_share", {2.62f, 4.38f, 0});
     auto& pauseMenuButton = pause.add<PauseMenu>();
+    rateBtn.add<OpenPrompt>().kind = OpenPrompt::Kind::Rate;
+    shareBtn.add<OpenPrompt>().kind = OpenPrompt::Kind::Share;
 
     // The die: its object carries the match controller.
     GameObject& die = kit::sprite(&root, "Dice", "snakes/die6", {0, -1.9f, 0}, Die, 0.56f);
@@ -211,6 +215,10 @@ void GAME_Snake() {
     restartButton(overCard, {-100, -70, 0});
     homeButton(overCard, {100, -70, 0});
     over.setActive(false);
+
+    addRatePanels();
+    // The photo icon pinned to the pause card's right edge; above the game-over card.
+    addScreenshotShare({190, 40, 0}, {&pause, &rateBtn, &shareBtn});
 
     // ---- wiring ----
     gm.hideButtonPause = &pause;

@@ -23,6 +23,7 @@ void loadArt();
 void loadSetupArt();
 }  // namespace frontend
 namespace audio { void loadClips(); }
+namespace engagement { void loadArt(); }
 
 namespace game {
 
@@ -52,6 +53,7 @@ void loadContent() {
     frontend::loadArt();
     frontend::loadSetupArt();
     audio::loadClips();
+    engagement::loadArt();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The countdown loader in front of the home screen (the first screen of a run), and the loader
 // screen the two menu loaders share.
+#include "EngagementPanels.h"
 #include "FrontendScreens.h"
 #include "Kit.h"
 #include "audio/SoundSets.h"
@@ -52,6 +53,8 @@ void countdownLoaderScreen(frontend::CountdownLoaderBase& loader, const std::str
 
 void Splash_HOME() {
     countdownLoader<::Splash_Home>("Splash_Home", "Ludo & Snakes", "Two classic board games\nfor friends sharing one phone.");
+    // The loader's native-ad panel offers the rate-us prompt or the share promo.
+    addRatePanels();
 }
 
 }  // namespace layouts

@@ -3,6 +3,7 @@
 #include <vector>
 #include "GameManager.h"
 #include "ads/AdInfo.h"
+#include "engagement/Share/OxShare.h"
 #include "audio/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/UI.h"
@@ -132,20 +133,24 @@ void GameManager::finishingChecks() {
 void GameManager::GameOver() {
     AdInfo::gameOverLudo();
     AdInfo::SetStringTo("PopON");
+    Orlix::SharingSystem::OxShare::ShotClick();
     AdInfo::CustomEvent("_GameOver");
     invoke("gameOverIn", 0.5f);
 }
 
 void GameManager::WinAds() {
     AdInfo::SetStringTo("PopON");
+    Orlix::SharingSystem::OxShare::ShotClick();
     AdInfo::CustomEvent("_WinAds");
     invoke("winAdsIn", 0.5f);
 }
 
 void GameManager::gameOverIn() {
     if (UIGameOver) UIGameOver->setActive(true);
+    Orlix::SharingSystem::OxShare::ShotOpen();
 }
 
 void GameManager::winAdsIn() {
     if (UIWinAds) UIWinAds->setActive(true);
+    Orlix::SharingSystem::OxShare::ShotOpen();
 }

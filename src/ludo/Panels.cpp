@@ -1,6 +1,7 @@
 // The pause, game-over and win panels' buttons over the Ludo board.
 #include "GameManager.h"
 #include "ads/AdInfo.h"
+#include "engagement/Share/OxShare.h"
 #include "audio/SoundManager.h"
 #include "platform/core/Engine.h"
 
@@ -9,6 +10,8 @@ namespace {
 bool open(const eng::GameObject* panel) { return panel && panel->activeSelf(); }
 
 void resumeClock() { eng::engine().clock.timeScale = 1; }
+
+using Orlix::SharingSystem::OxShare;
 
 }  // namespace
 
@@ -19,18 +22,21 @@ void GameManager::Pause() {
         open(UIGameOver) || open(UIWinAds))
         return;
     AdInfo::SetStringTo("PopON");
+    OxShare::ShotClick();
     AdInfo::CustomEvent("_Pause");
     invoke("pauseIn", 0.5f);
 }
 
 void GameManager::pauseIn() {
     if (UIPause) UIPause->setActive(true);
+    OxShare::ShotOpen();
 }
 
 void GameManager::Pause_Resume() {
     SoundManager::play(SoundManager::buttonAudioSource);
     resumeClock();
     if (UIPause) UIPause->setActive(false);
+    OxShare::ShotHide();
     AdInfo::SetStringTo("PopOFF");
     AdInfo::CustomEvent("_Pause_ToResume");
 }
@@ -46,6 +52,7 @@ void GameManager::GameOver_Home() {
     SoundManager::play(SoundManager::buttonAudioSource);
     eng::engine().loadScene("Splash_HOME");
     resumeClock();
+    OxShare::ShotHide();
     AdInfo::CustomEvent("_GameOver_ToHome");
 }
 
@@ -53,6 +60,7 @@ void GameManager::GameOver_Retry() {
     SoundManager::play(SoundManager::buttonAudioSource);
     eng::engine().loadScene("GAME_Ludo");
     resumeClock();
+    OxShare::ShotHide();
     AdInfo::CustomEvent("_GameOver_ToRetry");
 }
 
@@ -61,5 +69,6 @@ void GameManager::WinAdsContinue() {
     resumeClock();
     if (UIWinAds) UIWinAds->setActive(false);
     AdInfo::CustomEvent("_WinAds_Continue");
+    OxShare::ShotHide();
     AdInfo::SetStringTo("PopOFF");
 }

@@ -5,6 +5,7 @@
 #include "PlayerInfo.h"
 #include "ads/AdInfo.h"
 #include "audio/SoundManagerSnake.h"
+#include "engagement/Share/OxShare.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Rig.h"
@@ -212,6 +213,7 @@ void GameManagerSnake::CheckForEndGame() {
     if (auto* own = gameObject().get<eng::AudioSource>()) own->play();
     AdInfo::SetStringTo("PopON");
     if (pauseMenu) pauseMenu->setActive(false);
+    Orlix::SharingSystem::OxShare::ShotHide();
     HideButtons();
     AdInfo::gameOverSnake();
     AdInfo::CustomEvent("_GameOver");
@@ -220,6 +222,7 @@ void GameManagerSnake::CheckForEndGame() {
 
 void GameManagerSnake::gameOverUI() {
     if (GameOver) GameOver->setActive(true);
+    Orlix::SharingSystem::OxShare::ShotOpen();
     invoke("showAdIn", 0.6f);
 }
 

@@ -1,16 +1,19 @@
 #include "PauseMenu.h"
 #include "GameManagerSnake.h"
 #include "ads/AdInfo.h"
+#include "engagement/Share/OxShare.h"
 #include "platform/core/Engine.h"
 
 void PauseMenu::act() {
     AdInfo::SetStringTo("PopON");
+    Orlix::SharingSystem::OxShare::ShotClick();
     AdInfo::CustomEvent("_Pause");
     invoke("pauseIn", 0.5f);
 }
 
 void PauseMenu::pauseIn() {
     if (pauseMenu) pauseMenu->setActive(true);
+    Orlix::SharingSystem::OxShare::ShotOpen();
     invoke("showAdInt", 0.6f);
 }
 

@@ -1,6 +1,7 @@
 #include "ResumeBtn.h"
 #include "GameManagerSnake.h"
 #include "ads/AdInfo.h"
+#include "engagement/Share/OxShare.h"
 #include "platform/core/Engine.h"
 
 void ResumeBtn::onPointerDown() {
@@ -13,11 +14,13 @@ void ResumeBtn::onPointerUp() {
     for (eng::TouchArea* c : cols)
         if (c) c->setEnabled(true);
     if (pauseMenu) pauseMenu->setActive(false);
+    Orlix::SharingSystem::OxShare::ShotHide();
     AdInfo::SetStringTo("PopOFF");
     if (auto* gm = eng::engine().findObjectOfType<GameManagerSnake>()) gm->ShowButtons();
     AdInfo::CustomEvent("_Pause_ToResume");
 }
 
 void ResumeBtn::HidePause() {
+    Orlix::SharingSystem::OxShare::ShotHide();
     if (pauseMenu) pauseMenu->setActive(false);
 }

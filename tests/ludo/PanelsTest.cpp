@@ -112,7 +112,11 @@ TEST_F(LudoTest, ContinueClosesTheWinPanelAndPlayGoesOn) {
     tap("WinAdsContinue");
     EXPECT_FALSE(gm().UIWinAds->activeSelf());
     EXPECT_EQ(engine().clock.timeScale, 1);
-    EXPECT_EQ(matchEvents().back(), "_WinAds_Continue");
+    // The photo's icon goes after the event, before the flag.
+    const auto ev = matchEvents();
+    ASSERT_GE(ev.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(ev.end() - 2, ev.end()),
+              (std::vector<std::string>{"_WinAds_Continue", "_Shot_Hide"}));
     EXPECT_EQ(eng::Prefs::GetString("PopStatus"), "PopOFF");
     roll(3);
     EXPECT_EQ(gm().playTurn, "GREEN");

@@ -1,0 +1,18 @@
+#pragma once
+// The match's own rate and share buttons: they open the rate-us prompt or the share promo the
+// way the timed offers do (only over no other panel, with the game clock stopped meanwhile).
+#include "platform/input/Button.h"
+
+class OpenPrompt : public eng::SpriteButton<OpenPrompt> {
+    COMPONENT(OpenPrompt)
+public:
+    enum class Kind { Rate, Share };
+    Kind kind = Kind::Rate;
+    FIELDS(kind)
+
+    OpenPrompt() {
+        pressedScale = 0.28f;
+        releasedScale = 0.25f;
+    }
+    void act() override;
+};

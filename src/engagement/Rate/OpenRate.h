@@ -1,0 +1,17 @@
+#pragma once
+// Rate buttons that open the store page at once, without the prompt.
+#include "ads/AdInfo.h"
+#include "platform/input/Button.h"
+
+class OpenRate : public eng::SpriteButton<OpenRate> {
+    COMPONENT(OpenRate)
+public:
+    void act() override { AdInfo::Rate("_Rate"); }
+};
+
+// The same on a pop-up, counted apart.
+class OpenRatePop : public eng::SpriteButton<OpenRatePop> {
+    COMPONENT(OpenRatePop)
+public:
+    void act() override { AdInfo::Rate("_RatePopup"); }
+};

@@ -1,0 +1,33 @@
+#include "Links.h"
+#include "PromoShare.h"
+#include "ads/AdInfo.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+
+void Links::awake() {
+    eng::engine().registerStatics(kClassName, [] {
+        return eng::Json{{"subject", subject},
+                         {"AppStoreLink", AdInfo::AppStoreLink},
+                         {"AppStoreURL", AdInfo::AppStoreLink + eng::Application::identifier},
+                         {"ShareText", AdInfo::ShareText}};
+    });
+}
+
+void Links::Rate() { AdInfo::Rate("_Rate"); }
+void Links::RateExit() { AdInfo::Rate("_RateExit"); }
+void Links::RateUp() { AdInfo::Rate("_RateUp"); }
+
+void Links::SharePromo() {
+    engagement::shareInvite(subject, sharePromo);
+    AdInfo::CustomEvent("_SharePromo");
+}
+
+void Links::SharePromoUp() {
+    engagement::shareInvite(subject, sharePromo);
+    AdInfo::CustomEvent("_SharePromoUp");
+}
+
+void Links::SharePromo11() {
+    engagement::shareInvite(subject, nullptr);
+    AdInfo::CustomEvent("_SharePromo11");
+}

@@ -1,0 +1,22 @@
+#include "PromoShare.h"
+#include <optional>
+#include "InviteMessage.h"
+#include "platform/services/Log.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/storage/DataFolder.h"
+
+namespace engagement {
+
+void shareInvite(const std::string& subject, const eng::SpritePtr& promo) {
+    std::optional<std::string> picture;
+    if (promo && !promo->image.empty()) {
+        const std::string path = eng::DataFolder::path() + "SharePromo.png";
+        if (eng::savePng(promo->image, path))
+            picture = path;
+        else
+            eng::Log::warning("Could not write the promo picture; sharing the text alone");
+    }
+    eng::ShareSheet::share({subject, inviteMessage(), picture, "Share via..."});
+}
+
+}  // namespace engagement

@@ -1,0 +1,227 @@
+// The photo of the board: taken on a Ludo pause, popped up as an icon on the panel, grown into
+// the share window and shared as a PNG, all pressed where it is drawn on an offscreen frame.
+#include <filesystem>
+#include <fstream>
+#include "EngagementTest.h"
+#include "ads/AdInfo.h"
+#include "engagement/Share/OxShare.h"
+#include "engagement/Share/ScreenshotGeometry.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/render/Screen.h"
+#include "platform/services/Log.h"
+#include "platform/storage/DataFolder.h"
+
+namespace engagement_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Orlix::SharingSystem;
+using State = ButtonShareState;
+
+class ScreenshotShareTest : public EngagementTest {
+protected:
+    void SetUp() override {
+        EngagementTest::SetUp();
+        fs::remove_all(file());
+    }
+    void TearDown() override {
+        fs::remove_all(file());
+        EngagementTest::TearDown();
+    }
+    static std::string file() { return eng::DataFolder::path() + "ScreenshotOxShare.png"; }
+
+    void openLudo(int w = 540, int h = 864) {
+        drawOffscreen(w, h);
+        open("GAME_Ludo");
+        step();
+    }
+    OxShare& share() { return comp<OxShare>(); }
+    bool reach(State s) {
+        return runUntil([&] { return OxShare::GetButtonShareState() == s && !share().m_isAnimating; }, 2);
+    }
+    bool photoTaken() {
+        return runUntil([] { return OxShare::photo() != nullptr; }, 1);
+    }
+    eng::GameObject& element() { return obj("buttonOpenOrShareScreenshot"); }
+    bool atDefaultSize() {
+        const eng::Vec2 d = share().shareElement->defaultSizeDelta;
+        return element().size.x == d.x && element().size.y == d.y;
+    }
+    bool fileIsPng() {
+        std::ifstream in(file(), std::ios::binary);
+        char sig[8] = {};
+        in.read(sig, 8);
+        return in && std::string(sig + 1, 3) == "PNG";
+    }
+};
+
+TEST_F(ScreenshotShareTest, PhotoAndWindowGeometryForAPortraitPhone) {
+    struct Case {
+        int w, h;
+        bool full;
+        eng::Rect rect;
+        eng::Vec2 window;
+    };
+    for (Case c : {Case{1080, 1920, false, {0, 420, 1080, 1080}, {518.4f, 518.4f}},
+                   Case{1080, 1920, true, {0, 0, 1080, 1920}, {725.76f, 1532.16f}},
+                   Case{1920, 1080, false, {420, 0, 1080, 1080}, {311.04f, 311.04f}}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.full ? " full" : " square"));
+        eng::Rect r = captureRect(c.w, c.h, c.full);
+        EXPECT_EQ(std::vector<float>({r.x, r.y, r.w, r.h}), std::vector<float>({c.rect.x, c.rect.y, c.rect.w, c.rect.h}));
+        eng::Vec2 s = windowSize(c.w, c.h, c.full);
+        EXPECT_NEAR(s.x, c.window.x, 0.01f);
+        EXPECT_NEAR(s.y, c.window.y, 0.01f);
+    }
+}
+
+TEST_F(ScreenshotShareTest, APauseFlashesPopsTheIconGrowsTheWindowAndSharesThePicture) {
+    openLudo();
+    newEventsIn("GAME_Ludo");
+    eng::SoundLog::take();
+    press("Pause");
+    step();
+    EXPECT_TRUE(obj("flash").activeInHierarchy());
+    bool shutter = false;
+    for (const auto& p : eng::SoundLog::take()) shutter |= p.source == "OxShare" && p.clip == "sfx/shutter" && p.oneShot;
+    EXPECT_TRUE(shutter);
+
+    // The photo is held; the icon waits for the panel, its button off until the icon is up.
+    ASSERT_TRUE(photoTaken());
+    EXPECT_FALSE(obj("UIPause").activeInHierarchy());
+    EXPECT_FALSE(element().activeInHierarchy());
+    EXPECT_FALSE(share().buttonOpenOrShareScreenshot->interactable);
+    EXPECT_EQ(OxShare::photo()->image.width, 540);
+    EXPECT_EQ(OxShare::photo()->image.height, 864);
+
+    ASSERT_TRUE(reach(State::isIcon));
+    EXPECT_TRUE(obj("UIPause").activeInHierarchy());
+    EXPECT_FALSE(obj("flash").activeInHierarchy());
+    EXPECT_EQ(element().get<eng::UIImage>()->sprite, OxShare::photo());
+    EXPECT_EQ(element().localScale.x, 1);
+    EXPECT_TRUE(share().buttonOpenOrShareScreenshot->interactable);
+
+    press("buttonOpenOrShareScreenshot");
+    ASSERT_TRUE(reach(State::isShareWindows));
+    EXPECT_NEAR(element().size.x, 362.88f, 0.01f);
+    EXPECT_NEAR(element().size.y, 673.92f, 0.01f);
+    EXPECT_EQ(element().localRotation, 0);
+    EXPECT_EQ(obj("OxShare").localPosition, (eng::Vec3{0, 0, 0}));
+    EXPECT_TRUE(obj("buttonClose").activeInHierarchy());
+
+    press("buttonOpenOrShareScreenshot");
+    const auto shares = requests("share");
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(shares[0]["image"], file());
+    EXPECT_EQ(shares[0]["chooser"], "Share");
+    EXPECT_EQ(shares[0]["text"], OxShare::defaultShareText());
+    EXPECT_TRUE(fileIsPng());
+    EXPECT_EQ(OxShare::GetButtonShareState(), State::isShareWindows);
+
+    press("buttonClose");
+    ASSERT_TRUE(reach(State::isIcon));
+    EXPECT_TRUE(atDefaultSize());
+    EXPECT_EQ(obj("OxShare").localPosition, (eng::Vec3{190, 40, 0}));
+    runUntil([&] { return !obj("buttonClose").activeSelf(); }, 1);
+    EXPECT_FALSE(obj("buttonClose").activeSelf());
+
+    press("Pause_Resume");
+    ASSERT_TRUE(reach(State::isClosed));
+    EXPECT_FALSE(element().activeSelf());
+    EXPECT_EQ(newEventsIn("GAME_Ludo"),
+              (std::vector<std::string>{"_Shot_Click", "_Pause", "_Shot_ShareOpen", "_Shot_ShareOpen",
+                                        "_Shot_ShareClose", "_Shot_Hide", "_Pause_ToResume"}));
+}
+
+TEST_F(ScreenshotShareTest, AnOpenDuringTheGrowthIsIgnoredButCounted) {
+    openLudo();
+    press("Pause");
+    ASSERT_TRUE(runUntil([] { return eng::Engine::get().find("UIPause") != nullptr; }, 1));
+    step(3);
+    ASSERT_TRUE(share().m_isAnimating);
+    ASSERT_EQ(OxShare::GetButtonShareState(), State::isClosed);
+    EXPECT_FALSE(share().buttonOpenOrShareScreenshot->interactable);
+    newEventsIn("GAME_Ludo");
+    OxShare::ShotShareOpen();
+    EXPECT_EQ(newEventsIn("GAME_Ludo"), std::vector<std::string>{"_Shot_ShareOpen"});
+    ASSERT_TRUE(reach(State::isIcon));
+    step(10);
+    EXPECT_EQ(OxShare::GetButtonShareState(), State::isIcon);
+    EXPECT_TRUE(atDefaultSize());
+}
+
+TEST_F(ScreenshotShareTest, HideAndOpenWithoutAPhoto) {
+    openLudo();
+    EXPECT_FALSE(OxShare::ShotOpen());
+    EXPECT_EQ(OxShare::GetButtonShareState(), State::isClosed);
+    OxShare::ShotHide();
+    step(3);
+    EXPECT_TRUE(share().m_isAnimating);
+    ASSERT_TRUE(reach(State::isClosed));
+    EXPECT_FALSE(element().activeSelf());
+    const auto ev = eventsIn("GAME_Ludo");
+    EXPECT_EQ(std::count(ev.begin(), ev.end(), "_Shot_Hide"), 1);
+}
+
+TEST_F(ScreenshotShareTest, APhotoOnAFullHdPhoneIsTheCentredSquareOrTheWholeScreen) {
+    openLudo(1080, 1920);
+    share().takeFullScreen = false;
+    OxShare::ShotClick();
+    ASSERT_TRUE(photoTaken());
+    const eng::Image& square = OxShare::photo()->image;
+    EXPECT_EQ(square.width, 1080);
+    EXPECT_EQ(square.height, 1080);
+    // The board, not a blank picture.
+    EXPECT_NE(square.at(540, 540), square.at(5, 5));
+
+    share().takeFullScreen = true;
+    OxShare::ShotClick();
+    ASSERT_TRUE(runUntil([] { return OxShare::photo()->image.height == 1920; }, 1));
+    EXPECT_EQ(OxShare::photo()->image.width, 1080);
+    ASSERT_TRUE(OxShare::ShotOpen());
+    ASSERT_TRUE(reach(State::isIcon));
+    OxShare::ShotShareOpen();
+    ASSERT_TRUE(reach(State::isShareWindows));
+    const float k = eng::Screen::canvasScale();
+    EXPECT_NEAR(element().size.x * k, 725.76f, 0.05f);
+    EXPECT_NEAR(element().size.y * k, 1532.16f, 0.05f);
+}
+
+TEST_F(ScreenshotShareTest, ASecondPhotoReplacesTheSharedFile) {
+    openLudo();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        press("Pause");
+        EXPECT_FALSE(fs::exists(file()));
+        ASSERT_TRUE(reach(State::isIcon));
+        press("buttonOpenOrShareScreenshot");
+        ASSERT_TRUE(reach(State::isShareWindows));
+        press("buttonOpenOrShareScreenshot");
+        EXPECT_TRUE(fileIsPng());
+        EXPECT_FALSE(fs::exists(file() + ".tmp"));
+        press("buttonClose");
+        ASSERT_TRUE(reach(State::isIcon));
+        press("Pause_Resume");
+        ASSERT_TRUE(reach(State::isClosed));
+    }
+    EXPECT_EQ(requests("share").size(), 2u);
+    EXPECT_TRUE(logged("old screenshot deetcted ==> deleting..."));
+}
+
+TEST_F(ScreenshotShareTest, AFileThatCannotBeWrittenSkipsTheShareSheet) {
+    openLudo();
+    // Something that is not a file stands where the picture must go.
+    fs::create_directories(file() + "/taken");
+    press("Pause");
+    ASSERT_TRUE(reach(State::isIcon));
+    press("buttonOpenOrShareScreenshot");
+    ASSERT_TRUE(reach(State::isShareWindows));
+    eng::Log::take();
+    press("buttonOpenOrShareScreenshot");
+    EXPECT_TRUE(requests("share").empty());
+    int lines = 0;
+    for (const auto& l : eng::Log::take()) lines += l.text.find("Could not write the screenshot") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
+}  // namespace engagement_test
