@@ -10,9 +10,7 @@ public:
     Kind kind = Kind::Rate;
     FIELDS(kind)
 
-    OpenPrompt() {
-        pressedScale = 0.28f;
-        releasedScale = 0.25f;
-    }
-    void act() override;
+    // The sizes of the match's pause button beside them.
+    static constexpr eng::Vec3 kPressed = eng::uniformScale(0.28f), kReleased = eng::uniformScale(0.25f);
+    void act();
 };

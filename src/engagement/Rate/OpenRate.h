@@ -6,12 +6,14 @@
 class OpenRate : public eng::SpriteButton<OpenRate> {
     COMPONENT(OpenRate)
 public:
-    void act() override { AdInfo::Rate("_Rate"); }
+    static constexpr eng::Vec3 kPressed = eng::uniformScale(0.95f), kReleased = eng::uniformScale(0.9f);
+    void act() { AdInfo::Rate("_Rate"); }
 };
 
 // The same on a pop-up, counted apart.
 class OpenRatePop : public eng::SpriteButton<OpenRatePop> {
     COMPONENT(OpenRatePop)
 public:
-    void act() override { AdInfo::Rate("_RatePopup"); }
+    static constexpr eng::Vec3 kPressed = eng::uniformScale(0.95f), kReleased = eng::uniformScale(0.9f);
+    void act() { AdInfo::Rate("_RatePopup"); }
 };
