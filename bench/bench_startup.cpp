@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "frontend/SceneNames.h"
 
 namespace {
 
@@ -83,12 +84,12 @@ void measure(benchmark::State& state, const std::vector<std::string>& args, cons
 
 bool hasDisplay() { return std::getenv("DISPLAY") && *std::getenv("DISPLAY"); }
 
-void BM_Game_Offscreen(benchmark::State& s) { measure(s, gameArgs("offscreen", "Splash_HOME"), kFirstFrameThenQuit); }
+void BM_Game_Offscreen(benchmark::State& s) { measure(s, gameArgs("offscreen", scene::Splash_HOME), kFirstFrameThenQuit); }
 void BM_Bare_Offscreen(benchmark::State& s) { measure(s, {binaryDir() + "/bare_sdl"}, ""); }
-void BM_GameHome_Offscreen(benchmark::State& s) { measure(s, gameArgs("offscreen", "HOME"), kFirstFrameThenQuit); }
+void BM_GameHome_Offscreen(benchmark::State& s) { measure(s, gameArgs("offscreen", scene::HOME), kFirstFrameThenQuit); }
 void BM_Game_Window(benchmark::State& s) {
     if (!hasDisplay()) return s.SkipWithError("no display");
-    measure(s, gameArgs("window", "Splash_HOME"), kFirstFrameThenQuit);
+    measure(s, gameArgs("window", scene::Splash_HOME), kFirstFrameThenQuit);
 }
 void BM_Bare_Window(benchmark::State& s) {
     if (!hasDisplay()) return s.SkipWithError("no display");
@@ -96,7 +97,7 @@ void BM_Bare_Window(benchmark::State& s) {
 }
 void BM_GameHome_Window(benchmark::State& s) {
     if (!hasDisplay()) return s.SkipWithError("no display");
-    measure(s, gameArgs("window", "HOME"), kFirstFrameThenQuit);
+    measure(s, gameArgs("window", scene::HOME), kFirstFrameThenQuit);
 }
 
 #define STARTUP(fn) BENCHMARK(fn)->UseManualTime()->Iterations(3)->Repetitions(5)->Unit(benchmark::kMillisecond)

@@ -1,4 +1,5 @@
 // The cost of the store's hot path: 1,000 writes to memory followed by one durable commit.
+#include "frontend/SavedSettings.h"
 #include "platform/storage/Prefs.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,7 @@ void BM_ThousandWritesThenSave(benchmark::State& state) {
     eng::Prefs::resetForTests();
     eng::Prefs::open(dir);
     std::vector<std::string> keys;
-    for (int i = 0; i < 1000; ++i) keys.push_back("isPlayerUnlock" + std::to_string(i));
+    for (int i = 0; i < 1000; ++i) keys.push_back(saved::isPlayerUnlock.key(i));
     int round = 0;
     for (auto _ : state) {
         ++round;
@@ -37,7 +38,7 @@ void BM_OneWriteThenSave(benchmark::State& state) {
     eng::Prefs::open(dir);
     int star = 0;
     for (auto _ : state) {
-        eng::Prefs::SetInt("star", ++star);
+        eng::Prefs::SetInt(saved::star.name, ++star);
         eng::Prefs::Save();
     }
     eng::Prefs::resetForTests();

@@ -1,4 +1,5 @@
 #include "AdInfo.h"
+#include "frontend/SavedSettings.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Analytics.h"
@@ -21,16 +22,19 @@ void logEvent(const std::string& suffix) {
 }
 
 // Raises a counter and writes it to storage at once.
-int raise(const std::string& key) {
-    eng::Prefs::SetInt(key, eng::Prefs::GetInt(key, 0) + 1);
+int raise(const eng::SavedInt& counter) {
+    counter.set(counter.get() + 1);
     eng::Prefs::Save();
-    return eng::Prefs::GetInt(key, 0);
+    return counter.get();
 }
 
-void raiseAndLog(const std::string& key) { logEvent("_" + key + "_" + std::to_string(raise(key))); }
+// The event carries the counter's own key: "_GameStartLudo_3".
+void raiseAndLog(const eng::SavedInt& counter) {
+    logEvent("_" + std::string(counter.name) + "_" + std::to_string(raise(counter)));
+}
 
-void writeFlag(const std::string& key, const std::string& word) {
-    eng::Prefs::SetString(key, word);
+void writeFlag(const eng::SavedText& flag, const std::string& word) {
+    flag.set(word);
     eng::Prefs::Save();
 }
 
@@ -114,23 +118,23 @@ void AdInfo::CustomToast(const std::string& message) {
 
 void AdInfo::SetStringTo(const std::string& word) {
     if (word == "IntON" || word == "IntOFF")
-        writeFlag("IntStatus", word);
+        writeFlag(saved::IntStatus, word);
     else if (word == "PopON" || word == "PopOFF")
-        writeFlag("PopStatus", word);
+        writeFlag(saved::PopStatus, word);
 }
 
 void AdInfo::SetPrivacyTo(int choice) {
     if (choice != 0 && choice != 1) return;
-    eng::Prefs::SetInt("npa", choice);
+    saved::npa.set(choice);
     eng::Prefs::Save();
     eng::Engine::get().clock.timeScale = 1;
     CustomToast(choice == 1 ? "You will see Non-Personalized Ads!" : "You will see Personalized Ads!");
 }
 
-void AdInfo::gameStartLudo() { raiseAndLog("GameStartLudo"); }
-void AdInfo::gameStartSnake() { raiseAndLog("GameStartSnake"); }
-void AdInfo::gameOverLudo() { raiseAndLog("GameOverLudo"); }
-void AdInfo::gameOverSnake() { raiseAndLog("GameOverSnake"); }
-void AdInfo::RateUsClosed() { raise("RateUsClosed"); }
-void AdInfo::RateUsOpenLink() { raise("RateUsOpenLink"); }
-void AdInfo::RateUsFeedback() { raise("RateUsFeedback"); }
+void AdInfo::gameStartLudo() { raiseAndLog(saved::GameStartLudo); }
+void AdInfo::gameStartSnake() { raiseAndLog(saved::GameStartSnake); }
+void AdInfo::gameOverLudo() { raiseAndLog(saved::GameOverLudo); }
+void AdInfo::gameOverSnake() { raiseAndLog(saved::GameOverSnake); }
+void AdInfo::RateUsClosed() { raise(saved::RateUsClosed); }
+void AdInfo::RateUsOpenLink() { raise(saved::RateUsOpenLink); }
+void AdInfo::RateUsFeedback() { raise(saved::RateUsFeedback); }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <vector>
+#include "frontend/SceneNames.h"
 
 namespace app {
 
@@ -14,7 +15,7 @@ enum class Render { Window, Offscreen, None };
 struct Settings {
     std::string dataDir;              // empty: the default data folder
     std::optional<uint64_t> seed;     // none: a fresh seed every run
-    std::string scene = "Splash_HOME";
+    std::string scene = scene::Splash_HOME;
     float fps = 30;
     bool fpsGiven = false;
     int windowWidth = 540, windowHeight = 864;

@@ -2,10 +2,8 @@
 #include "RegisteredInstance.h"
 #include "SoundController.h"
 #include "SoundManager.h"
+#include "frontend/SavedSettings.h"
 #include "platform/render/UI.h"
-#include "platform/storage/Prefs.h"
-
-using eng::Prefs;
 
 void ButtonActionController::awake() {
     audio::keepFirstInstance(Click, *this);
@@ -17,12 +15,12 @@ void ButtonActionController::onDestroy() { audio::releaseInstance(Click, *this);
 // Only flips the saved flag: the home screen's music switch does the muting and the picture.
 void ButtonActionController::BMusic() {
     SoundManager::play(SoundManager::buttonAudioSource);
-    Prefs::SetInt("MUSIC", Prefs::GetInt("MUSIC", 0) == 1 ? 0 : 1);
+    saved::MUSIC.set(saved::MUSIC.get() == 1 ? 0 : 1);
 }
 
 void ButtonActionController::BSound(eng::UIImage* image) {
-    bool wasOff = Prefs::GetInt("SOUND", 0) == 1;
-    Prefs::SetInt("SOUND", wasOff ? 0 : 1);
+    bool wasOff = saved::SOUND.get() == 1;
+    saved::SOUND.set(wasOff ? 0 : 1);
     if (image) image->sprite = buttonSprite(wasOff ? 2 : 3);
 }
 

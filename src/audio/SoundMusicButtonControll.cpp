@@ -1,12 +1,10 @@
 #include "SoundMusicButtonControll.h"
 #include "ButtonActionController.h"
-#include "ads/AdInfo.h"
 #include "MusicController.h"
 #include "SoundManager.h"
+#include "ads/AdInfo.h"
+#include "frontend/SavedSettings.h"
 #include "platform/services/Log.h"
-#include "platform/storage/Prefs.h"
-
-using eng::Prefs;
 
 namespace {
 eng::SpritePtr switchPicture(size_t i) {
@@ -22,15 +20,15 @@ void setMusicMuted(bool muted) {
 }  // namespace
 
 void SoundMusicButtonControll::SetButtonState() {
-    bool off = Prefs::GetInt("MUSIC", 0) == 1;
+    bool off = saved::MUSIC.get() == 1;
     if (Music) Music->sprite = switchPicture(off ? 1 : 0);
     setMusicMuted(off);
 }
 
 void SoundMusicButtonControll::BMusic() {
-    bool turnOn = Prefs::GetInt("MUSIC", 0) == 1;
+    bool turnOn = saved::MUSIC.get() == 1;
     if (Music) Music->sprite = switchPicture(turnOn ? 0 : 1);
-    Prefs::SetInt("MUSIC", turnOn ? 0 : 1);
+    saved::MUSIC.set(turnOn ? 0 : 1);
     eng::Log::info(turnOn ? "MUSIC ON" : "MUSIC OFF");
     setMusicMuted(!turnOn);
     AdInfo::CustomEvent(turnOn ? "_MusicOn" : "_MusicOff");

@@ -3,8 +3,8 @@
 #include "FrontendScreens.h"
 #include "Kit.h"
 #include "audio/SoundSets.h"
-#include "frontend/flow/CameraAspect.h"
 #include "frontend/FrontendArt.h"
+#include "frontend/flow/CameraAspect.h"
 #include "frontend/flow/Splash.h"
 #include "platform/art/Palette.h"
 
@@ -29,7 +29,7 @@ void FillBarLoader() {
     auto& loading = kit::node(&canvas, "Loading", {0, -90, 0});
     kit::text(loading, "Text", "Loading...", {0, 0, 0}, {300, 40}, 26, art::withAlpha(Palette::white, 0.9f));
 
-    auto& splash = eng::engine().create("Splash").add<Splash>();
+    auto& splash = eng::engine().create(Splash::kClassName).add<Splash>();
     splash.loadbar = &fill;
     splash.Loading = &loading;
 }

@@ -10,10 +10,11 @@ namespace layouts {
 // The loader's screen around `loader` (already on its root object): title, bar, timer, Continue.
 void countdownLoaderScreen(frontend::CountdownLoaderBase& loader, const std::string& title, const std::string& tip);
 
+// The root object is named after the loader's class.
 template <class Loader>
-void countdownLoader(const char* rootName, const std::string& title, const std::string& tip) {
-    auto& root = eng::engine().create(rootName);
-    countdownLoaderScreen(root.add<Loader>(), title, tip);
+void countdownLoader(const std::string& title, const std::string& tip) {
+    auto& root = eng::engine().create(Loader::kClassName);
+    countdownLoaderScreen(root.template add<Loader>(), title, tip);
 }
 
 // The global sound switch as a world sprite button at (x, y).

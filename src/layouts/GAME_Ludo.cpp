@@ -2,10 +2,10 @@
 // four places, the turn plates, and the pause, game-over and win panels.
 #include "EngagementPanels.h"
 #include "Kit.h"
-#include "ludo/LudoBoard.h"
 #include "audio/SoundSets.h"
 #include "ludo/Families.h"
 #include "ludo/GameManager.h"
+#include "ludo/LudoBoard.h"
 #include "ludo/MainMenu.h"
 #include "ludo/Pulse.h"
 #include "ludo/TokenCode.h"

@@ -9,6 +9,7 @@
 #include "audio/GameClips.h"
 #include "audio/SoundSets.h"
 #include "engagement/OpenPrompt.h"
+#include "frontend/SceneNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Sprite.h"
 #include "snakes/CameraShake.h"
@@ -17,8 +18,8 @@
 #include "snakes/PauseMenu.h"
 #include "snakes/PlayerInfo.h"
 #include "snakes/RestartGame.h"
-#include "snakes/RollHint.h"
 #include "snakes/ResumeBtn.h"
+#include "snakes/RollHint.h"
 #include "snakes/SnakesArt.h"
 #include "snakes/Star.h"
 
@@ -82,8 +83,8 @@ GameObject& panelCard(GameObject& panel, float y, float height, const std::strin
 }
 
 GameObject& homeButton(GameObject& parent, Vec3 pos) {
-    return kit::button(parent, "Splash_HOME", "ui/button_blue", pos, {170, 72}, "Home",
-                       [] { eng::engine().loadScene("Splash_HOME"); }, 30);
+    return kit::button(parent, scene::Splash_HOME, "ui/button_blue", pos, {170, 72}, "Home",
+                       [] { eng::engine().loadScene(scene::Splash_HOME); }, 30);
 }
 
 GameObject& restartButton(GameObject& parent, Vec3 pos) {

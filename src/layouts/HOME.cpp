@@ -7,9 +7,9 @@
 #include "audio/SoundManager.h"
 #include "audio/SoundMusicButtonControll.h"
 #include "audio/SoundSets.h"
-#include "frontend/home/BackMain.h"
-#include "frontend/flow/CameraAspect.h"
 #include "frontend/FrontendArt.h"
+#include "frontend/flow/CameraAspect.h"
+#include "frontend/home/BackMain.h"
 #include "frontend/home/HOME.h"
 #include "frontend/home/Tutorial.h"
 #include "platform/art/Palette.h"
@@ -97,7 +97,7 @@ void homeScreen() {
     audio::addLudoSoundSet();
     kit::sprite(nullptr, "Background", frontend::sprite::kHomeBackground, {0, 0, 0}, -100, 6.25f);
 
-    auto& root = eng::engine().create("HOME");
+    auto& root = eng::engine().create(HOME::kClassName);
     auto& home = root.add<HOME>();
 
     auto& canvas = kit::canvas("Canvas");

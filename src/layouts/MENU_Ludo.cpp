@@ -1,6 +1,7 @@
 // The Ludo setup menu: a match for two, three or four players, and the way home.
 #include "Kit.h"
 #include "audio/SoundSets.h"
+#include "frontend/SceneNames.h"
 #include "frontend/flow/BackAndroid.h"
 #include "ludo/MainMenu.h"
 #include "platform/art/Palette.h"
@@ -15,7 +16,7 @@ void MENU_Ludo() {
     audio::addSingletons();
     audio::addLudoSoundSet();
     MainMenu& menu = kit::node(nullptr, "MainMenu").add<MainMenu>();
-    kit::node(nullptr, "BackAndroid").add<BackAndroid>().ParentLeveleName = "Splash_HOME";
+    kit::node(nullptr, "BackAndroid").add<BackAndroid>().ParentLeveleName = scene::Splash_HOME;
 
     eng::GameObject& canvas = kit::canvas();
     auto& title = kit::text(canvas, "Title", "LUDO", {0, 372, 0}, {400, 80}, 64, Palette::white);

@@ -3,15 +3,16 @@
 #include "FrontendScreens.h"
 #include "Kit.h"
 #include "audio/SoundSets.h"
+#include "frontend/FrontendArt.h"
+#include "frontend/SceneNames.h"
+#include "frontend/Stars.h"
 #include "frontend/flow/BackAndroid.h"
 #include "frontend/flow/CameraAspect.h"
+#include "frontend/flow/OpenLevel.h"
 #include "frontend/home/ExitAppICON.h"
 #include "frontend/home/ExitGame.h"
 #include "frontend/home/ExitNo.h"
-#include "frontend/FrontendArt.h"
-#include "frontend/flow/OpenLevel.h"
 #include "platform/art/Palette.h"
-#include "platform/storage/Prefs.h"
 
 namespace layouts {
 
@@ -77,20 +78,20 @@ void MENU_Snake() {
     kit::image(canvas, "Ribbon", frontend::sprite::kRibbon, {0, 290, 0}, {480, 150});
     kit::text(canvas, "Title", "Snakes & Ladders", {0, 302, 0}, {420, 80}, 34, Palette::white).bold = true;
     kit::image(canvas, "StarBadge", frontend::sprite::kStarBadge, {0, 175, 0}, {200, 70});
-    auto& stars = kit::text(canvas, "StarCount", std::to_string(eng::Prefs::GetInt("star", 0)), {25, 178, 0},
+    auto& stars = kit::text(canvas, "StarCount", std::to_string(frontend::stars()), {25, 178, 0},
                             {120, 50}, 34, Palette::gold);
     stars.bold = true;
 
-    sceneButton("GAME_Snake", frontend::sprite::kBigGreen, {0, 0.5f, 0}, "PLAY");
-    sceneButton("SNAKE_Shop", frontend::sprite::kBigOrange, {0, -1.2f, 0}, "SHOP");
-    sceneButton("Splash_HOME", frontend::sprite::kHomeIcon, {-2.45f, -4.1f, 0}, "");
+    sceneButton(scene::GAME_Snake, frontend::sprite::kBigGreen, {0, 0.5f, 0}, "PLAY");
+    sceneButton(scene::SNAKE_Shop, frontend::sprite::kBigOrange, {0, -1.2f, 0}, "SHOP");
+    sceneButton(scene::Splash_HOME, frontend::sprite::kHomeIcon, {-2.45f, -4.1f, 0}, "");
     kit::label(nullptr, "Hint", "Roll a six for a star!", {0, -2.7f, 0}, 0.3f, art::withAlpha(Palette::white, 0.9f), 5);
 
     soundSwitch(0, -4.1f);
     spriteButton<ExitAppICON>(nullptr, "ExitAppICON", frontend::sprite::kExitIconBig, {2.45f, -4.1f, 0}, 5).exitMenu =
         &exitMenu();
 
-    eng::engine().create("BackAndroid").add<BackAndroid>().ParentLeveleName = "Splash_HOME";
+    eng::engine().create("BackAndroid").add<BackAndroid>().ParentLeveleName = scene::Splash_HOME;
 }
 
 }  // namespace layouts

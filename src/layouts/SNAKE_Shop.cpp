@@ -6,16 +6,17 @@
 #include "SnakeItems.h"
 #include "audio/GameClips.h"
 #include "audio/SoundSets.h"
+#include "frontend/FrontendArt.h"
+#include "frontend/SceneNames.h"
+#include "frontend/SetupArt.h"
 #include "frontend/flow/BackAndroid.h"
 #include "frontend/flow/CameraAspect.h"
-#include "frontend/FrontendArt.h"
+#include "frontend/flow/OpenLevel.h"
 #include "frontend/shop/IsBought.h"
 #include "frontend/shop/IsBoughtBoard.h"
 #include "frontend/shop/NextBoardMenu.h"
 #include "frontend/shop/NextCharactersMenu.h"
-#include "frontend/flow/OpenLevel.h"
 #include "frontend/shop/ResumeBtnShop.h"
-#include "frontend/SetupArt.h"
 #include "frontend/shop/ShopManager.h"
 #include "frontend/shop/TabsBtnController.h"
 #include "platform/audio/AudioSource.h"
@@ -115,7 +116,7 @@ GameObject& starsTab(GameObject& parent) {
         t.shadow = false;
     }
     auto& play = bigButton(panel, "OpenLevel_GAME_Snake", "ui/button_green", {0, -190, 0}, "PLAY").add<OpenLevel>();
-    play.levelName = "GAME_Snake";
+    play.levelName = scene::GAME_Snake;
     return page;
 }
 
@@ -158,7 +159,7 @@ void SNAKE_Shop() {
     caption(canvas, "Title", "Shop", {-10, 392, 0}, 40);
     shop.starLabel = &starBadge(canvas);
     auto& home = touchImage(canvas, "OpenLevel_MENU_Snake", "ui/icon_home", {-228, 392, 0}, {62, 62}).add<OpenLevel>();
-    home.levelName = "MENU_Snake";
+    home.levelName = scene::MENU_Snake;
     home.gameObject().localScale = OpenLevel::kReleased;
 
     for (int t = 0; t < kTabs; ++t) {
@@ -176,7 +177,7 @@ void SNAKE_Shop() {
     shop.tabsMenu = {&charactersTab(pages, shop), &boardsTab(pages, shop), &starsTab(pages)};
     shop.starMenu = &starPanel(canvas);
 
-    eng::engine().create("BackAndroid").add<BackAndroid>().ParentLeveleName = "MENU_Snake";
+    eng::engine().create("BackAndroid").add<BackAndroid>().ParentLeveleName = scene::MENU_Snake;
 }
 
 }  // namespace layouts

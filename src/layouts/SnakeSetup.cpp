@@ -7,19 +7,20 @@
 #include "ShopKit.h"
 #include "SnakeItems.h"
 #include "audio/GameClips.h"
-#include "frontend/setup/AiController.h"
-#include "frontend/flow/BoardBackAndroid.h"
-#include "frontend/setup/BoardSelect.h"
 #include "frontend/FrontendArt.h"
+#include "frontend/SceneNames.h"
+#include "frontend/SetupArt.h"
+#include "frontend/flow/BoardBackAndroid.h"
+#include "frontend/flow/OpenLevel.h"
+#include "frontend/setup/AiController.h"
+#include "frontend/setup/BoardSelect.h"
 #include "frontend/setup/IsBoughtBoardGame.h"
 #include "frontend/setup/MainManager.h"
 #include "frontend/setup/NextChangePlayerCount.h"
 #include "frontend/setup/NextSelectPlayerCount.h"
-#include "frontend/flow/OpenLevel.h"
 #include "frontend/setup/ResumeBtnShopGame.h"
-#include "frontend/setup/SelectOtherPlayer.h"
 #include "frontend/setup/SeatSheet.h"
-#include "frontend/SetupArt.h"
+#include "frontend/setup/SelectOtherPlayer.h"
 #include "frontend/setup/SetupSound.h"
 #include "frontend/setup/StartGame.h"
 #include "frontend/setup/SubmitGame.h"
@@ -86,7 +87,7 @@ GameObject& seatPage(GameObject& root, MainManager& mm) {
     GameObject& page = kit::node(&root, "character");
     header(page, "Who is playing?");
     auto& home = touchImage(page, "OpenLevel_MENU_Snake", "ui/icon_home", {-228, 392, 0}, {62, 62}).add<OpenLevel>();
-    home.levelName = "MENU_Snake";
+    home.levelName = scene::MENU_Snake;
     home.gameObject().localScale = OpenLevel::kReleased;
 
     // The seat count: arrows either side of the number.

@@ -4,8 +4,8 @@
 #include "FrontendScreens.h"
 #include "Kit.h"
 #include "audio/SoundSets.h"
-#include "frontend/flow/CameraAspect.h"
 #include "frontend/FrontendArt.h"
+#include "frontend/flow/CameraAspect.h"
 #include "platform/art/Palette.h"
 
 namespace layouts {
@@ -52,7 +52,7 @@ void countdownLoaderScreen(frontend::CountdownLoaderBase& loader, const std::str
 }
 
 void Splash_HOME() {
-    countdownLoader<::Splash_Home>("Splash_Home", "Ludo & Snakes", "Two classic board games\nfor friends sharing one phone.");
+    countdownLoader<::Splash_Home>("Ludo & Snakes", "Two classic board games\nfor friends sharing one phone.");
     // The loader's native-ad panel offers the rate-us prompt or the share promo.
     addRatePanels();
 }

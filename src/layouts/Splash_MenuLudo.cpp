@@ -3,7 +3,7 @@
 namespace layouts {
 
 void Splash_MenuLudo() {
-    countdownLoader<::Splash_MenuLudo>("Splash_MenuLudo", "Ludo",
+    countdownLoader<::Splash_MenuLudo>("Ludo",
                                      "Tip: a six brings a token out\nof its yard and rolls again.");
 }
 

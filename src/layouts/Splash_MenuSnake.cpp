@@ -3,7 +3,7 @@
 namespace layouts {
 
 void Splash_MenuSnake() {
-    countdownLoader<::Splash_MenuSnake>("Splash_MenuSnake", "Snakes & Ladders",
+    countdownLoader<::Splash_MenuSnake>("Snakes & Ladders",
                                       "Tip: every six wins a star.\nSpend your stars in the shop.");
 }
 

@@ -2,6 +2,7 @@
 #include "ads/AdInfo.h"
 #include "audio/MusicController.h"
 #include "audio/SoundManager.h"
+#include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
 
 void MainMenu::registerStatics() {
@@ -16,13 +17,13 @@ void MainMenu::start() {
 
 void MainMenu::Home() {
     SoundManager::play(SoundManager::buttonAudioSource);
-    eng::engine().loadScene("Splash_HOME");
+    eng::engine().loadScene(scene::Splash_HOME);
     AdInfo::CustomEvent("_Home");
 }
 
 void MainMenu::choose(int players, const char* event) {
     SoundManager::play(SoundManager::buttonAudioSource);
     howManyPlayers = players;
-    eng::engine().loadScene("GAME_Ludo");
+    eng::engine().loadScene(scene::GAME_Ludo);
     AdInfo::CustomEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "ads/AdInfo.h"
 #include "engagement/Share/OxShare.h"
 #include "audio/SoundManager.h"
+#include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
 
 namespace {
@@ -43,14 +44,14 @@ void GameManager::Pause_Resume() {
 
 void GameManager::Pause_Home() {
     SoundManager::play(SoundManager::buttonAudioSource);
-    eng::engine().loadScene("Splash_HOME");
+    eng::engine().loadScene(scene::Splash_HOME);
     resumeClock();
     AdInfo::CustomEvent("_Pause_ToHome");
 }
 
 void GameManager::GameOver_Home() {
     SoundManager::play(SoundManager::buttonAudioSource);
-    eng::engine().loadScene("Splash_HOME");
+    eng::engine().loadScene(scene::Splash_HOME);
     resumeClock();
     OxShare::ShotHide();
     AdInfo::CustomEvent("_GameOver_ToHome");
@@ -58,7 +59,7 @@ void GameManager::GameOver_Home() {
 
 void GameManager::GameOver_Retry() {
     SoundManager::play(SoundManager::buttonAudioSource);
-    eng::engine().loadScene("GAME_Ludo");
+    eng::engine().loadScene(scene::GAME_Ludo);
     resumeClock();
     OxShare::ShotHide();
     AdInfo::CustomEvent("_GameOver_ToRetry");

@@ -6,10 +6,11 @@
 #include "ads/AdInfo.h"
 #include "audio/SoundManagerSnake.h"
 #include "engagement/Share/OxShare.h"
+#include "frontend/SavedSettings.h"
+#include "frontend/Stars.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Rig.h"
-#include "platform/storage/Prefs.h"
 
 namespace {
 constexpr int kFaceChanges = 10;
@@ -31,7 +32,7 @@ void GameManagerSnake::start() {
     rate = 1;
     playerCount = int(std::count_if(Players.begin(), Players.end(),
                                     [](PlayerInfo* p) { return p && p->gameObject().activeInHierarchy(); }));
-    SelectedBoard = eng::Prefs::GetInt("SelectedBoard", 0);
+    SelectedBoard = saved::SelectedBoard.get();
     _checkTime = float(eng::engine().clock.time) + 1;
 }
 
@@ -100,7 +101,7 @@ void GameManagerSnake::lateUpdate() {
     bool roll = Players[index]->isAi || eng::engine().input.pointerUp();
     if (!roll) return;
     DiceTime = false;
-    if (eng::Prefs::GetString("PopStatus") != "PopOFF") return;  // the piece hands the turn on
+    if (saved::PopStatus.get() != "PopOFF") return;  // the piece hands the turn on
     Rolling = true;
     startRoutine(rotateRoll());
     SetRoll();
@@ -229,10 +230,8 @@ void GameManagerSnake::gameOverUI() {
 void GameManagerSnake::showAdIn() { HideButtons(); }
 
 void GameManagerSnake::SetStar(int num) {
-    int stars = eng::Prefs::GetInt("star", 0) + num;
-    eng::Prefs::SetInt("star", stars);
+    const int stars = frontend::addStars(num);
     if (starLabel) starLabel->text = std::to_string(stars);
-    eng::Prefs::Save();
 }
 
 void GameManagerSnake::CreateStar() {

@@ -1,4 +1,5 @@
 #include "ads/AdInfo.h"
+#include "frontend/SavedSettings.h"
 #include "platform/core/Application.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/ServicesTestSupport.h"
@@ -76,10 +77,10 @@ TEST_F(AdInfoTest, GameCountersGrowByOneAndLogTheirCount) {
         void (*raise)();
         const char* key;
     } cases[] = {
-        {AdInfo::gameStartLudo, "GameStartLudo"},
-        {AdInfo::gameStartSnake, "GameStartSnake"},
-        {AdInfo::gameOverLudo, "GameOverLudo"},
-        {AdInfo::gameOverSnake, "GameOverSnake"},
+        {AdInfo::gameStartLudo, saved::GameStartLudo.name},
+        {AdInfo::gameStartSnake, saved::GameStartSnake.name},
+        {AdInfo::gameOverLudo, saved::GameOverLudo.name},
+        {AdInfo::gameOverSnake, saved::GameOverSnake.name},
     };
     for (const auto& c : cases) {
         c.raise();
@@ -90,7 +91,7 @@ TEST_F(AdInfoTest, GameCountersGrowByOneAndLogTheirCount) {
     // With analytics off the counters still grow, silently.
     AdInfo::AnalyticsStatus = "OFF";
     AdInfo::gameStartLudo();
-    EXPECT_EQ(Prefs::GetInt("GameStartLudo"), 3);
+    EXPECT_EQ(Prefs::GetInt(saved::GameStartLudo.name), 3);
     EXPECT_TRUE(eventNames().empty());
 }
 
@@ -99,9 +100,9 @@ TEST_F(AdInfoTest, RateUsCountersGrowWithoutEvents) {
         void (*raise)();
         const char* key;
     } cases[] = {
-        {AdInfo::RateUsClosed, "RateUsClosed"},
-        {AdInfo::RateUsOpenLink, "RateUsOpenLink"},
-        {AdInfo::RateUsFeedback, "RateUsFeedback"},
+        {AdInfo::RateUsClosed, saved::RateUsClosed.name},
+        {AdInfo::RateUsOpenLink, saved::RateUsOpenLink.name},
+        {AdInfo::RateUsFeedback, saved::RateUsFeedback.name},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Prefs::GetInt(c.key), 0) << c.key;
@@ -112,21 +113,21 @@ TEST_F(AdInfoTest, RateUsCountersGrowWithoutEvents) {
 }
 
 TEST_F(AdInfoTest, OnlyTheFourFlagWordsWriteAFlag) {
-    EXPECT_EQ(Prefs::GetString("IntStatus"), "");
-    EXPECT_EQ(Prefs::GetString("PopStatus"), "");
+    EXPECT_EQ(Prefs::GetString(saved::IntStatus.name), "");
+    EXPECT_EQ(Prefs::GetString(saved::PopStatus.name), "");
     const struct {
         const char* word;
         const char* intStatus;
         const char* popStatus;
     } cases[] = {
         {"IntON", "IntON", ""},   {"PopON", "IntON", "PopON"},  {"popoff", "IntON", "PopON"},
-        {"", "IntON", "PopON"},   {"PopStatus", "IntON", "PopON"}, {"IntOn", "IntON", "PopON"},
+        {"", "IntON", "PopON"},   {saved::PopStatus.name, "IntON", "PopON"}, {"IntOn", "IntON", "PopON"},
         {"IntOFF", "IntOFF", "PopON"}, {"PopOFF", "IntOFF", "PopOFF"},
     };
     for (const auto& c : cases) {
         AdInfo::SetStringTo(c.word);
-        EXPECT_EQ(Prefs::GetString("IntStatus"), c.intStatus) << c.word;
-        EXPECT_EQ(Prefs::GetString("PopStatus"), c.popStatus) << c.word;
+        EXPECT_EQ(Prefs::GetString(saved::IntStatus.name), c.intStatus) << c.word;
+        EXPECT_EQ(Prefs::GetString(saved::PopStatus.name), c.popStatus) << c.word;
     }
     EXPECT_FALSE(Prefs::HasKey("popoff"));
 }
@@ -137,14 +138,14 @@ TEST_F(AdInfoTest, ConsentOneThenZeroLeavesZeroRunsTheClockAndToastsOnlyWhenAllo
         AdInfo::ToastStatus = toasts;
         Engine::get().clock.timeScale = 0;
         AdInfo::SetPrivacyTo(1);
-        EXPECT_EQ(Prefs::GetInt("npa", -1), 1);
+        EXPECT_EQ(Prefs::GetInt(saved::npa.name, -1), 1);
         EXPECT_EQ(Engine::get().clock.timeScale, 1);
         Engine::get().clock.timeScale = 0;
         AdInfo::SetPrivacyTo(0);
-        EXPECT_EQ(Prefs::GetInt("npa", -1), 0);
+        EXPECT_EQ(Prefs::GetInt(saved::npa.name, -1), 0);
         EXPECT_EQ(Engine::get().clock.timeScale, 1);
         AdInfo::SetPrivacyTo(2);
-        EXPECT_EQ(Prefs::GetInt("npa", -1), 0);
+        EXPECT_EQ(Prefs::GetInt(saved::npa.name, -1), 0);
         std::vector<nlohmann::json> expected;
         if (std::string(toasts) == "ON")
             expected = {{{"kind", "toast"}, {"text", "You will see Non-Personalized Ads!"}},

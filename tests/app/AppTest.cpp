@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include "ChildProcess.h"
+#include "frontend/SceneNames.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(App, UnknownSceneExits2WithTheGamesScenes) {
     auto r = runGame({"--automation", "--render", "none", "--data-dir", freshFolder(), "--scene", "Nowhere"});
     EXPECT_EQ(r.code, 2);
     std::string first = r.err.substr(0, r.err.find('\n'));
-    for (const char* scene : {"Splash_HOME", "HOME", "MENU_Ludo", "GAME_Ludo", "GAME_Snake", "SNAKE_Shop", "_HOME"})
+    for (const char* scene : {scene::Splash_HOME, scene::HOME, scene::MENU_Ludo, scene::GAME_Ludo, scene::GAME_Snake, scene::SNAKE_Shop, scene::FillBarHome})
         EXPECT_NE(first.find(std::string(" ") + scene), std::string::npos) << scene << " in: " << first;
 }
 
@@ -88,7 +89,7 @@ TEST(App, AutomationWritesOnlyRepliesAndAppQuitExitsAfterItsReply) {
     std::string dir = freshFolder();
     ChildProcess game(ChildProcess::game(), {"--automation", "--seed", "5", "--data-dir", dir, "--fps", "20"});
     json r = reply(game, {{"cmd", "scene"}});
-    EXPECT_EQ(r, (json{{"ok", true}, {"scene", "Splash_HOME"}}));  // opened before the first command, no frame yet
+    EXPECT_EQ(r, (json{{"ok", true}, {"scene", scene::Splash_HOME}}));  // opened before the first command, no frame yet
     r = reply(game, {{"cmd", "step"}, {"frames", 4}});
     EXPECT_EQ(r["frame"], 4);
     EXPECT_NEAR(r["realtime"].get<double>(), 0.2, 1e-6);

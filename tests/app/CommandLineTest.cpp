@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include "app/CommandLine.h"
+#include "frontend/SceneNames.h"
 
 namespace {
 
@@ -27,14 +28,14 @@ Parsed parse(std::vector<const char*> args) {
 std::string firstLine(const std::string& s) { return s.substr(0, s.find('\n')); }
 
 TEST(CommandLine, FlagsFillTheSettings) {
-    Parsed p = parse({"--data-dir", "/tmp/d", "--seed", "18446744073709551615", "--scene", "HOME", "--fps", "60",
+    Parsed p = parse({"--data-dir", "/tmp/d", "--seed", "18446744073709551615", "--scene", scene::HOME, "--fps", "60",
                       "--window", "360x576", "--fullscreen", "--launch-extra", "OpenScene=GAME_Snake",
                       "--launch-extra", "k=v=w", "--launched-by-notification", "id=3,date=now"});
     ASSERT_FALSE(p.code) << p.err;
     const Settings& s = p.settings;
     EXPECT_EQ(s.dataDir, "/tmp/d");
     EXPECT_EQ(s.seed, 18446744073709551615ull);
-    EXPECT_EQ(s.scene, "HOME");
+    EXPECT_EQ(s.scene, scene::HOME);
     EXPECT_EQ(s.fps, 60);
     EXPECT_TRUE(s.fpsGiven);
     EXPECT_EQ(s.windowWidth, 360);
@@ -49,7 +50,7 @@ TEST(CommandLine, FlagsFillTheSettings) {
 TEST(CommandLine, DefaultsAndAutomationRendering) {
     Parsed p = parse({});
     ASSERT_FALSE(p.code);
-    EXPECT_EQ(p.settings.scene, "Splash_HOME");
+    EXPECT_EQ(p.settings.scene, scene::Splash_HOME);
     EXPECT_EQ(p.settings.fps, 30);
     EXPECT_FALSE(p.settings.fpsGiven);
     EXPECT_FALSE(p.settings.seed);
@@ -111,11 +112,11 @@ TEST(CommandLine, ASceneThatIsNotOfTheGameExits2WithTheSceneNames) {
     Settings s;
     s.scene = "Nowhere";
     std::ostringstream err;
-    EXPECT_EQ(CommandLine::checkScene(s, {"HOME", "GAME_Ludo"}, err), 2);
+    EXPECT_EQ(CommandLine::checkScene(s, {scene::HOME, scene::GAME_Ludo}, err), 2);
     EXPECT_EQ(firstLine(err.str()),
               "ludo-snakes: --scene: 'Nowhere' is not a scene of the game; the scenes are: HOME GAME_Ludo");
-    s.scene = "HOME";
-    EXPECT_FALSE(CommandLine::checkScene(s, {"HOME", "GAME_Ludo"}, err));
+    s.scene = scene::HOME;
+    EXPECT_FALSE(CommandLine::checkScene(s, {scene::HOME, scene::GAME_Ludo}, err));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "audio/SoundController.h"
 #include "audio/SoundSets.h"
 #include "frontend/FrontendTest.h"
+#include "frontend/SceneNames.h"
 #include "platform/audio/AudioSource.h"
 
 using testing_support::FrontendTest;
@@ -12,13 +13,13 @@ namespace {
 class SingletonTest : public FrontendTest {};
 
 TEST_F(SingletonTest, FirstCopySurvivesEverySceneAndLaterCopiesGo) {
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     step();
     auto* music = MusicController::Music;
     auto* sound = SoundController::Sound;
     auto* buttons = ButtonActionController::Click;
     ASSERT_TRUE(music && sound && buttons);
-    for (const char* next : {"HOME", "MENU_Snake", "Splash_MenuSnake", "HOME"}) {
+    for (const char* next : {scene::HOME, scene::MENU_Snake, scene::Splash_MenuSnake, scene::HOME}) {
         SCOPED_TRACE(next);
         engine().loadScene(next);
         step(2);
@@ -33,7 +34,7 @@ TEST_F(SingletonTest, FirstCopySurvivesEverySceneAndLaterCopiesGo) {
 }
 
 TEST_F(SingletonTest, HomeRestartsTheMenuMusicAndAMutedSourceStaysMuted) {
-    open("HOME");
+    open(scene::HOME);
     step();
     auto count = [this] {
         int n = 0;
@@ -45,7 +46,7 @@ TEST_F(SingletonTest, HomeRestartsTheMenuMusicAndAMutedSourceStaysMuted) {
     EXPECT_TRUE(MusicController::Music->audiosource->loop);
     tap("BMusic");
     count();
-    engine().loadScene("HOME");
+    engine().loadScene(scene::HOME);
     step(2);
     EXPECT_EQ(count(), 1);
     EXPECT_TRUE(MusicController::Music->audiosource->mute);
@@ -53,7 +54,7 @@ TEST_F(SingletonTest, HomeRestartsTheMenuMusicAndAMutedSourceStaysMuted) {
 }
 
 TEST_F(SingletonTest, PlayTuneAndEffectsPlayTheirClips) {
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     step();
     plays();
     auto& music = *MusicController::Music;
@@ -80,7 +81,7 @@ TEST_F(SingletonTest, PlayTuneAndEffectsPlayTheirClips) {
 }
 
 TEST_F(SingletonTest, EveryClipIsRealSound) {
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     step();
     std::vector<eng::ClipPtr> all = SoundController::Sound->SoundClips;
     for (auto& c : MusicController::Music->MusicClips) all.push_back(c);

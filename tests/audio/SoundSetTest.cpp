@@ -2,6 +2,7 @@
 #include "audio/SoundManagerSnake.h"
 #include "audio/SoundSets.h"
 #include "frontend/FrontendTest.h"
+#include "frontend/SceneNames.h"
 
 using testing_support::FrontendTest;
 
@@ -10,7 +11,7 @@ namespace {
 class SoundSetTest : public FrontendTest {};
 
 TEST_F(SoundSetTest, SharedLudoSourcesPointToTheNewestScreensSet) {
-    open("HOME");
+    open(scene::HOME);
     step();
     auto* first = engine().findObjectOfType<SoundManager>();
     ASSERT_TRUE(first);
@@ -35,7 +36,7 @@ TEST_F(SoundSetTest, SharedLudoSourcesPointToTheNewestScreensSet) {
     }
 
     // A second set on a newer screen takes them over.
-    engine().loadScene("_HOME");
+    engine().loadScene(scene::FillBarHome);
     step(2);
     auto* second = engine().findObjectOfType<SoundManager>();
     ASSERT_TRUE(second);
@@ -45,7 +46,7 @@ TEST_F(SoundSetTest, SharedLudoSourcesPointToTheNewestScreensSet) {
     }
 
     // A screen without a set leaves nothing to play.
-    engine().loadScene("Splash_HOME");
+    engine().loadScene(scene::Splash_HOME);
     step();
     for (const Row& r : rows) EXPECT_EQ(*r.shared, nullptr);
     plays();
@@ -54,7 +55,7 @@ TEST_F(SoundSetTest, SharedLudoSourcesPointToTheNewestScreensSet) {
 }
 
 TEST_F(SoundSetTest, SnakesSixStartsClipsThreeAndTwoTogether) {
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     auto& set = audio::addSnakeSoundSet();
     step();
     plays();
@@ -70,7 +71,7 @@ TEST_F(SoundSetTest, SnakesSixStartsClipsThreeAndTwoTogether) {
 }
 
 TEST_F(SoundSetTest, SnakesIndexBeyondTheClipsPlaysNothing) {
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     auto& set = audio::addSnakeSoundSet();
     step();
     ASSERT_GE(set.au.size(), 11u);

@@ -5,6 +5,8 @@
 #include "audio/SoundMusicButtonControll.h"
 #include "frontend/FrontendArt.h"
 #include "frontend/FrontendTest.h"
+#include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/UI.h"
 #include "platform/storage/Prefs.h"
@@ -29,8 +31,8 @@ TEST_F(SwitchTest, GlobalSwitchFollowsTheSavedMuteFlag) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.saved);
         eng::AudioListener::setVolume(0.5f);
-        Prefs::SetInt("Mute", r.saved);
-        open("HOME");
+        Prefs::SetInt(saved::Mute.name, r.saved);
+        open(scene::HOME);
         step();
         auto& sw = comp<AudioController>();
         EXPECT_EQ(eng::AudioListener::volume(), r.volumeAtStart);
@@ -41,24 +43,24 @@ TEST_F(SwitchTest, GlobalSwitchFollowsTheSavedMuteFlag) {
         sw.onPointerUp();
         EXPECT_FLOAT_EQ(sw.gameObject().localScale.x, 1.f);
         EXPECT_EQ(eng::AudioListener::volume(), r.volumeAfter);
-        EXPECT_EQ(Prefs::GetInt("Mute"), r.savedAfter);
+        EXPECT_EQ(Prefs::GetInt(saved::Mute.name), r.savedAfter);
         EXPECT_EQ(sw.sp->sprite, r.volumeAfter == 0 ? sw.off : sw.on);
     }
     eng::AudioListener::setVolume(1);
 }
 
 TEST_F(SwitchTest, GlobalSwitchTakesATapInTheWorld) {
-    open("HOME");
+    open(scene::HOME);
     step();
     tap("AudioController");
     EXPECT_EQ(eng::AudioListener::volume(), 0.f);
-    EXPECT_EQ(Prefs::GetInt("Mute"), 1);
+    EXPECT_EQ(Prefs::GetInt(saved::Mute.name), 1);
     tap("AudioController");
     EXPECT_EQ(eng::AudioListener::volume(), 1.f);
 }
 
 TEST_F(SwitchTest, MusicSwitchPairOfPresses) {
-    open("HOME");
+    open(scene::HOME);
     step();
     auto& source = *MusicController::Music->audiosource;
     auto& picture = *obj("BMusic").get<eng::UIImage>();
@@ -77,10 +79,10 @@ TEST_F(SwitchTest, MusicSwitchPairOfPresses) {
     for (Row r : {Row{1, true, "MUSIC OFF", "_MusicOff", 1}, Row{0, false, "MUSIC ON", "_MusicOn", 0}}) {
         SCOPED_TRACE(r.line);
         tap("BMusic");
-        EXPECT_EQ(Prefs::GetInt("MUSIC"), r.saved);
+        EXPECT_EQ(Prefs::GetInt(saved::MUSIC.name), r.saved);
         EXPECT_EQ(source.mute, r.muted);
         EXPECT_TRUE(logged(r.line));
-        EXPECT_EQ(events().back(), AdInfo::AppStore + "HOME" + r.suffix);
+        EXPECT_EQ(events().back(), AdInfo::AppStore + scene::HOME + r.suffix);
         EXPECT_EQ(picture.sprite, pictures[r.picture]);
         auto p = plays();
         ASSERT_EQ(p.size(), 1u);
@@ -89,29 +91,29 @@ TEST_F(SwitchTest, MusicSwitchPairOfPresses) {
 }
 
 TEST_F(SwitchTest, SavedMusicOffMutesWhenTheScreenStarts) {
-    Prefs::SetInt("MUSIC", 1);
-    open("HOME");
+    Prefs::SetInt(saved::MUSIC.name, 1);
+    open(scene::HOME);
     step();
     EXPECT_TRUE(MusicController::Music->audiosource->mute);
     EXPECT_EQ(obj("BMusic").get<eng::UIImage>()->sprite, ButtonActionController::Click->ButtonSprite[1]);
 }
 
 TEST_F(SwitchTest, ButtonControllerFlipsTheSavedFlagsOnly) {
-    open("HOME");
+    open(scene::HOME);
     step();
     auto& bac = *ButtonActionController::Click;
     bac.BMusic();
-    EXPECT_EQ(Prefs::GetInt("MUSIC"), 1);
+    EXPECT_EQ(Prefs::GetInt(saved::MUSIC.name), 1);
     EXPECT_FALSE(MusicController::Music->audiosource->mute);
     bac.BMusic();
-    EXPECT_EQ(Prefs::GetInt("MUSIC"), 0);
+    EXPECT_EQ(Prefs::GetInt(saved::MUSIC.name), 0);
 
     eng::UIImage image;
     bac.BSound(&image);
-    EXPECT_EQ(Prefs::GetInt("SOUND"), 1);
+    EXPECT_EQ(Prefs::GetInt(saved::SOUND.name), 1);
     EXPECT_EQ(image.sprite, bac.ButtonSprite[3]);
     bac.BSound(&image);
-    EXPECT_EQ(Prefs::GetInt("SOUND"), 0);
+    EXPECT_EQ(Prefs::GetInt(saved::SOUND.name), 0);
     EXPECT_EQ(image.sprite, bac.ButtonSprite[2]);
 
     engine().clock.timeScale = 0;

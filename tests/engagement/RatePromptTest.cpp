@@ -5,6 +5,8 @@
 #include "ads/AdInfo.h"
 #include "engagement/Rate/RateManager.h"
 #include "engagement/Rate/StarsManager.h"
+#include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
 #include "platform/render/UI.h"
 #include "snakes/GameManagerSnake.h"
 
@@ -27,7 +29,7 @@ protected:
 };
 
 TEST_F(RatePromptTest, EachStarGivesItsHalfStarRatingAndTheButtonItEarns) {
-    open("GAME_Ludo");
+    open(scene::GAME_Ludo);
     step();
     offerRate();
     EXPECT_TRUE(shown("panelRate"));
@@ -42,7 +44,7 @@ TEST_F(RatePromptTest, EachStarGivesItsHalfStarRatingAndTheButtonItEarns) {
                    Case{7, "_RateUI_4", true}, Case{9, "_RateUI_5", true}, Case{2, "_RateUI_1.5", false}}) {
         SCOPED_TRACE(c.star);
         press("Star" + std::to_string(c.star));
-        EXPECT_EQ(newEventsIn("GAME_Ludo").back(), c.suffix);
+        EXPECT_EQ(newEventsIn(scene::GAME_Ludo).back(), c.suffix);
         EXPECT_EQ(shown("buttonRateUs"), c.store);
         EXPECT_EQ(shown("buttonWriteUs"), !c.store);
         for (int s = 0; s < 10; ++s) EXPECT_EQ(starAlpha(s), s <= c.star ? 1.f : 0.f) << "star " << s;
@@ -50,7 +52,7 @@ TEST_F(RatePromptTest, EachStarGivesItsHalfStarRatingAndTheButtonItEarns) {
 }
 
 TEST_F(RatePromptTest, StoreAndFeedbackLeaveThePanelUpAndCountOnce) {
-    open("GAME_Ludo");
+    open(scene::GAME_Ludo);
     step();
     offerRate();
     press("Star9");
@@ -64,27 +66,27 @@ TEST_F(RatePromptTest, StoreAndFeedbackLeaveThePanelUpAndCountOnce) {
                                   "?subject=Share%20Feedback%20for%20Ludo%20Game.."
                                   "&body=Your%20Feedback%20is%20Impotant%21%20%0a%0a%20---%20Write%20Your%20"
                                   "Feedback%20below%21%20---%20%0a%0a");
-    EXPECT_EQ(counter("RateUsOpenLink"), 1);
-    EXPECT_EQ(counter("RateUsFeedback"), 1);
+    EXPECT_EQ(counter(saved::RateUsOpenLink.name), 1);
+    EXPECT_EQ(counter(saved::RateUsFeedback.name), 1);
     EXPECT_TRUE(shown("panelRate"));
     EXPECT_EQ(engine().clock.timeScale, 0);
     EXPECT_TRUE(logged("url to open : " + urls[1]["url"].get<std::string>()));
 }
 
 TEST_F(RatePromptTest, ClosingCountsLowersTheFlagAndRunsTheClock) {
-    open("GAME_Ludo");
+    open(scene::GAME_Ludo);
     step();
     for (int round = 1; round <= 3; ++round) {
         offerRate();
         press("OnClose");
         EXPECT_FALSE(shown("panelRate"));
-        EXPECT_EQ(counter("RateUsClosed"), round);
-        EXPECT_EQ(flag("PopStatus"), "PopOFF");
+        EXPECT_EQ(counter(saved::RateUsClosed.name), round);
+        EXPECT_EQ(flag(saved::PopStatus.name), "PopOFF");
         EXPECT_EQ(engine().clock.timeScale, 1);
     }
-    EXPECT_EQ(counter("RateUsOpenLink"), 0);
-    EXPECT_EQ(counter("RateUsFeedback"), 0);
-    const auto ev = eventsIn("GAME_Ludo");
+    EXPECT_EQ(counter(saved::RateUsOpenLink.name), 0);
+    EXPECT_EQ(counter(saved::RateUsFeedback.name), 0);
+    const auto ev = eventsIn(scene::GAME_Ludo);
     EXPECT_EQ(std::count(ev.begin(), ev.end(), "_RateUI_Hide"), 3);
     EXPECT_EQ(std::count(ev.begin(), ev.end(), "_RateUI_Show"), 3);
 }
@@ -105,40 +107,40 @@ TEST_F(RatePromptTest, EscapingLeavesNoCharacterThatCouldStructureTheLink) {
 }
 
 TEST_F(RatePromptTest, OnTheSnakesMatchThePromptTakesTheButtonsAwayAndGivesThemBack) {
-    open("GAME_Snake");
+    open(scene::GAME_Snake);
     AdInfo::SetStringTo("PopOFF");
     obj("mainManager").setActive(false);
     obj("gameManager").setActive(true);
     step();
-    newEventsIn("GAME_Snake");
+    newEventsIn(scene::GAME_Snake);
     for (const char* b : {"hideButtonPause", "hideButtonRate", "hideButtonShare"}) EXPECT_TRUE(shown(b)) << b;
     press("hideButtonRate");
     EXPECT_TRUE(shown("panelRate"));
-    EXPECT_EQ(flag("PopStatus"), "PopON");
+    EXPECT_EQ(flag(saved::PopStatus.name), "PopON");
     EXPECT_EQ(engine().clock.timeScale, 0);
     for (const char* b : {"hideButtonPause", "hideButtonRate", "hideButtonShare"}) EXPECT_FALSE(shown(b)) << b;
     press("OnClose");
     for (const char* b : {"hideButtonPause", "hideButtonRate", "hideButtonShare"}) EXPECT_TRUE(shown(b)) << b;
     EXPECT_EQ(engine().clock.timeScale, 1);
-    EXPECT_EQ(newEventsIn("GAME_Snake"), (std::vector<std::string>{"_RateUI_Show", "_RateUI_Hide"}));
+    EXPECT_EQ(newEventsIn(scene::GAME_Snake), (std::vector<std::string>{"_RateUI_Show", "_RateUI_Hide"}));
 }
 
 TEST_F(RatePromptTest, WithoutAPromptOnScreenTheCallsDoNothing) {
-    open("HOME");
+    open(scene::HOME);
     step();
-    const std::string before = flag("PopStatus");
+    const std::string before = flag(saved::PopStatus.name);
     RateManager::ShowRateUI();
     RateManager::HideRateUI();
     RateManager::ShowShareUI();
     RateManager::ShowShareUI2();
     RateManager::HideShareUI();
     step();
-    EXPECT_EQ(counter("RateUsClosed"), 0);
+    EXPECT_EQ(counter(saved::RateUsClosed.name), 0);
     for (const std::string& e : events()) {
         EXPECT_EQ(e.find("_RateUI"), std::string::npos) << e;
         EXPECT_EQ(e.find("_SharePromo"), std::string::npos) << e;
     }
-    EXPECT_EQ(flag("PopStatus"), before);
+    EXPECT_EQ(flag(saved::PopStatus.name), before);
     EXPECT_EQ(RateManager::self, nullptr);
 }
 

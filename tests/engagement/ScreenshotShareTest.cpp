@@ -6,6 +6,7 @@
 #include "ads/AdInfo.h"
 #include "engagement/Share/OxShare.h"
 #include "engagement/Share/ScreenshotGeometry.h"
+#include "frontend/SceneNames.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Log.h"
@@ -32,7 +33,7 @@ protected:
 
     void openLudo(int w = 540, int h = 864) {
         drawOffscreen(w, h);
-        open("GAME_Ludo");
+        open(scene::GAME_Ludo);
         step();
     }
     OxShare& share() { return comp<OxShare>(); }
@@ -76,7 +77,7 @@ TEST_F(ScreenshotShareTest, PhotoAndWindowGeometryForAPortraitPhone) {
 
 TEST_F(ScreenshotShareTest, APauseFlashesPopsTheIconGrowsTheWindowAndSharesThePicture) {
     openLudo();
-    newEventsIn("GAME_Ludo");
+    newEventsIn(scene::GAME_Ludo);
     eng::SoundLog::take();
     press("Pause");
     step();
@@ -127,7 +128,7 @@ TEST_F(ScreenshotShareTest, APauseFlashesPopsTheIconGrowsTheWindowAndSharesThePi
     press("Pause_Resume");
     ASSERT_TRUE(reach(State::isClosed));
     EXPECT_FALSE(element().activeSelf());
-    EXPECT_EQ(newEventsIn("GAME_Ludo"),
+    EXPECT_EQ(newEventsIn(scene::GAME_Ludo),
               (std::vector<std::string>{"_Shot_Click", "_Pause", "_Shot_ShareOpen", "_Shot_ShareOpen",
                                         "_Shot_ShareClose", "_Shot_Hide", "_Pause_ToResume"}));
 }
@@ -140,9 +141,9 @@ TEST_F(ScreenshotShareTest, AnOpenDuringTheGrowthIsIgnoredButCounted) {
     ASSERT_TRUE(share().m_isAnimating);
     ASSERT_EQ(OxShare::GetButtonShareState(), State::isClosed);
     EXPECT_FALSE(share().buttonOpenOrShareScreenshot->interactable);
-    newEventsIn("GAME_Ludo");
+    newEventsIn(scene::GAME_Ludo);
     OxShare::ShotShareOpen();
-    EXPECT_EQ(newEventsIn("GAME_Ludo"), std::vector<std::string>{"_Shot_ShareOpen"});
+    EXPECT_EQ(newEventsIn(scene::GAME_Ludo), std::vector<std::string>{"_Shot_ShareOpen"});
     ASSERT_TRUE(reach(State::isIcon));
     step(10);
     EXPECT_EQ(OxShare::GetButtonShareState(), State::isIcon);
@@ -158,7 +159,7 @@ TEST_F(ScreenshotShareTest, HideAndOpenWithoutAPhoto) {
     EXPECT_TRUE(share().m_isAnimating);
     ASSERT_TRUE(reach(State::isClosed));
     EXPECT_FALSE(element().activeSelf());
-    const auto ev = eventsIn("GAME_Ludo");
+    const auto ev = eventsIn(scene::GAME_Ludo);
     EXPECT_EQ(std::count(ev.begin(), ev.end(), "_Shot_Hide"), 1);
 }
 

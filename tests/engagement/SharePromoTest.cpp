@@ -3,6 +3,8 @@
 #include "ads/AdInfo.h"
 #include "engagement/Rate/RateManager.h"
 #include "engagement/Share/InviteMessage.h"
+#include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
 
 namespace engagement_test {
 namespace {
@@ -12,12 +14,12 @@ using Orlix::OxRate::RateManager;
 class SharePromoTest : public EngagementTest {
 protected:
     void startSnakeMatch() {
-        open("GAME_Snake");
+        open(scene::GAME_Snake);
         AdInfo::SetStringTo("PopOFF");
         obj("mainManager").setActive(false);
         obj("gameManager").setActive(true);
         step();
-        newEventsIn("GAME_Snake");
+        newEventsIn(scene::GAME_Snake);
     }
 };
 
@@ -37,20 +39,20 @@ TEST_F(SharePromoTest, BothOffersRaiseTheFlagAndClosingGivesTheSnakesButtonsBack
         engine().clock.timeScale = 0;
         step();
         EXPECT_TRUE(obj("panelShare").activeInHierarchy());
-        EXPECT_EQ(flag("PopStatus"), "PopON");
+        EXPECT_EQ(flag(saved::PopStatus.name), "PopON");
         EXPECT_FALSE(obj("hideButtonPause").activeInHierarchy());
         press("CloseShare");
         EXPECT_FALSE(obj("panelShare").activeInHierarchy());
-        EXPECT_EQ(flag("PopStatus"), "PopOFF");
+        EXPECT_EQ(flag(saved::PopStatus.name), "PopOFF");
         EXPECT_EQ(engine().clock.timeScale, 1);
         EXPECT_TRUE(obj("hideButtonPause").activeInHierarchy());
     }
-    EXPECT_EQ(newEventsIn("GAME_Snake"), (std::vector<std::string>{"_SharePromo_Show", "_SharePromo_Hide",
+    EXPECT_EQ(newEventsIn(scene::GAME_Snake), (std::vector<std::string>{"_SharePromo_Show", "_SharePromo_Hide",
                                                                    "_SharePromo_Show_NoFill", "_SharePromo_Hide"}));
 }
 
 TEST_F(SharePromoTest, ThePanelsButtonsShareTheInviteWithAndWithoutThePicture) {
-    open("GAME_Ludo");
+    open(scene::GAME_Ludo);
     step();
     RateManager::ShowShareUI();
     step();
@@ -67,7 +69,7 @@ TEST_F(SharePromoTest, ThePanelsButtonsShareTheInviteWithAndWithoutThePicture) {
     EXPECT_TRUE(shares[1]["image"].is_null());
     EXPECT_TRUE(obj("panelShare").activeInHierarchy());
     std::vector<std::string> promo;
-    for (const std::string& e : eventsIn("GAME_Ludo"))
+    for (const std::string& e : eventsIn(scene::GAME_Ludo))
         if (e.find("_SharePromo") == 0) promo.push_back(e);
     EXPECT_EQ(promo, (std::vector<std::string>{"_SharePromo_Show", "_SharePromo_Invite", "_SharePromo11"}));
 }

@@ -1,8 +1,9 @@
 // The match screen's squares lie on the cells the board picture draws, so a token that lands on
 // a square sits in the middle of its cell.
-#include "ludo/LudoBoard.h"
+#include "frontend/SceneNames.h"
 #include "ludo/Families.h"
 #include "ludo/GameManager.h"
+#include "ludo/LudoBoard.h"
 #include "ludo/MainMenu.h"
 #include "support/GameTest.h"
 
@@ -21,7 +22,7 @@ void expectAt(const eng::GameObject* square, eng::Vec3 expected) {
 
 TEST_F(LudoSquares, EveryPathSquareSitsOnItsDrawnCell) {
     MainMenu::howManyPlayers = 4;
-    open("GAME_Ludo");
+    open(scene::GAME_Ludo);
     step();
     auto& gm = comp<GameManager>();
     for (int c = 0; c < ludo::kColours; ++c) {

@@ -1,6 +1,7 @@
 // The finishing order: every row of the tables for two, three and four players.
 #include <ostream>
 #include "LudoTest.h"
+#include "frontend/SavedSettings.h"
 #include "platform/render/UI.h"
 #include "platform/storage/Prefs.h"
 
@@ -56,7 +57,7 @@ TEST_P(LudoFinish, TheCompletingTurnActsItsRow) {
     EXPECT_TRUE(gm().Win[r.finisher]->activeSelf());
     if (r.line) EXPECT_TRUE(logged(r.line));
     EXPECT_EQ(logged("GAME ENDED"), r.line && std::string(r.line) == "GAME ENDED");
-    EXPECT_EQ(eng::Prefs::GetString("PopStatus"), "PopON");
+    EXPECT_EQ(eng::Prefs::GetString(saved::PopStatus.name), "PopON");
 
     const auto ev = matchEvents();
     auto at = [&](const std::string& s) { return std::find(ev.begin(), ev.end(), s) - ev.begin(); };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "audio/GameClips.h"
+#include "frontend/SceneNames.h"
 #include "ludo/GameManager.h"
 #include "ludo/MainMenu.h"
 #include "ludo/TokenCode.h"
@@ -33,7 +34,7 @@ protected:
     // Opens the match for a player count and runs its first frame (the set-up).
     void openMatch(int players) {
         MainMenu::howManyPlayers = players;
-        open("GAME_Ludo");
+        open(scene::GAME_Ludo);
         step();
     }
 
@@ -88,7 +89,7 @@ protected:
                                  [clip](const eng::SoundPlay& p) { return p.clip == clip; }));
     }
     // The match's events ("GAME_Ludo" + suffix) since the start of the test.
-    std::vector<std::string> matchEvents() { return eventsIn("GAME_Ludo"); }
+    std::vector<std::string> matchEvents() { return eventsIn(scene::GAME_Ludo); }
     bool sent(const std::string& suffix) {
         auto e = matchEvents();
         return std::find(e.begin(), e.end(), suffix) != e.end();

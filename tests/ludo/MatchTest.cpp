@@ -2,6 +2,7 @@
 // player count, and once through the automation protocol from the setup menu.
 #include <sstream>
 #include "LudoTest.h"
+#include "frontend/SceneNames.h"
 #include "ludo/Families.h"
 #include "platform/automation/Automation.h"
 
@@ -80,9 +81,9 @@ TEST_F(LudoTest, ATwoPlayerMatchThroughTheAutomationProtocol) {
     auto activeObject = [&](const char* name) { return send({{"cmd", "inspect"}, {"name", name}})["active"] == true; };
 
     MainMenu::howManyPlayers = 0;
-    open("MENU_Ludo");
+    open(scene::MENU_Ludo);
     send({{"cmd", "step"}});
-    EXPECT_EQ(send({{"cmd", "tap"}, {"name", "Player_2"}})["scene"], "GAME_Ludo");
+    EXPECT_EQ(send({{"cmd", "tap"}, {"name", "Player_2"}})["scene"], scene::GAME_Ludo);
     send({{"cmd", "step"}});
     bool over = false;
     for (int turn = 0; turn < 3000 && !over; ++turn) {

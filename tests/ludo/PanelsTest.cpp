@@ -1,6 +1,8 @@
 // The pause, game-over and win panels' buttons, and the Ludo setup menu.
 #include <ostream>
 #include "LudoTest.h"
+#include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
 
@@ -10,7 +12,7 @@ namespace {
 TEST_F(LudoTest, PauseOpensItsPanelHalfASecondLaterAndResumeCloses) {
     openMatch(4);
     tap("Pause");
-    EXPECT_EQ(eng::Prefs::GetString("PopStatus"), "PopON");
+    EXPECT_EQ(eng::Prefs::GetString(saved::PopStatus.name), "PopON");
     EXPECT_TRUE(sent("_Pause"));
     advance(0.4f);
     EXPECT_FALSE(gm().UIPause->activeSelf());
@@ -25,7 +27,7 @@ TEST_F(LudoTest, PauseOpensItsPanelHalfASecondLaterAndResumeCloses) {
     EXPECT_EQ(plays(audio::clip::kClick), 1);
     EXPECT_EQ(engine().clock.timeScale, 1);
     EXPECT_FALSE(gm().UIPause->activeSelf());
-    EXPECT_EQ(eng::Prefs::GetString("PopStatus"), "PopOFF");
+    EXPECT_EQ(eng::Prefs::GetString(saved::PopStatus.name), "PopOFF");
     EXPECT_EQ(matchEvents().back(), "_Pause_ToResume");
 }
 
@@ -69,14 +71,14 @@ TEST_P(LudoLeave, LeavingButtonsOpenTheirScreenAtTheEndOfTheFrame) {
     EXPECT_EQ(plays(audio::clip::kClick), 1);
     EXPECT_EQ(engine().clock.timeScale, 1);
     // Logged after the request, still under the match's name; "PopON" stays.
-    EXPECT_EQ(events().back(), std::string("GAME_Ludo") + r.event);
-    EXPECT_EQ(eng::Prefs::GetString("PopStatus"), "PopON");
+    EXPECT_EQ(events().back(), std::string(scene::GAME_Ludo) + r.event);
+    EXPECT_EQ(eng::Prefs::GetString(saved::PopStatus.name), "PopON");
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LudoLeave,
-                         ::testing::Values(LeaveRow{"Pause_Home", false, "Splash_HOME", "_Pause_ToHome"},
-                                           LeaveRow{"GameOver_Home", true, "Splash_HOME", "_GameOver_ToHome"},
-                                           LeaveRow{"GameOver_Retry", true, "GAME_Ludo", "_GameOver_ToRetry"}));
+                         ::testing::Values(LeaveRow{"Pause_Home", false, scene::Splash_HOME, "_Pause_ToHome"},
+                                           LeaveRow{"GameOver_Home", true, scene::Splash_HOME, "_GameOver_ToHome"},
+                                           LeaveRow{"GameOver_Retry", true, scene::GAME_Ludo, "_GameOver_ToRetry"}));
 
 TEST_F(LudoTest, ARetryKeepsThePlayerCountAndStartsFresh) {
     openMatch(3);
@@ -117,7 +119,7 @@ TEST_F(LudoTest, ContinueClosesTheWinPanelAndPlayGoesOn) {
     ASSERT_GE(ev.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(ev.end() - 2, ev.end()),
               (std::vector<std::string>{"_WinAds_Continue", "_Shot_Hide"}));
-    EXPECT_EQ(eng::Prefs::GetString("PopStatus"), "PopOFF");
+    EXPECT_EQ(eng::Prefs::GetString(saved::PopStatus.name), "PopOFF");
     roll(3);
     EXPECT_EQ(gm().playTurn, "GREEN");
 }
@@ -127,7 +129,7 @@ TEST_F(LudoTest, LeavingCancelsThePanelsStillToOpen) {
     gm().call("WinAds");
     gm().call("GameOver");
     EXPECT_TRUE(gm().isInvoking("winAdsIn") && gm().isInvoking("gameOverIn"));
-    engine().loadScene("Splash_HOME");
+    engine().loadScene(scene::Splash_HOME);
     step();
     EXPECT_EQ(engine().findObjectOfType<GameManager>(true), nullptr);
 }
@@ -146,14 +148,14 @@ class LudoMenu : public LudoTest, public ::testing::WithParamInterface<SeatRow> 
 TEST_P(LudoMenu, EachCountButtonStartsItsMatch) {
     const SeatRow& r = GetParam();
     MainMenu::howManyPlayers = 0;
-    open("MENU_Ludo");
+    open(scene::MENU_Ludo);
     step();
     eng::SoundLog::clear();
     tap(r.button);
     EXPECT_EQ(plays(audio::clip::kClick), 1);
-    EXPECT_EQ(scene(), "GAME_Ludo");
+    EXPECT_EQ(scene(), scene::GAME_Ludo);
     EXPECT_EQ(MainMenu::howManyPlayers, r.players);
-    EXPECT_EQ(events().back(), std::string("MENU_Ludo") + r.event);
+    EXPECT_EQ(events().back(), std::string(scene::MENU_Ludo) + r.event);
     step();
     EXPECT_EQ(gm().playTurn, r.first);
     EXPECT_EQ(gm().token[tok(Green, 0)]->activeSelf(), r.players != 3);
@@ -166,14 +168,14 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LudoMenu,
 
 TEST_F(LudoTest, TheMenuWritesTheCountOnEveryPressAndGoesHome) {
     MainMenu::howManyPlayers = 3;
-    open("MENU_Ludo");
+    open(scene::MENU_Ludo);
     step();
     tap("Player_2");
     EXPECT_EQ(MainMenu::howManyPlayers, 2);
-    open("MENU_Ludo");
+    open(scene::MENU_Ludo);
     step();
     tap("Home");
-    EXPECT_EQ(scene(), "Splash_HOME");
+    EXPECT_EQ(scene(), scene::Splash_HOME);
     EXPECT_EQ(events().back(), "MENU_Ludo_Home");
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "frontend/SceneNames.h"
 #include "snakes/CameraShake.h"
 #include "support/GameTest.h"
 
@@ -20,7 +21,7 @@ protected:
 };
 
 TEST_F(CameraShakeTest, FifteenMovingFramesThenRest) {
-    open("GAME_Snake");
+    open(scene::GAME_Snake);
     step();
     eng::GameObject& cam = obj("Main Camera");
     eng::Vec3 rest = cam.localPosition;
@@ -30,7 +31,7 @@ TEST_F(CameraShakeTest, FifteenMovingFramesThenRest) {
 }
 
 TEST_F(CameraShakeTest, ASecondShakeRestartsAndKeepsTheFirstRestPosition) {
-    open("GAME_Snake");
+    open(scene::GAME_Snake);
     step();
     eng::GameObject& cam = obj("Main Camera");
     eng::Vec3 rest = cam.localPosition;

@@ -1,9 +1,11 @@
 // Finishing order, the last piece's walk home, the podium, "winners", stars and the balance.
 #include <gtest/gtest.h>
 #include <set>
-#include "SnakeMatchTest.h"
 #include "../platform/storage/StorageTestSupport.h"
+#include "SnakeMatchTest.h"
 #include "audio/GameClips.h"
+#include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
 #include "platform/core/Rig.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/Prefs.h"
@@ -75,7 +77,7 @@ TEST_F(SnakeMatchTest, ASingleSeatWinsOnTheGoalWithThreeToFiveStars) {
     EXPECT_EQ(piece(0).PlayerRate(), 1);
     EXPECT_EQ(soundsOf("Players0").back(), audio::clip::kStarIn) << "the piece's own finish sound";
     advance(1.5f);
-    int stars = eng::Prefs::GetInt("star");
+    int stars = eng::Prefs::GetInt(saved::star.name);
     EXPECT_GE(stars, 3);
     EXPECT_LE(stars, 5);
 }
@@ -87,7 +89,7 @@ TEST_F(SnakeMatchTest, StarsCountOnArrivalAndTheBalanceIsWrittenAtOnce) {
     eng::Rig::set("snakes", {6});
     release();
     ASSERT_TRUE(runUntil([&] { return flyingStars() > 0; }, 3));
-    EXPECT_EQ(eng::Prefs::GetInt("star"), 0) << "nothing counts while the star flies";
+    EXPECT_EQ(eng::Prefs::GetInt(saved::star.name), 0) << "nothing counts while the star flies";
 
     std::set<uint64_t> seen;
     ASSERT_TRUE(runUntil(
@@ -98,11 +100,11 @@ TEST_F(SnakeMatchTest, StarsCountOnArrivalAndTheBalanceIsWrittenAtOnce) {
             return flyingStars() == 0 && !gm().isInvoking("CreateStar");
         },
         3));
-    int balance = eng::Prefs::GetInt("star");
+    int balance = eng::Prefs::GetInt(saved::star.name);
     EXPECT_GE(balance, 1);
     EXPECT_LE(balance, 3);
     EXPECT_EQ(size_t(balance), seen.size());
-    EXPECT_EQ(storage_test::storedInt(dir.store(), "star"), balance);
+    EXPECT_EQ(storage_test::storedInt(dir.store(), saved::star.name), balance);
     EXPECT_EQ(obj("starLabel").get<eng::TextMesh>()->text, std::to_string(balance));
     eng::Prefs::resetForTests();
 }
@@ -112,9 +114,9 @@ TEST_F(SnakeMatchTest, StarsStillFlyingWhenTheScreenIsLeftAreLost) {
     eng::Rig::set("snakes", {6});
     release();
     ASSERT_TRUE(runUntil([&] { return flyingStars() > 0; }, 3));
-    engine().loadScene("GAME_Snake");
+    engine().loadScene(scene::GAME_Snake);
     step(30);
-    EXPECT_EQ(eng::Prefs::GetInt("star"), 0);
+    EXPECT_EQ(eng::Prefs::GetInt(saved::star.name), 0);
 }
 
 }  // namespace

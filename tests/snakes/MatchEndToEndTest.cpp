@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include "SnakeMatchTest.h"
+#include "frontend/SavedSettings.h"
 #include "platform/storage/Prefs.h"
 
 namespace snakes_test {
@@ -20,7 +21,7 @@ TEST_F(SnakeMatchTest, EightComputerSeatsPlayToTheGameOverPanel) {
         EXPECT_NEAR(at.x, -1.743395f + 0.5f * (piece(seat).PlayerRate() - 1), 1e-3);
         EXPECT_NEAR(at.y, 2.8f, 1e-4);
     }
-    EXPECT_GT(eng::Prefs::GetInt("star"), 0);
+    EXPECT_GT(eng::Prefs::GetInt(saved::star.name), 0);
 }
 
 }  // namespace

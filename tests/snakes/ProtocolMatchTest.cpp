@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
 #include "platform/automation/Automation.h"
 #include "support/GameTest.h"
 
@@ -23,17 +25,17 @@ protected:
 };
 
 TEST_F(SnakesProtocol, EightComputerSeatsPlayFromTheMenuToTheGameOverPanel) {
-    open("MENU_Snake");
+    open(scene::MENU_Snake);
     send({{"cmd", "step"}});
     tapNamed("OpenLevel_GAME_Snake");
-    EXPECT_EQ(send({{"cmd", "scene"}})["scene"], "GAME_Snake");
+    EXPECT_EQ(send({{"cmd", "scene"}})["scene"], scene::GAME_Snake);
     for (int i = 0; i < 7; ++i) tapNamed("NextSelectPlayerCount+1");
     for (int seat = 0; seat < 8; ++seat) tapNamed("ai" + std::to_string(seat));
     tapNamed("SubmitGame");
     tapNamed("btnStart");
 
     eng::Json done = send({{"cmd", "until"}, {"seconds", 3600}, {"active", {{"name", "GameOver"}}}});
-    EXPECT_EQ(done["scene"], "GAME_Snake");
+    EXPECT_EQ(done["scene"], scene::GAME_Snake);
 
     std::vector<std::string> names;
     const eng::Json sent = send({{"cmd", "events"}});  // named: a loop over a temporary's member dangles
@@ -43,8 +45,8 @@ TEST_F(SnakesProtocol, EightComputerSeatsPlayFromTheMenuToTheGameOverPanel) {
     EXPECT_EQ(count("GAME_Snake_GameOverSnake_1"), 1);
     EXPECT_EQ(count("GAME_Snake_GameOver"), 1);
     eng::Json prefs = send({{"cmd", "prefs"}})["prefs"];
-    EXPECT_GT(prefs["star"]["value"].get<int>(), 0);
-    EXPECT_EQ(prefs["SelectedBoard"]["value"], 0);
+    EXPECT_GT(prefs[saved::star.name]["value"].get<int>(), 0);
+    EXPECT_EQ(prefs[saved::SelectedBoard.name]["value"], 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "SnakeMatchTest.h"
 #include "ads/AdInfo.h"
+#include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Rig.h"
 #include "platform/input/Pointer.h"
@@ -8,8 +10,8 @@
 namespace snakes_test {
 
 void SnakeMatchTest::startMatch(int seats, std::vector<bool> ai, int board) {
-    open("GAME_Snake");
-    eng::Prefs::SetInt("SelectedBoard", board);
+    open(scene::GAME_Snake);
+    eng::Prefs::SetInt(saved::SelectedBoard.name, board);
     ai.resize(8, false);
     for (int i = 0; i < 8; ++i) {
         eng::GameObject& p = obj("Players" + std::to_string(i));

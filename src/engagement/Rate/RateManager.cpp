@@ -2,6 +2,7 @@
 #include <charconv>
 #include "StarsManager.h"
 #include "ads/AdInfo.h"
+#include "frontend/SceneNames.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Log.h"
@@ -18,7 +19,7 @@ void setActive(eng::GameObject* o, bool on) {
 
 // The Snakes & Ladders match hides its pause, rate and share buttons under a prompt.
 void snakeButtons(bool show) {
-    if (eng::engine().activeScene() != "GAME_Snake") return;
+    if (eng::engine().activeScene() != scene::GAME_Snake) return;
     auto* gm = eng::engine().findObjectOfType<GameManagerSnake>(true);
     if (!gm) return;
     if (show)

@@ -3,6 +3,7 @@
 // 4 s, a timer that turns yellow in its last seconds, then a Continue button that waits for the
 // player. One implementation; the three loaders differ only in the scene Continue opens.
 #include <string>
+#include "frontend/SceneNames.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/UI.h"
@@ -47,14 +48,10 @@ protected:
 };
 
 inline constexpr char kSplashHomeName[] = "Splash_Home";
-inline constexpr char kSplashMenuLudoName[] = "Splash_MenuLudo";
-inline constexpr char kSplashMenuSnakeName[] = "Splash_MenuSnake";
-inline constexpr char kHomeScene[] = "HOME";
-inline constexpr char kMenuLudoScene[] = "MENU_Ludo";
-inline constexpr char kMenuSnakeScene[] = "MENU_Snake";
 
 }  // namespace frontend
 
-using Splash_Home = frontend::CountdownLoader<frontend::kSplashHomeName, frontend::kHomeScene>;
-using Splash_MenuLudo = frontend::CountdownLoader<frontend::kSplashMenuLudoName, frontend::kMenuLudoScene>;
-using Splash_MenuSnake = frontend::CountdownLoader<frontend::kSplashMenuSnakeName, frontend::kMenuSnakeScene>;
+// The two menu loaders are named after the scenes they sit in.
+using Splash_Home = frontend::CountdownLoader<frontend::kSplashHomeName, scene::HOME>;
+using Splash_MenuLudo = frontend::CountdownLoader<scene::Splash_MenuLudo, scene::MENU_Ludo>;
+using Splash_MenuSnake = frontend::CountdownLoader<scene::Splash_MenuSnake, scene::MENU_Snake>;

@@ -1,4 +1,5 @@
 #include "Splash.h"
+#include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
 
 namespace {
@@ -12,7 +13,7 @@ eng::Routine Splash::Fill() {
     for (;;) {
         ++steps_;
         if (steps_ >= 120) {
-            eng::engine().loadScene("_HOME");
+            eng::engine().loadScene(scene::FillBarHome);
             co_return;
         }
         if (loadbar) loadbar->fillAmount += kStep;

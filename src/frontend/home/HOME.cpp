@@ -2,6 +2,7 @@
 #include "ads/AdInfo.h"
 #include "audio/MusicController.h"
 #include "audio/SoundManager.h"
+#include "frontend/SceneNames.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 
@@ -36,12 +37,12 @@ void HOME::CloseMR() { click(); }
 
 void HOME::MENU_Ludo() {
     click();
-    eng::engine().loadScene("Splash_MenuLudo");
+    eng::engine().loadScene(scene::Splash_MenuLudo);
     AdInfo::CustomEvent("_MenuLudo");
 }
 
 void HOME::MENU_Snake() {
     click();
-    eng::engine().loadScene("Splash_MenuSnake");
+    eng::engine().loadScene(scene::Splash_MenuSnake);
     AdInfo::CustomEvent("_MenuSnake");
 }

@@ -1,7 +1,7 @@
 #include "AiController.h"
 #include "MainManager.h"
-#include "frontend/NameNumber.h"
 #include "SetupSound.h"
+#include "frontend/NameNumber.h"
 #include "platform/render/UI.h"
 
 void AiController::IsEnable(bool value) {

@@ -1,12 +1,13 @@
 #pragma once
 // A board's buy button on the setup's board page; a bought board can be started at once.
-#include "frontend/shop/BuyButton.h"
 #include "MainManager.h"
+#include "frontend/SavedSettings.h"
+#include "frontend/shop/BuyButton.h"
 
 class IsBoughtBoardGame : public frontend::BuyButton<IsBoughtBoardGame, MainManager> {
     COMPONENT(IsBoughtBoardGame)
 public:
-    static constexpr const char* kKeyPrefix = "isBoardUnlock";
+    static inline const eng::SavedIntFamily& kUnlock = saved::isBoardUnlock;
     static constexpr bool kBoard = true;
     static void tooFewStars(MainManager& mm) { mm.ShowStarMenu(true); }
     // Showing the board again shows its start button.

@@ -1,9 +1,10 @@
 #include "MainManager.h"
 #include "AiController.h"
+#include "ads/AdInfo.h"
 #include "frontend/Pages.h"
+#include "frontend/SavedSettings.h"
 #include "frontend/Stars.h"
 #include "frontend/TouchAreas.h"
-#include "ads/AdInfo.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
@@ -29,7 +30,7 @@ void MainManager::awake() {
     AdInfo::SetStringTo("PopON");
     std::vector<eng::SpritePtr> available;
     for (int n = 0; n < int(_playersTemp.size()); ++n)
-        if (n < kFreeCharacters || eng::Prefs::GetInt("isPlayerUnlock" + std::to_string(n), 0) != 0)
+        if (n < kFreeCharacters || saved::isPlayerUnlock.get(n) != 0)
             available.push_back(_playersTemp[size_t(n)]);
     _playersTemp = std::move(available);
     if (starLabel) starLabel->text = std::to_string(GetStar());
@@ -84,7 +85,7 @@ void MainManager::PlayerChangeIndex(int value) {
 void MainManager::SelectedboardSpIndex(int value) {
     const int count = int(boardSelectionSp.size());
     value = frontend::wrapIndex(value, count);
-    const bool playable = value == 0 || eng::Prefs::GetInt("isBoardUnlock" + std::to_string(value), 0) != 0;
+    const bool playable = value == 0 || saved::isBoardUnlock.get(value) != 0;
     if (btnStart) btnStart->setActive(playable);
     frontend::showOnly(boardSelectionSp, value);
     selectedboardSpIndex = value;
@@ -112,7 +113,7 @@ void MainManager::StartGame() {
     eng::GameObject* preview = at(boardSelectionSp, selectedboardSpIndex);
     if (boardSp && preview)
         if (auto* img = preview->get<eng::UIImage>()) boardSp->sprite = img->sprite;
-    eng::Prefs::SetInt("SelectedBoard", selectedboardSpIndex);
+    saved::SelectedBoard.set(selectedboardSpIndex);
     eng::Prefs::Save();
     invoke("EnableGame", 0.1f);
 }

@@ -1,8 +1,8 @@
 #include "SelectOtherPlayer.h"
 #include <algorithm>
 #include "MainManager.h"
-#include "frontend/NameNumber.h"
 #include "SetupSound.h"
+#include "frontend/NameNumber.h"
 #include "platform/render/UI.h"
 
 void SelectOtherPlayer::onEnable() { i = std::max(frontend::numberIn(gameObject().name), 0); }

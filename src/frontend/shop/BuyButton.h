@@ -1,7 +1,7 @@
 #pragma once
 // A buy button for one item, named by the item's number: it shows the price until the item is
-// bought and its bought look afterwards. `T` names the item's saved key (`T::kKeyPrefix` +
-// the object's name), whether it is a board (board "0" is never for sale), what a short
+// bought and its bought look afterwards. `T` names the item's saved flag (`T::kUnlock`, one per
+// item number), whether it is a board (board "0" is never for sale), what a short
 // balance does (`T::tooFewStars`) and what follows a purchase (`T::afterPurchase`).
 #include <string>
 #include "platform/audio/AudioSource.h"
@@ -46,11 +46,12 @@ public:
 
     bool forSale() const {
         if (T::kBoard && this->gameObject().name == "0") return false;
-        return eng::Prefs::GetInt(key(), 0) != 1;
+        return eng::Prefs::GetInt(key(), T::kUnlock.absent) != 1;
     }
 
 private:
-    std::string key() const { return std::string(T::kKeyPrefix) + this->gameObject().name; }
+    // The object's name is the item number.
+    std::string key() const { return T::kUnlock.name + this->gameObject().name; }
     void showBought() {
         if (costLabel) costLabel->gameObject().setActive(false);
         if (buyBtn) buyBtn->sprite = bought;

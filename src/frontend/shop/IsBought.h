@@ -3,11 +3,12 @@
 #include "BuyButton.h"
 #include "ShopManager.h"
 #include "ads/AdInfo.h"
+#include "frontend/SavedSettings.h"
 
 class IsBought : public frontend::BuyButton<IsBought, ShopManager> {
     COMPONENT(IsBought)
 public:
-    static constexpr const char* kKeyPrefix = "isPlayerUnlock";
+    static inline const eng::SavedIntFamily& kUnlock = saved::isPlayerUnlock;
     static constexpr bool kBoard = false;
     static void tooFewStars(ShopManager& sm) { sm.ShowStarMenu(true, 0); }
     static void afterPurchase(ShopManager&) { AdInfo::CustomEvent("_Buy_Char"); }

@@ -3,11 +3,12 @@
 #include "BuyButton.h"
 #include "ShopManager.h"
 #include "ads/AdInfo.h"
+#include "frontend/SavedSettings.h"
 
 class IsBoughtBoard : public frontend::BuyButton<IsBoughtBoard, ShopManager> {
     COMPONENT(IsBoughtBoard)
 public:
-    static constexpr const char* kKeyPrefix = "isBoardUnlock";
+    static inline const eng::SavedIntFamily& kUnlock = saved::isBoardUnlock;
     static constexpr bool kBoard = true;
     static void tooFewStars(ShopManager& sm) { sm.ShowStarMenu(true, 0); }
     static void afterPurchase(ShopManager&) { AdInfo::CustomEvent("_Buy_Board"); }

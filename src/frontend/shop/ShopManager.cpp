@@ -1,8 +1,8 @@
 #include "ShopManager.h"
+#include "ads/AdInfo.h"
 #include "frontend/Pages.h"
 #include "frontend/Stars.h"
 #include "frontend/TouchAreas.h"
-#include "ads/AdInfo.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 

@@ -19,6 +19,7 @@
 #include "../services/Outbox.h"
 #include "../services/ads/AdNetwork.h"
 #include "../storage/Prefs.h"
+#include "../storage/SavedKey.h"
 
 namespace eng {
 
@@ -392,6 +393,11 @@ Json Automation::prefs(const Json& a) {
             const bool isInt = v.is_number_integer() && v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX;
             if (!isInt && !v.is_string())
                 throw BadCommand("prefs value of '" + key + "' must be a 32-bit integer or a text");
+            // A setting the game declares keeps its type: a text under an integer key would read
+            // as the default ever after.
+            if (const SavedKey* k = SavedKey::find(key); k && (k->type == PrefsValue::Type::Int) != isInt)
+                throw BadCommand("prefs value of '" + key + "' must be " +
+                                 (k->type == PrefsValue::Type::Int ? "a 32-bit integer" : "a text"));
         }
         for (auto& [key, v] : set.items())
             if (v.is_string()) Prefs::SetString(key, v.get<std::string>());
@@ -435,7 +441,6 @@ Json Automation::screenshot(const Json& a) {
     if (!savePng(shot, path)) throw BadCommand("cannot write '" + path + "'");
     return {{"width", shot.width}, {"height", shot.height}};
 }
-
 
 // ---- services ----
 

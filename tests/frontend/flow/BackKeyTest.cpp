@@ -1,6 +1,7 @@
+#include "frontend/FrontendTest.h"
+#include "frontend/SceneNames.h"
 #include "frontend/flow/BackAndroid.h"
 #include "frontend/flow/BoardBackAndroid.h"
-#include "frontend/FrontendTest.h"
 #include "platform/core/Application.h"
 #include "platform/services/Log.h"
 
@@ -21,7 +22,7 @@ TEST_F(BackKeyTest, MenuBackOpensItsParentScene) {
     const struct {
         const char* screen;
         const char* parent;
-    } menus[] = {{"MENU_Snake", "Splash_HOME"}, {"MENU_Ludo", "Splash_HOME"}, {"SNAKE_Shop", "MENU_Snake"}};
+    } menus[] = {{scene::MENU_Snake, scene::Splash_HOME}, {scene::MENU_Ludo, scene::Splash_HOME}, {scene::SNAKE_Shop, scene::MENU_Snake}};
     for (auto m : menus) {
         open(m.screen);
         step();
@@ -33,30 +34,30 @@ TEST_F(BackKeyTest, MenuBackOpensItsParentScene) {
 }
 
 TEST_F(BackKeyTest, QuitClosesTheApp) {
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     backTo("Quit");
     step();
     EXPECT_FALSE(eng::Application::quitRequested);
     pressBack();
     EXPECT_TRUE(eng::Application::quitRequested);
-    EXPECT_EQ(scene(), "Splash_HOME");
+    EXPECT_EQ(scene(), scene::Splash_HOME);
 }
 
 TEST_F(BackKeyTest, UnknownOrEmptyTargetLeavesTheScreenWithOneLogLine) {
     for (const char* target : {"NoSuchScreen", "", "home"}) {
         SCOPED_TRACE(target);
-        open("Splash_HOME");
+        open(scene::Splash_HOME);
         backTo(target);
         step();
         eng::Log::take();
         pressBack();
-        EXPECT_EQ(scene(), "Splash_HOME");
+        EXPECT_EQ(scene(), scene::Splash_HOME);
         EXPECT_EQ(eng::Log::take().size(), 1u);
     }
 }
 
 TEST_F(BackKeyTest, OnePressReachesEveryHandlerOnTheScreen) {
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     auto& shown = engine().create("Board");
     auto& hidden = engine().create("Setup");
     shown.setActive(false);

@@ -1,6 +1,7 @@
 #include <cmath>
-#include "frontend/flow/CountdownLoader.h"
 #include "frontend/FrontendTest.h"
+#include "frontend/SceneNames.h"
+#include "frontend/flow/CountdownLoader.h"
 #include "platform/render/UI.h"
 #include "platform/tween/Tween.h"
 
@@ -22,7 +23,7 @@ protected:
 };
 
 TEST_F(CountdownLoaderTest, ContinueFirstShowsWhenFourSecondsHavePassed) {
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     step(127, kExact);
     EXPECT_FALSE(active("continueButton"));
     EXPECT_TRUE(active("Loading"));
@@ -35,7 +36,7 @@ TEST_F(CountdownLoaderTest, ContinueFirstShowsWhenFourSecondsHavePassed) {
     // It stays up, frame after frame, and nothing moves on without the press.
     step(200, kExact);
     EXPECT_TRUE(active("continueButton"));
-    EXPECT_EQ(scene(), "Splash_HOME");
+    EXPECT_EQ(scene(), scene::Splash_HOME);
 }
 
 TEST_F(CountdownLoaderTest, TimerShowsRoundedSecondsAndTurnsYellowAtThree) {
@@ -54,7 +55,7 @@ TEST_F(CountdownLoaderTest, TimerShowsRoundedSecondsAndTurnsYellowAtThree) {
         {96, "2", true},   // 2.0
         {127, "1", true},  // 1.03
     };
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     int ran = 0;
     for (const Row& r : rows) {
         step(r.frames - ran, kExact);
@@ -65,14 +66,14 @@ TEST_F(CountdownLoaderTest, TimerShowsRoundedSecondsAndTurnsYellowAtThree) {
 }
 
 TEST_F(CountdownLoaderTest, OneLongFirstFrameShowsContinueAtOnce) {
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     step(1, 6.f);
     EXPECT_TRUE(active("continueButton"));
     EXPECT_TRUE(yellow());
 }
 
 TEST_F(CountdownLoaderTest, BarGrowsToFullWidthOverFourSeconds) {
-    open("Splash_MenuLudo");
+    open(scene::Splash_MenuLudo);
     auto& bar = obj("loadbar");
     EXPECT_EQ(bar.localScale.x, 0.f);
     step(64, kExact);
@@ -87,8 +88,8 @@ TEST_F(CountdownLoaderTest, ContinueOpensEachLoadersTarget) {
         const char* loader;
         const char* target;
     };
-    for (Row r : {Row{"Splash_HOME", "HOME"}, Row{"Splash_MenuLudo", "MENU_Ludo"},
-                  Row{"Splash_MenuSnake", "MENU_Snake"}}) {
+    for (Row r : {Row{scene::Splash_HOME, scene::HOME}, Row{scene::Splash_MenuLudo, scene::MENU_Ludo},
+                  Row{scene::Splash_MenuSnake, scene::MENU_Snake}}) {
         SCOPED_TRACE(r.loader);
         open(r.loader);
         step(130, kExact);
@@ -98,7 +99,7 @@ TEST_F(CountdownLoaderTest, ContinueOpensEachLoadersTarget) {
 }
 
 TEST_F(CountdownLoaderTest, FollowsTheGameClock) {
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     step(1, kExact);
     engine().clock.timeScale = 0;
     step(300, kExact);

@@ -1,9 +1,10 @@
 #include "ads/AdInfo.h"
-#include "frontend/flow/CameraAspect.h"
-#include "frontend/home/ExitAppICON.h"
 #include "frontend/FrontendTest.h"
+#include "frontend/SceneNames.h"
+#include "frontend/flow/CameraAspect.h"
 #include "frontend/flow/OpenLevel.h"
 #include "frontend/flow/OpenLevelGame.h"
+#include "frontend/home/ExitAppICON.h"
 #include "platform/core/Application.h"
 #include "platform/input/Pointer.h"
 #include "platform/render/Camera.h"
@@ -17,7 +18,7 @@ class SceneButtonTest : public FrontendTest {
 protected:
     void SetUp() override {
         FrontendTest::SetUp();
-        open("MENU_Snake");
+        open(scene::MENU_Snake);
         step();
     }
     // Finger down in one frame; the object's scale is read before the release.
@@ -37,10 +38,10 @@ TEST_F(SceneButtonTest, MenuButtonsOpenTheirScenesAndLogTheName) {
         const char* button;
         const char* target;
     };
-    for (Row r : {Row{"OpenLevel_GAME_Snake", "GAME_Snake"}, Row{"OpenLevel_SNAKE_Shop", "SNAKE_Shop"},
-                  Row{"OpenLevel_Splash_HOME", "Splash_HOME"}}) {
+    for (Row r : {Row{"OpenLevel_GAME_Snake", scene::GAME_Snake}, Row{"OpenLevel_SNAKE_Shop", scene::SNAKE_Shop},
+                  Row{"OpenLevel_Splash_HOME", scene::Splash_HOME}}) {
         SCOPED_TRACE(r.button);
-        open("MENU_Snake");
+        open(scene::MENU_Snake);
         step();
         engine().clock.timeScale = 0;
         EXPECT_FLOAT_EQ(pressedScaleOf(r.button), 0.95f);
@@ -63,7 +64,7 @@ TEST_F(SceneButtonTest, ReleasedSizes) {
 
 TEST_F(SceneButtonTest, RetryButtonLogsItsOwnPrefix) {
     auto& b = engine().create("Retry").add<OpenLevelGame>();
-    b.levelName = "MENU_Snake";
+    b.levelName = scene::MENU_Snake;
     b.onPointerDown();
     EXPECT_FLOAT_EQ(b.gameObject().localScale.x, 0.85f);
     b.onPointerUp();
@@ -77,7 +78,7 @@ TEST_F(SceneButtonTest, UnknownTargetStaysWithOneLogLine) {
     eng::Log::take();
     b.onPointerUp();
     step();
-    EXPECT_EQ(scene(), "MENU_Snake");
+    EXPECT_EQ(scene(), scene::MENU_Snake);
     EXPECT_EQ(eng::Log::take().size(), 1u);
 }
 
@@ -97,7 +98,7 @@ TEST_F(SceneButtonTest, CameraAspectFixesPortraitAndKeepsTheScreenAwake) {
     eng::Application::sleepTimeout = -2;
     engine().clock.timeScale = 0;
     eng::Camera::main()->aspect = 1;
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     step();
     EXPECT_EQ(eng::Camera::main()->aspect, 0.625f);
     EXPECT_EQ(eng::Application::sleepTimeout, eng::Application::kNeverSleep);

@@ -1,4 +1,5 @@
 #include "frontend/FrontendTest.h"
+#include "frontend/SceneNames.h"
 #include "frontend/flow/Splash.h"
 #include "layouts/FrontendScreens.h"
 
@@ -23,7 +24,7 @@ TEST_F(SplashTest, FillsOver120FramesThenOpensHomeOnTheNext) {
     EXPECT_NEAR(bar.fillAmount, 1.f, 1e-4f);
     EXPECT_EQ(scene(), "FillBar");
     step(1);
-    EXPECT_EQ(scene(), "_HOME");
+    EXPECT_EQ(scene(), scene::FillBarHome);
     EXPECT_NE(find("MENU_Ludo"), nullptr);  // "_HOME" is the home screen
 }
 
@@ -32,7 +33,7 @@ TEST_F(SplashTest, CountsFramesNotSeconds) {
     step(119, 1.f);  // long frames change nothing
     EXPECT_EQ(scene(), "FillBar");
     step(1, 0.001f);
-    EXPECT_EQ(scene(), "_HOME");
+    EXPECT_EQ(scene(), scene::FillBarHome);
 }
 
 }  // namespace

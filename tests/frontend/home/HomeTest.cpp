@@ -2,6 +2,7 @@
 #include "ads/AdInfo.h"
 #include "audio/SoundManager.h"
 #include "frontend/FrontendTest.h"
+#include "frontend/SceneNames.h"
 #include "frontend/home/HOME.h"
 #include "frontend/home/Tutorial.h"
 #include "platform/core/Application.h"
@@ -16,11 +17,11 @@ class HomeTest : public FrontendTest {
 protected:
     void SetUp() override {
         FrontendTest::SetUp();
-        open("HOME");
+        open(scene::HOME);
         step();
         plays();
     }
-    std::string event(const std::string& suffix) { return AdInfo::AppStore + "HOME" + suffix; }
+    std::string event(const std::string& suffix) { return AdInfo::AppStore + scene::HOME + suffix; }
     bool clicked() {
         auto p = plays();
         return std::any_of(p.begin(), p.end(), [](auto& s) { return s.source == "SoundManager"; });
@@ -34,9 +35,9 @@ TEST_F(HomeTest, ButtonsClickAndLogTheirEvents) {
         const char* nextScene;
     };
     const Row rows[] = {
-        {"ExitApp", "_ExitIcon", "HOME"},
-        {"CloseMenu", "_ExitCloseMenu", "HOME"},
-        {"MENU_Ludo", "_MenuLudo", "Splash_MenuLudo"},
+        {"ExitApp", "_ExitIcon", scene::HOME},
+        {"CloseMenu", "_ExitCloseMenu", scene::HOME},
+        {"MENU_Ludo", "_MenuLudo", scene::Splash_MenuLudo},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.button);
@@ -52,7 +53,7 @@ TEST_F(HomeTest, ButtonsClickAndLogTheirEvents) {
 TEST_F(HomeTest, SnakesButtonOpensItsLoader) {
     tap("MENU_Snake");
     EXPECT_EQ(events().back(), event("_MenuSnake"));
-    EXPECT_EQ(scene(), "Splash_MenuSnake");
+    EXPECT_EQ(scene(), scene::Splash_MenuSnake);
 }
 
 TEST_F(HomeTest, ExitDialogOpensAndClosesAndYesClosesTheApp) {
@@ -79,7 +80,7 @@ TEST_F(HomeTest, TwoBackPressesShowThenHideTheDialogAndLeaveTheSwitchTouchable) 
     pressBack();
     EXPECT_FALSE(active("UIExitApp"));
     EXPECT_TRUE(area.enabled());
-    EXPECT_EQ(scene(), "HOME");
+    EXPECT_EQ(scene(), scene::HOME);
 }
 
 TEST_F(HomeTest, PagerClampsAtBothEndsAndAlwaysClicks) {
@@ -112,9 +113,9 @@ TEST_F(HomeTest, PagerClampsAtBothEndsAndAlwaysClicks) {
 }
 
 TEST_F(HomeTest, SecondNameBuildsTheSameScreen) {
-    engine().loadScene("_HOME");
+    engine().loadScene(scene::FillBarHome);
     step();
-    EXPECT_EQ(scene(), "_HOME");
+    EXPECT_EQ(scene(), scene::FillBarHome);
     EXPECT_NE(find("MENU_Snake"), nullptr);
     EXPECT_NE(find("UIExitApp"), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "SetupTest.h"
-#include "frontend/setup/IsBoughtBoardGame.h"
+#include "frontend/SavedSettings.h"
 #include "frontend/SetupArt.h"
+#include "frontend/setup/IsBoughtBoardGame.h"
 #include "platform/input/TouchArea.h"
 #include "snakes/SnakesArt.h"
 
@@ -25,11 +26,11 @@ protected:
         return shown;
     }
     bool startShown() { return obj("btnStart").activeSelf(); }
-    void giveStars(int n) { eng::Prefs::SetInt("star", n); }
+    void giveStars(int n) { eng::Prefs::SetInt(saved::star.name, n); }
 };
 
 TEST_F(BoardPageTest, ArrowsWrapAndOnlyPlayableBoardsShowStart) {
-    eng::Prefs::SetInt("isBoardUnlock2", 1);
+    eng::Prefs::SetInt(saved::isBoardUnlock.key(2), 1);
     struct Row {
         const char* arrow;
         int board;
@@ -73,7 +74,7 @@ TEST_F(BoardPageTest, BoardZeroIsNeverForSale) {
     giveStars(500);
     plays();
     tap(&tag);
-    EXPECT_EQ(eng::Prefs::GetInt("star"), 500);
+    EXPECT_EQ(eng::Prefs::GetInt(saved::star.name), 500);
     EXPECT_TRUE(plays().empty());
 }
 
@@ -87,8 +88,8 @@ TEST_F(BoardPageTest, ExactBalanceBuysTheBoardInOneCommitAndShowsStart) {
     plays();
 
     tap(&tag);
-    EXPECT_EQ(eng::Prefs::GetInt("star", -1), 0);
-    EXPECT_EQ(eng::Prefs::GetInt("isBoardUnlock1"), 1);
+    EXPECT_EQ(eng::Prefs::GetInt(saved::star.name, -1), 0);
+    EXPECT_EQ(eng::Prefs::GetInt(saved::isBoardUnlock.key(1)), 1);
     EXPECT_EQ(starLabel(), "0");
     EXPECT_TRUE(startShown());
     EXPECT_EQ(tag.get<eng::UIImage>()->sprite->name, frontend::setupSprite::kOwned);
@@ -103,7 +104,7 @@ TEST_F(BoardPageTest, ExactBalanceBuysTheBoardInOneCommitAndShowsStart) {
     // Bought: a second tap does nothing, not even its sound.
     giveStars(500);
     tap(&tag);
-    EXPECT_EQ(eng::Prefs::GetInt("star"), 500);
+    EXPECT_EQ(eng::Prefs::GetInt(saved::star.name), 500);
     EXPECT_TRUE(plays().empty());
 }
 
@@ -113,8 +114,8 @@ TEST_F(BoardPageTest, TooFewStarsOpenThePanelOverAFrozenScreen) {
     giveStars(price - 1);
     tap(boardButton(2));
     EXPECT_TRUE(obj("starMenu").activeSelf());
-    EXPECT_EQ(eng::Prefs::GetInt("star"), price - 1);
-    EXPECT_EQ(eng::Prefs::GetInt("isBoardUnlock2"), 0);
+    EXPECT_EQ(eng::Prefs::GetInt(saved::star.name), price - 1);
+    EXPECT_EQ(eng::Prefs::GetInt(saved::isBoardUnlock.key(2)), 0);
     EXPECT_EQ(screenEvents(), std::vector<std::string>{"_NoCoins_Select"});
     // Behind the panel nothing takes the finger; the panel's own button does.
     for (const char* behind : {"BoardSelect+1", "BoardSelect-1"})
@@ -130,10 +131,10 @@ TEST_F(BoardPageTest, TooFewStarsOpenThePanelOverAFrozenScreen) {
 }
 
 TEST_F(BoardPageTest, StartSavesTheBoardAndHandsOverAfterATenthOfASecond) {
-    eng::Prefs::SetInt("isBoardUnlock2", 1);
+    eng::Prefs::SetInt(saved::isBoardUnlock.key(2), 1);
     tap("BoardSelect-1");
     tap("btnStart");
-    EXPECT_EQ(eng::Prefs::GetInt("SelectedBoard", -1), 2);
+    EXPECT_EQ(eng::Prefs::GetInt(saved::SelectedBoard.name, -1), 2);
     EXPECT_EQ(obj("gameManager/boardSp").get<eng::SpriteRenderer>()->sprite->name, snakes::boardSprite(2));
     EXPECT_TRUE(obj("mainManager").activeSelf());
 
@@ -141,8 +142,8 @@ TEST_F(BoardPageTest, StartSavesTheBoardAndHandsOverAfterATenthOfASecond) {
     step(3);
     EXPECT_FALSE(obj("mainManager").activeSelf());
     EXPECT_TRUE(obj("gameManager").activeSelf());
-    EXPECT_EQ(eng::Prefs::GetString("PopStatus"), "PopOFF");
-    EXPECT_EQ(eng::Prefs::GetInt("GameStartSnake"), 1);
+    EXPECT_EQ(eng::Prefs::GetString(saved::PopStatus.name), "PopOFF");
+    EXPECT_EQ(eng::Prefs::GetInt(saved::GameStartSnake.name), 1);
 }
 
 }  // namespace

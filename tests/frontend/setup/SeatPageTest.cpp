@@ -1,4 +1,5 @@
 #include "SetupTest.h"
+#include "frontend/SavedSettings.h"
 #include "frontend/setup/AiController.h"
 #include "snakes/PlayerInfo.h"
 #include "snakes/SnakesArt.h"
@@ -17,7 +18,7 @@ TEST_F(SetupTest, StartsWithOneSeatOnItsDefaults) {
     EXPECT_TRUE(obj("mainManager/character").activeSelf());
     EXPECT_FALSE(obj("mainManager/board").activeSelf());
     EXPECT_FALSE(obj("gameManager").activeSelf());
-    EXPECT_EQ(eng::Prefs::GetString("PopStatus"), "PopON");
+    EXPECT_EQ(eng::Prefs::GetString(saved::PopStatus.name), "PopON");
 }
 
 TEST_F(SetupTest, CountArrowsStopAtOneAndEightSeats) {

@@ -2,12 +2,13 @@
 // Opens "GAME_Snake" on its setup pages and reads what the seats and boards show.
 #include <string>
 #include <vector>
-#include "frontend/FrontendTest.h"
 #include "ads/AdInfo.h"
+#include "frontend/FrontendTest.h"
+#include "frontend/SceneNames.h"
 #include "frontend/setup/MainManager.h"
 #include "platform/input/Pointer.h"
-#include "platform/storage/Prefs.h"
 #include "platform/render/UI.h"
+#include "platform/storage/Prefs.h"
 
 namespace setup_test {
 
@@ -19,7 +20,7 @@ protected:
     }
     // A fresh setup screen, as a restart or a visit from the menu gives.
     void reopen() {
-        open("GAME_Snake");
+        open(scene::GAME_Snake);
         step();
     }
     MainManager& mm() { return comp<MainManager>(); }
@@ -39,7 +40,7 @@ protected:
     std::string starLabel() { return obj("mainManager/StarBadge/starLabel").get<eng::UIText>()->text; }
     std::string boardButton(int b) { return "mainManager/board/boardSelectionSp" + std::to_string(b) + "/" + std::to_string(b); }
     // Suffixes of the analytics events since the last call, for this screen.
-    std::vector<std::string> screenEvents() { return newEventsIn(AdInfo::AppStore + "GAME_Snake"); }
+    std::vector<std::string> screenEvents() { return newEventsIn(AdInfo::AppStore + scene::GAME_Snake); }
 };
 
 }  // namespace setup_test

@@ -1,7 +1,9 @@
 #include <filesystem>
+#include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
 #include "frontend/setup/MainManager.h"
-#include "platform/storage/StorageTestSupport.h"
 #include "frontend/setup/SetupTest.h"
+#include "platform/storage/StorageTestSupport.h"
 #include "snakes/SnakesArt.h"
 
 using setup_test::SetupTest;
@@ -12,7 +14,7 @@ namespace {
 class KeepAcrossScreensTest : public SetupTest {
 protected:
     void openShop(const std::string& tab) {
-        open("SNAKE_Shop");
+        open(scene::SNAKE_Shop);
         step();
         tap(tab);
     }
@@ -32,13 +34,13 @@ TEST_F(KeepAcrossScreensTest, ABoughtCharacterJoinsTheNextSetupInItsPlace) {
     for (int n = 0; n < snakes::kFreeCharacters; ++n) free.push_back(snakes::characterSprite(n));
     EXPECT_EQ(characterCycle(), free);
 
-    eng::Prefs::SetInt("star", 1000);
+    eng::Prefs::SetInt(saved::star.name, 1000);
     openShop("tabsBtn0");
     tap("Canvas/Pages/tabsMenu0/charactersMenu0/8");
     tap("NextCharactersMenu+1");
     tap("NextCharactersMenu+1");
     tap("Canvas/Pages/tabsMenu0/charactersMenu2/10");
-    ASSERT_EQ(eng::Prefs::GetInt("isPlayerUnlock10"), 1);
+    ASSERT_EQ(eng::Prefs::GetInt(saved::isPlayerUnlock.key(10)), 1);
 
     reopen();
     auto expected = free;
@@ -50,12 +52,12 @@ TEST_F(KeepAcrossScreensTest, ABoughtCharacterJoinsTheNextSetupInItsPlace) {
 TEST_F(KeepAcrossScreensTest, StarsAndPurchasesSurviveARestart) {
     storage_test::TempDir dir;
     eng::Prefs::open(dir.str());
-    eng::Prefs::SetInt("star", 100);
+    eng::Prefs::SetInt(saved::star.name, 100);
     eng::Prefs::Save();
     openShop("tabsBtn1");
     tap("NextBoardMenu+1");
     tap("Canvas/Pages/tabsMenu1/boardMenu1/2");
-    const int left = eng::Prefs::GetInt("star");
+    const int left = eng::Prefs::GetInt(saved::star.name);
     ASSERT_LT(left, 100);
 
     // A restart: the store closes with the process and opens again.
@@ -66,7 +68,7 @@ TEST_F(KeepAcrossScreensTest, StarsAndPurchasesSurviveARestart) {
     tap("SubmitGame");
     tap("BoardSelect-1");
     EXPECT_TRUE(obj("btnStart").activeSelf());
-    EXPECT_EQ(eng::Prefs::GetInt("isBoardUnlock2"), 1);
+    EXPECT_EQ(eng::Prefs::GetInt(saved::isBoardUnlock.key(2)), 1);
     eng::Prefs::resetForTests();
 }
 

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <random>
 #include <thread>
+#include "frontend/SavedSettings.h"
 #include "frontend/Stars.h"
 #include "platform/services/Log.h"
 #include "platform/storage/Prefs.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kStartBalance = 1000000;
 
-std::string flagKey(int item) { return "isPlayerUnlock" + std::to_string(item); }
+std::string flagKey(int item) { return saved::isPlayerUnlock.key(item); }
 
 // A child buys item after item for one star each, acknowledging each purchase once it has
 // returned, and is killed at a random moment. Whatever the moment, the store must hold the
@@ -22,7 +23,7 @@ TEST(PurchaseKill, BalanceAndBoughtFlagLandTogether) {
     eng::Log::clear();
     storage_test::TempDir dir;
     Prefs::open(dir.str());
-    Prefs::SetInt("star", kStartBalance);
+    Prefs::SetInt(saved::star.name, kStartBalance);
     Prefs::Save();
     Prefs::resetForTests();
 
@@ -37,7 +38,7 @@ TEST(PurchaseKill, BalanceAndBoughtFlagLandTogether) {
         ASSERT_GE(acked, bought) << "run " << run << ": the child bought nothing";
 
         Prefs::open(dir.str());
-        const int spent = kStartBalance - Prefs::GetInt("star");
+        const int spent = kStartBalance - Prefs::GetInt(saved::star.name);
         // Items 0 .. spent-1 are bought, and not one more.
         EXPECT_GE(spent, acked + 1) << "run " << run << ": an acknowledged purchase was lost";
         EXPECT_LE(spent, acked + 2) << "run " << run;

@@ -1,7 +1,9 @@
 #include "ShopTest.h"
+#include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
+#include "frontend/SetupArt.h"
 #include "frontend/shop/IsBought.h"
 #include "frontend/shop/IsBoughtBoard.h"
-#include "frontend/SetupArt.h"
 #include "platform/input/TouchArea.h"
 
 using shop_test::ShopTest;
@@ -12,12 +14,12 @@ struct Item {
     const char* tab;
     const char* path;
     const char* button;
-    const char* key;
+    std::string key;
     const char* event;
 };
 const Item kItems[] = {
-    {"tabsBtn0", "Canvas/Pages/tabsMenu0/charactersMenu0/8", "8", "isPlayerUnlock8", "_Buy_Char"},
-    {"tabsBtn1", "Canvas/Pages/tabsMenu1/boardMenu0/1", "1", "isBoardUnlock1", "_Buy_Board"},
+    {"tabsBtn0", "Canvas/Pages/tabsMenu0/charactersMenu0/8", "8", saved::isPlayerUnlock.key(8), "_Buy_Char"},
+    {"tabsBtn1", "Canvas/Pages/tabsMenu1/boardMenu0/1", "1", saved::isBoardUnlock.key(1), "_Buy_Board"},
 };
 
 int costOf(eng::GameObject& button) {
@@ -33,12 +35,12 @@ TEST_F(ShopTest, ExactBalanceBuysTheItemOnceAndLeavesNothing) {
         const int price = costOf(button);
         EXPECT_GT(price, 0);
         EXPECT_EQ(obj(eng::pathOf(&button) + "/costLabel").get<eng::UIText>()->text, std::to_string(price));
-        eng::Prefs::SetInt("star", price);
+        eng::Prefs::SetInt(saved::star.name, price);
         plays();
         screenEvents();
 
         tap(&button);
-        EXPECT_EQ(eng::Prefs::GetInt("star", -1), 0);
+        EXPECT_EQ(eng::Prefs::GetInt(saved::star.name, -1), 0);
         EXPECT_EQ(eng::Prefs::GetInt(item.key), 1);
         EXPECT_EQ(starLabel(), "0");
         EXPECT_EQ(spriteOf(eng::pathOf(&button)), frontend::setupSprite::kOwned);
@@ -50,18 +52,18 @@ TEST_F(ShopTest, ExactBalanceBuysTheItemOnceAndLeavesNothing) {
         EXPECT_EQ(screenEvents(), std::vector<std::string>{item.event});
 
         // Bought: nothing happens, not even its sound.
-        eng::Prefs::SetInt("star", 500);
+        eng::Prefs::SetInt(saved::star.name, 500);
         tap(&button);
-        EXPECT_EQ(eng::Prefs::GetInt("star"), 500);
+        EXPECT_EQ(eng::Prefs::GetInt(saved::star.name), 500);
         EXPECT_TRUE(plays().empty());
         EXPECT_TRUE(screenEvents().empty());
     }
 }
 
 TEST_F(ShopTest, BoughtItemsShowBoughtWhenTheShopOpensAgain) {
-    eng::Prefs::SetInt("isPlayerUnlock9", 1);
-    eng::Prefs::SetInt("isBoardUnlock2", 1);
-    open("SNAKE_Shop");
+    eng::Prefs::SetInt(saved::isPlayerUnlock.key(9), 1);
+    eng::Prefs::SetInt(saved::isBoardUnlock.key(2), 1);
+    open(scene::SNAKE_Shop);
     step();
     for (const char* path : {"tabsMenu0/charactersMenu1/9", "tabsMenu1/boardMenu1/2"}) {
         EXPECT_EQ(spriteOf(std::string("Canvas/Pages/") + path), frontend::setupSprite::kOwned) << path;
@@ -79,12 +81,12 @@ TEST_F(ShopTest, TooFewStarsOpenThePanelAndItsTwoButtonsClose) {
         SCOPED_TRACE(r.close);
         tap("tabsBtn0");
         auto& button = obj("Canvas/Pages/tabsMenu0/charactersMenu0/8");
-        eng::Prefs::SetInt("star", costOf(button) - 1);
+        eng::Prefs::SetInt(saved::star.name, costOf(button) - 1);
         screenEvents();
         tap(&button);
         EXPECT_TRUE(obj("starMenu").activeSelf());
-        EXPECT_EQ(eng::Prefs::GetInt("star"), costOf(button) - 1);
-        EXPECT_EQ(eng::Prefs::GetInt("isPlayerUnlock8"), 0);
+        EXPECT_EQ(eng::Prefs::GetInt(saved::star.name), costOf(button) - 1);
+        EXPECT_EQ(eng::Prefs::GetInt(saved::isPlayerUnlock.key(8)), 0);
         EXPECT_NE(spriteOf(eng::pathOf(&button)), frontend::setupSprite::kOwned);
         EXPECT_EQ(screenEvents(), std::vector<std::string>{"_NoCoins_Show"});
         // The shop behind cannot be tapped while the panel is open.

@@ -1,4 +1,6 @@
 #include "ShopTest.h"
+#include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
 #include "frontend/SetupArt.h"
 
 using shop_test::ShopTest;
@@ -6,8 +8,8 @@ using shop_test::ShopTest;
 namespace {
 
 TEST_F(ShopTest, OpensOnTheFirstTabAndShowsTheBalance) {
-    eng::Prefs::SetInt("star", 37);
-    open("SNAKE_Shop");
+    eng::Prefs::SetInt(saved::star.name, 37);
+    open(scene::SNAKE_Shop);
     step();
     EXPECT_EQ(shown("tabsMenu", 3), 0);
     EXPECT_EQ(shown("charactersMenu", 4), 0);

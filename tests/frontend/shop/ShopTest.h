@@ -4,6 +4,7 @@
 #include <vector>
 #include "ads/AdInfo.h"
 #include "frontend/FrontendTest.h"
+#include "frontend/SceneNames.h"
 #include "frontend/shop/ShopManager.h"
 #include "platform/storage/Prefs.h"
 
@@ -13,7 +14,7 @@ class ShopTest : public testing_support::FrontendTest {
 protected:
     void SetUp() override {
         FrontendTest::SetUp();
-        open("SNAKE_Shop");
+        open(scene::SNAKE_Shop);
         step();
     }
     ShopManager& shop() { return comp<ShopManager>(); }
@@ -32,7 +33,7 @@ protected:
         return img && img->sprite ? img->sprite->name : "";
     }
     std::string starLabel() { return obj("Canvas/StarBadge/starLabel").get<eng::UIText>()->text; }
-    std::vector<std::string> screenEvents() { return newEventsIn(AdInfo::AppStore + "SNAKE_Shop"); }
+    std::vector<std::string> screenEvents() { return newEventsIn(AdInfo::AppStore + scene::SNAKE_Shop); }
 };
 
 }  // namespace shop_test

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include "frontend/SavedSettings.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/automation/Automation.h"
@@ -9,8 +10,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Rig.h"
-#include "platform/input/Pointer.h"
 #include "platform/input/Button.h"
+#include "platform/input/Pointer.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -268,15 +269,33 @@ TEST_F(AutomationTest, ComponentAndStaticsReadFieldsByClass) {
 }
 
 TEST_F(AutomationTest, PrefsWritesTypedValuesThenReadsAll) {
-    Json r = ok({{"cmd", "prefs"}, {"set", {{"star", 40}, {"PopStatus", "PopOFF"}}}});
-    EXPECT_EQ(r["prefs"]["star"], (Json{{"type", "int"}, {"value", 40}}));
-    EXPECT_EQ(r["prefs"]["PopStatus"], (Json{{"type", "text"}, {"value", "PopOFF"}}));
-    EXPECT_EQ(eng::Prefs::GetInt("star"), 40);
+    Json r = ok({{"cmd", "prefs"}, {"set", {{saved::star.name, 40}, {saved::PopStatus.name, "PopOFF"}}}});
+    EXPECT_EQ(r["prefs"][saved::star.name], (Json{{"type", "int"}, {"value", 40}}));
+    EXPECT_EQ(r["prefs"][saved::PopStatus.name], (Json{{"type", "text"}, {"value", "PopOFF"}}));
+    EXPECT_EQ(eng::Prefs::GetInt(saved::star.name), 40);
     // One bad value writes nothing.
     r = send({{"cmd", "prefs"}, {"set", {{"a", 1}, {"b", 2.5}}}});
     EXPECT_EQ(r["ok"], false);
     EXPECT_FALSE(eng::Prefs::HasKey("a"));
     EXPECT_EQ(ok({{"cmd", "prefs"}})["prefs"].size(), 2u);
+}
+
+// A text under an integer key of the game (or the reverse) would read as the default ever after.
+TEST_F(AutomationTest, PrefsRefusesTheWrongTypeForAKeyOfTheGame) {
+    const struct {
+        std::string key;
+        Json value;
+    } wrong[] = {{saved::star.name, "ten"}, {saved::PopStatus.name, 1}, {saved::isBoardUnlock.key(2), "yes"}};
+    for (const auto& w : wrong) {
+        Json r = send({{"cmd", "prefs"}, {"set", {{w.key, w.value}, {"free", 1}}}});
+        EXPECT_EQ(r["ok"], false) << w.key;
+        EXPECT_NE(r["error"].get<std::string>().find(w.key), std::string::npos) << r["error"];
+        EXPECT_FALSE(eng::Prefs::HasKey(w.key));
+        EXPECT_FALSE(eng::Prefs::HasKey("free"));
+    }
+    // Keys the game does not declare take either type.
+    ok({{"cmd", "prefs"}, {"set", {{"free", "text"}, {saved::isBoardUnlock.name, "prefix alone"}}}});
+    EXPECT_EQ(eng::Prefs::GetString("free"), "text");
 }
 
 TEST_F(AutomationTest, LogAndSoundsAreTakenSinceTheLastAsk) {

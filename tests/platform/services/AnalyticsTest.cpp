@@ -4,6 +4,7 @@
 #include <regex>
 #include <thread>
 #include "ServicesTestSupport.h"
+#include "frontend/SceneNames.h"
 #include "platform/storage/DataFolder.h"
 
 using namespace services_test;
@@ -36,12 +37,12 @@ protected:
 
 TEST_F(AnalyticsTest, EachEventIsOneJsonLineInTheDataFolder) {
     Analytics::fileOutput = true;
-    Analytics::logEvent("HOME");
+    Analytics::logEvent(scene::HOME);
     Analytics::logEvent("HOME_Rate");
     const auto lines = fileLines();
     ASSERT_EQ(lines.size(), 2u);
     const std::regex iso(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
-    EXPECT_EQ(lines[0]["name"], "HOME");
+    EXPECT_EQ(lines[0]["name"], scene::HOME);
     EXPECT_EQ(lines[1]["name"], "HOME_Rate");
     for (const auto& l : lines) {
         EXPECT_EQ(l.size(), 3u);
@@ -67,7 +68,7 @@ TEST_F(AnalyticsTest, EventsAreRecordedWithFrameAndGameTime) {
 TEST_F(AnalyticsTest, CollectionOffKeepsNothing) {
     Analytics::fileOutput = true;
     Analytics::setCollectionEnabled(false);
-    Analytics::logEvent("HOME");
+    Analytics::logEvent(scene::HOME);
     EXPECT_TRUE(Analytics::all().empty());
     EXPECT_FALSE(fs::exists(dir / "analytics.jsonl"));
 }

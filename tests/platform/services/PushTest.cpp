@@ -1,6 +1,7 @@
 #include "platform/services/Push.h"
 #include <thread>
 #include "ServicesTestSupport.h"
+#include "frontend/SceneNames.h"
 
 using namespace services_test;
 using eng::Push;
@@ -29,12 +30,12 @@ TEST_F(PushTest, InjectedMessagesAreCheckedAndGoodOnesReachTheListenerOnTheMainT
         PushMessage message;
         bool delivered;
     } cases[] = {
-        {"scene entry", withData({{"OpenScene", "GAME_Snake"}}), true},
+        {"scene entry", withData({{"OpenScene", scene::GAME_Snake}}), true},
         {"no data", withData({}), true},
         {"UTF-8 value", withData({{"note", "d\xC3\xA9j\xC3\xA0 vu"}}), true},
         {"longest key and value", withData({{std::string(64, 'k'), std::string(1024, 'v')}}), true},
-        {"key with a space", withData({{"Open Scene", "HOME"}}), false},
-        {"empty key", withData({{"", "HOME"}}), false},
+        {"key with a space", withData({{"Open Scene", scene::HOME}}), false},
+        {"empty key", withData({{"", scene::HOME}}), false},
         {"key too long", withData({{std::string(65, 'k'), "x"}}), false},
         {"value too long", withData({{"OpenScene", std::string(1025, 'v')}}), false},
         {"line break in a value", withData({{"OpenScene", "HOME\nGAME_Ludo"}}), false},

@@ -1,3 +1,4 @@
+#include "frontend/SavedSettings.h"
 #include "platform/services/Log.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
@@ -14,8 +15,8 @@ namespace {
 // Writes a real store holding star = 30 and returns its bytes.
 std::string goodStoreBytes(const TempDir& dir) {
     Prefs::open(dir.str());
-    Prefs::SetInt("star", 30);
-    Prefs::SetString("PopStatus", "PopOFF");
+    Prefs::SetInt(saved::star.name, 30);
+    Prefs::SetString(saved::PopStatus.name, "PopOFF");
     Prefs::close();
     return readFile(dir.store());
 }
@@ -67,8 +68,8 @@ TEST_P(PrefsDamageTest, DamagedFileIsMovedAsideAndTheGameStartsOnDefaults) {
     Log::clear();
 
     Prefs::open(dir.str());
-    EXPECT_EQ(Prefs::GetInt("star"), 0);
-    EXPECT_EQ(Prefs::GetString("PopStatus"), "");
+    EXPECT_EQ(Prefs::GetInt(saved::star.name), 0);
+    EXPECT_EQ(Prefs::GetString(saved::PopStatus.name), "");
 
     const auto aside = filesStartingWith(dir.path, "prefs.sqlite.damaged-");
     ASSERT_EQ(aside.size(), 1u);
@@ -78,11 +79,11 @@ TEST_P(PrefsDamageTest, DamagedFileIsMovedAsideAndTheGameStartsOnDefaults) {
     EXPECT_NE(Log::all()[0].text.find(aside[0].string()), std::string::npos) << Log::all()[0].text;
 
     // The fresh store works like a new install.
-    Prefs::SetInt("star", 2);
+    Prefs::SetInt(saved::star.name, 2);
     Prefs::Save();
     Prefs::close();
     Prefs::open(dir.str());
-    EXPECT_EQ(Prefs::GetInt("star"), 2);
+    EXPECT_EQ(Prefs::GetInt(saved::star.name), 2);
     EXPECT_EQ(filesStartingWith(dir.path, "prefs.sqlite.damaged-").size(), 1u);
 }
 
@@ -110,7 +111,7 @@ TEST(PrefsDamage, UnreadableRowsReadAsDefaultsAndTheRestIsKept) {
            "INSERT INTO prefs VALUES('huge', 0, 9999999999, NULL);"
            "INSERT INTO prefs VALUES('odd', 7, 1, NULL);");
     Prefs::open(dir.str());
-    EXPECT_EQ(Prefs::GetInt("star"), 30);
+    EXPECT_EQ(Prefs::GetInt(saved::star.name), 30);
     EXPECT_EQ(Prefs::GetInt("huge", -5), -5);
     EXPECT_FALSE(Prefs::HasKey("odd"));
     EXPECT_EQ(Log::all().size(), 2u);

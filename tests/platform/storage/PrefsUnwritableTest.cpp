@@ -1,3 +1,4 @@
+#include "frontend/SavedSettings.h"
 #include "platform/services/Log.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
@@ -38,13 +39,13 @@ TEST_F(PrefsUnwritableTest, FolderThatCannotBeOpenedKeepsChangesInMemoryAndRetri
 
     Prefs::open(folder);
     EXPECT_TRUE(Prefs::isOpen());
-    EXPECT_EQ(Prefs::GetInt("star"), 0);
-    Prefs::SetInt("star", 8);
+    EXPECT_EQ(Prefs::GetInt(saved::star.name), 0);
+    Prefs::SetInt(saved::star.name, 8);
     Prefs::Save();
-    Prefs::SetString("PopStatus", "PopON");
+    Prefs::SetString(saved::PopStatus.name, "PopON");
     Prefs::Save();
-    EXPECT_EQ(Prefs::GetInt("star"), 8);
-    EXPECT_EQ(Prefs::GetString("PopStatus"), "PopON");
+    EXPECT_EQ(Prefs::GetInt(saved::star.name), 8);
+    EXPECT_EQ(Prefs::GetString(saved::PopStatus.name), "PopON");
     EXPECT_EQ(linesContaining(kCannotWrite), 1u);
     EXPECT_EQ(readFile(blocker), "a file where the folder should be");
 
@@ -52,10 +53,10 @@ TEST_F(PrefsUnwritableTest, FolderThatCannotBeOpenedKeepsChangesInMemoryAndRetri
     fs::remove(blocker);
     fs::create_directories(folder);
     Prefs::Save();
-    EXPECT_EQ(storedInt(fs::path(folder) / "prefs.sqlite", "star"), 8);
+    EXPECT_EQ(storedInt(fs::path(folder) / "prefs.sqlite", saved::star.name), 8);
     Prefs::close();
     Prefs::open(folder);
-    EXPECT_EQ(Prefs::GetString("PopStatus"), "PopON");
+    EXPECT_EQ(Prefs::GetString(saved::PopStatus.name), "PopON");
 }
 
 // Root ignores file permissions, so a read-only disk is a tmpfs remounted read-only in a private
@@ -77,21 +78,21 @@ TEST_F(PrefsUnwritableTest, ReadOnlyDiskIsReadNeverResetAndWrittenOnceWritable) 
             return;
         }
         Prefs::open(folder);
-        Prefs::SetInt("star", 5);
-        Prefs::SetString("PopStatus", "PopOFF");
+        Prefs::SetInt(saved::star.name, 5);
+        Prefs::SetString(saved::PopStatus.name, "PopOFF");
         Prefs::close();
         const std::string before = readFile(dir.store());
 
         c.check(mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0, "remount read-only");
         Log::clear();
         Prefs::open(folder);
-        c.check(Prefs::GetInt("star") == 5, "the stored star balance is read");
-        c.check(Prefs::GetString("PopStatus") == "PopOFF", "the stored text is read");
-        Prefs::SetInt("star", 6);
+        c.check(Prefs::GetInt(saved::star.name) == 5, "the stored star balance is read");
+        c.check(Prefs::GetString(saved::PopStatus.name) == "PopOFF", "the stored text is read");
+        Prefs::SetInt(saved::star.name, 6);
         Prefs::Save();
-        Prefs::SetInt("star", 7);
+        Prefs::SetInt(saved::star.name, 7);
         Prefs::Save();
-        c.check(Prefs::GetInt("star") == 7, "changes stay in memory");
+        c.check(Prefs::GetInt(saved::star.name) == 7, "changes stay in memory");
         c.check(linesContaining(kCannotWrite) == 1, "the failure is logged once, got " +
                                                         std::to_string(linesContaining(kCannotWrite)));
         c.check(readFile(dir.store()) == before, "the file is untouched");
@@ -99,10 +100,10 @@ TEST_F(PrefsUnwritableTest, ReadOnlyDiskIsReadNeverResetAndWrittenOnceWritable) 
 
         c.check(mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT, nullptr) == 0, "remount writable");
         Prefs::Save();
-        c.check(storedInt(dir.store(), "star") == 7, "the retry writes the kept change");
+        c.check(storedInt(dir.store(), saved::star.name) == 7, "the retry writes the kept change");
         Prefs::close();
         Prefs::open(folder);
-        c.check(Prefs::GetInt("star") == 7 && Prefs::GetString("PopStatus") == "PopOFF", "all values after reopen");
+        c.check(Prefs::GetInt(saved::star.name) == 7 && Prefs::GetString(saved::PopStatus.name) == "PopOFF", "all values after reopen");
         Prefs::resetForTests();
     });
 }
@@ -116,7 +117,7 @@ TEST_F(PrefsUnwritableTest, FullDiskKeepsTheLastCommitAndRetries) {
             return;
         }
         Prefs::open(folder);
-        Prefs::SetInt("star", 1);
+        Prefs::SetInt(saved::star.name, 1);
         Prefs::Save();
 
         // Fill the disk to the last byte.
@@ -129,16 +130,16 @@ TEST_F(PrefsUnwritableTest, FullDiskKeepsTheLastCommitAndRetries) {
             std::fclose(f);
         }
         Log::clear();
-        Prefs::SetInt("star", 2);
+        Prefs::SetInt(saved::star.name, 2);
         Prefs::SetString("note", std::string(64 * 1024, 'n'));
         Prefs::Save();
-        c.check(Prefs::GetInt("star") == 2, "the change stays in memory");
-        c.check(storedInt(dir.store(), "star") == 1, "the last commit is intact");
+        c.check(Prefs::GetInt(saved::star.name) == 2, "the change stays in memory");
+        c.check(storedInt(dir.store(), saved::star.name) == 1, "the last commit is intact");
         c.check(linesContaining(kCannotWrite) == 1, "the failure is logged once");
 
         fs::remove(filler);
         Prefs::Save();
-        c.check(storedInt(dir.store(), "star") == 2, "the retry writes once there is room");
+        c.check(storedInt(dir.store(), saved::star.name) == 2, "the retry writes once there is room");
         c.check(filesStartingWith(dir.path, "prefs.sqlite.").empty(), "nothing is moved aside");
         Prefs::resetForTests();
     });

@@ -1,6 +1,7 @@
 #include "platform/services/ads/AdNetwork.h"
 #include <cmath>
 #include <thread>
+#include "frontend/SavedSettings.h"
 #include "platform/render/UI.h"
 #include "platform/services/ServicesTestSupport.h"
 
@@ -59,7 +60,7 @@ TEST_F(AdNetworkTest, LoadAnswersComeOnTheMainThreadOnlyAfterTheLatency) {
         AdNetwork& net = *AdNetwork::byName(c.network);
         ASSERT_TRUE(net.configure(c.format, c.fill, c.latency));
         Answers a;
-        Ad ad = net.request(c.format, "unit-1", {{"npa", "0"}}, a.callbacks());
+        Ad ad = net.request(c.format, "unit-1", {{saved::npa.name, "0"}}, a.callbacks());
         // The answer falls due in the first frame that reaches the latency and is handed over
         // at the start of the next one.
         const int expected = int(std::ceil(c.latency / c.dt - 1e-6)) + 1;
@@ -143,7 +144,7 @@ TEST_F(AdNetworkTest, CloseFullScreenAdClosesWhatIsOnScreenAndTheRecordsSayAll) 
 
 TEST_F(AdNetworkTest, BannersAppearByThemselvesOnceLoadedAndFollowHideShowDestroy) {
     Answers a;
-    Ad ban = AdNetwork::primary().request(AdFormat::Banner, "ban-unit", {{"npa", "1"}}, a.callbacks(),
+    Ad ban = AdNetwork::primary().request(AdFormat::Banner, "ban-unit", {{saved::npa.name, "1"}}, a.callbacks(),
                                           {eng::AdPosition::Bottom, eng::AdSize::anchoredAdaptive(540)});
     Ad rect = AdNetwork::primary().request(AdFormat::Rect, "rec-unit", {}, a.callbacks(),
                                            {eng::AdPosition::Top, eng::AdSize::mediumRectangle()});
@@ -157,7 +158,7 @@ TEST_F(AdNetworkTest, BannersAppearByThemselvesOnceLoadedAndFollowHideShowDestro
     EXPECT_GT(box->localPosition.y, 0);    // top
     EXPECT_EQ(box->size.x, 300);
     EXPECT_EQ(box->size.y, 250);
-    EXPECT_EQ(requests("adRequest").at(0)["extras"], (nlohmann::json{{"npa", "1"}}));
+    EXPECT_EQ(requests("adRequest").at(0)["extras"], (nlohmann::json{{saved::npa.name, "1"}}));
 
     ban.hide();
     step();
