@@ -9,7 +9,9 @@
 #include <iostream>
 #include <random>
 #include "CommandLine.h"
+#include "ludo/LudoBoard.h"
 #include "layouts/Scenes.h"
+#include "ludo/Simulator.h"
 #include "platform/automation/Automation.h"
 #include "platform/backend/Backend.h"
 #include "platform/core/Application.h"
@@ -98,6 +100,13 @@ int run(int argc, const char* const* argv) {
     if (auto code = CommandLine::parse(argc, argv, s, std::cout, std::cerr)) return *code;
     if (s.version) {
         std::cout << "ludo-snakes " << LS_VERSION << "\n";
+        return 0;
+    }
+    if (!s.simulateLudo.empty()) {
+        std::vector<ludo::Level> levels;
+        for (const std::string& name : s.simulateLudo) levels.push_back(*ludo::levelNamed(name));
+        const uint64_t seed = s.seed ? *s.seed : std::random_device{}();
+        std::cout << ludo::report(ludo::simulate(ludo_board::rulesBoard(), levels, s.matches, seed)) << "\n";
         return 0;
     }
     handleStopSignals(s.automation);

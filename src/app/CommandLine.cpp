@@ -8,7 +8,7 @@ namespace app {
 namespace {
 
 struct Raw {
-    std::string seed, window, render, notification;
+    std::string seed, window, render, notification, simulate, matches;
 };
 
 bool parseUnsigned(const std::string& text, uint64_t& value) {
@@ -25,6 +25,26 @@ bool parseWindow(const std::string& text, int& w, int& h) {
     if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
     w = int(a);
     h = int(b);
+    return true;
+}
+
+// "hard,normal,normal": two to four levels, one per colour in turn order.
+bool parseLevels(const std::string& text, std::vector<std::string>& levels) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');) {
+        if (item != "easy" && item != "normal" && item != "hard") return false;
+        out.push_back(item);
+    }
+    if (text.empty() || text.back() == ',' || out.size() < 2 || out.size() > 4) return false;
+    levels = out;
+    return true;
+}
+
+bool parseMatches(const std::string& text, int& matches) {
+    uint64_t n = 0;
+    if (!parseUnsigned(text, n) || n < 1 || n > 100000000) return false;
+    matches = int(n);
     return true;
 }
 
@@ -73,6 +93,16 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
         ->type_name("KEY=VALUE,...")
         ->expected(0, 1)
         ->check(check(isPairList, "expected KEY=VALUE pairs joined by commas"));
+    cli.add_option("--simulate-ludo", raw.simulate,
+                   "Play headless Ludo matches between computer levels (easy, normal, hard; two to four, in "
+                   "turn order) and print the wins as JSON")
+        ->type_name("LEVELS")
+        ->check(check([](const std::string& v) { std::vector<std::string> l; return parseLevels(v, l); },
+                      "expected two to four of easy, normal, hard joined by commas"));
+    cli.add_option("--matches", raw.matches, "Number of matches --simulate-ludo plays")
+        ->type_name("N")
+        ->check(check([](const std::string& v) { int n; return parseMatches(v, n); },
+                      "expected a whole number from 1 to 100000000"));
     cli.add_flag("--version", s.version, "Print the version and exit");
 }
 
@@ -124,6 +154,14 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv, Setting
         return 2;
     }
     if (cli.count("--launched-by-notification")) s.notification = raw.notification;
+    if (cli.count("--simulate-ludo") != cli.count("--matches")) {
+        err << "ludo-snakes: --simulate-ludo and --matches go together\n" << cli.help();
+        return 2;
+    }
+    if (!raw.simulate.empty()) {
+        parseLevels(raw.simulate, s.simulateLudo);
+        parseMatches(raw.matches, s.matches);
+    }
     return std::nullopt;
 }
 

@@ -34,6 +34,23 @@ int GameManager::players() { return MainMenu::howManyPlayers; }
 
 TokenCodeBase* GameManager::codeOf(int k) const { return token[k] ? token[k]->get<TokenCodeBase>() : nullptr; }
 
+ludo::Board GameManager::rulesBoard() const {
+    // A square is its object; every square named "Star" is safe.
+    std::array<std::vector<Board::Square>, kColours> paths;
+    for (int c = 0; c < kColours; ++c)
+        for (GameObject* sq : PathBlocks[c]) paths[c].push_back({intptr_t(sq), sq && sq->name == "Star"});
+    return Board::fromPaths(paths);
+}
+
+ludo::MatchState GameManager::matchState() const {
+    MatchState m;
+    m.players = playerCount(players());
+    m.turn = colourOfTurn(playTurn);
+    m.steps = Steps;
+    m.home = totAtHome;
+    return m;  // the screen keeps no record of who finished first
+}
+
 // ---- inspector and named operations ----
 
 void GameManager::inspect(eng::Fields& f) const {

@@ -6,7 +6,9 @@
 #include <array>
 #include <string>
 #include <vector>
+#include "Board.h"
 #include "Families.h"
+#include "MatchState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
@@ -82,6 +84,9 @@ public:
     void WinAdsContinue();
 
     static int players();
+    // The board and the match as the rules see them (for the computer colours).
+    ludo::Board rulesBoard() const;
+    ludo::MatchState matchState() const;
 
 private:
     ludo::TokenCodeBase* codeOf(int k) const;

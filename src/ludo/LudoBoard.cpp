@@ -105,4 +105,17 @@ eng::Vec3 dicePlace(int colour) {
     return platePlace(colour) + eng::Vec3{left ? -0.5f : 0.5f, 0, 0};
 }
 
+ludo::Board rulesBoard() {
+    // Keys: the track index, then each home column square and house after the track.
+    std::array<std::vector<ludo::Board::Square>, ludo::kColours> paths;
+    for (int c = 0; c < ludo::kColours; ++c) {
+        for (int i = 0; i < kTrack - 1; ++i) {
+            const int t = (startIndex(c) + i) % kTrack;
+            paths[c].push_back({t, isSafe(t)});
+        }
+        for (int i = 0; i <= kHomeColumn; ++i) paths[c].push_back({kTrack + c * (kHomeColumn + 1) + i, false});
+    }
+    return ludo::Board::fromPaths(paths);
+}
+
 }  // namespace ludo_board

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <vector>
+#include "Board.h"
 #include "platform/core/Math.h"
 
 namespace ludo_board {
@@ -44,5 +45,8 @@ eng::Vec3 yardSpot(int colour, int numeral);
 eng::Vec3 dicePlace(int colour);
 // The colour's player plate, holding the dice place.
 eng::Vec3 platePlace(int colour);
+
+// The same board for the rules alone (the simulator's), without the screen's objects.
+ludo::Board rulesBoard();
 
 }  // namespace ludo_board

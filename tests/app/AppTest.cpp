@@ -45,6 +45,26 @@ TEST(App, UnknownSceneExits2WithTheGamesScenes) {
         EXPECT_NE(first.find(std::string(" ") + scene), std::string::npos) << scene << " in: " << first;
 }
 
+TEST(App, SimulateLudoPrintsOneJsonObject) {
+    auto r = runGame({"--simulate-ludo", "hard,easy", "--matches", "20", "--seed", "3"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    const json j = json::parse(r.out);
+    EXPECT_EQ(j["players"], json({"RED", "GREEN"}));
+    EXPECT_EQ(j["levels"], json({"hard", "easy"}));
+    EXPECT_EQ(j["matches"], 20);
+    EXPECT_EQ(j["wins"][0].get<int>() + j["wins"][1].get<int>(), 20);
+    EXPECT_DOUBLE_EQ(j["winRate"][0].get<double>(), j["wins"][0].get<int>() / 20.0);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_LE(j["ci95"][i][0].get<double>(), j["winRate"][i].get<double>());
+        EXPECT_GE(j["ci95"][i][1].get<double>(), j["winRate"][i].get<double>());
+    }
+    EXPECT_GT(j["movesPerSecond"].get<double>(), 0);
+    // The same seed, the same matches.
+    EXPECT_EQ(runGame({"--simulate-ludo", "hard,easy", "--matches", "20", "--seed", "3"}).out.substr(0, r.out.find("movesPerSecond")),
+              r.out.substr(0, r.out.find("movesPerSecond")));
+}
+
 TEST(App, WithoutADisplayTheWindowSaysSoInOneLine) {
     auto r = runGame({"--data-dir", freshFolder()}, {"DISPLAY", "WAYLAND_DISPLAY"});
     EXPECT_EQ(r.code, 1);

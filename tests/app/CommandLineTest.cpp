@@ -45,6 +45,11 @@ TEST(CommandLine, FlagsFillTheSettings) {
     EXPECT_EQ(s.render, Render::Window);
     EXPECT_EQ(s.launchExtras, (std::vector<std::string>{"OpenScene=GAME_Snake", "k=v=w"}));
     EXPECT_EQ(s.notification, "id=3,date=now");
+
+    Parsed sim = parse({"--simulate-ludo", "hard,normal,easy", "--matches", "3000"});
+    ASSERT_FALSE(sim.code) << sim.err;
+    EXPECT_EQ(sim.settings.simulateLudo, (std::vector<std::string>{"hard", "normal", "easy"}));
+    EXPECT_EQ(sim.settings.matches, 3000);
 }
 
 TEST(CommandLine, DefaultsAndAutomationRendering) {
@@ -67,7 +72,8 @@ TEST(CommandLine, HelpAndVersion) {
     Parsed help = parse({"--help"});
     EXPECT_EQ(help.code, 0);
     for (const char* flag : {"--data-dir", "--seed", "--scene", "--fps", "--window", "--fullscreen", "--automation",
-                             "--render", "--launch-extra", "--launched-by-notification", "--help", "--version"})
+                             "--render", "--launch-extra", "--launched-by-notification", "--simulate-ludo", "--matches",
+                             "--help", "--version"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     Parsed version = parse({"--version"});
     EXPECT_FALSE(version.code);
@@ -96,6 +102,15 @@ TEST(CommandLine, ABadCommandLineSaysWhatIsWrongInOneLineThenTheUsageAndExits2) 
         {{"--launch-extra", "a=1", "b=2"}, "b=2"},
         {{"--launched-by-notification", "id=1,oops"}, "--launched-by-notification"},
         {{"--scene"}, "--scene"},
+        {{"--simulate-ludo", "easy", "--matches", "5"}, "--simulate-ludo"},
+        {{"--simulate-ludo", "easy,easy,easy,easy,easy", "--matches", "5"}, "--simulate-ludo"},
+        {{"--simulate-ludo", "easy,,normal", "--matches", "5"}, "--simulate-ludo"},
+        {{"--simulate-ludo", "easy,person", "--matches", "5"}, "--simulate-ludo"},
+        {{"--simulate-ludo", "easy,normal,", "--matches", "5"}, "--simulate-ludo"},
+        {{"--simulate-ludo", "easy,normal", "--matches", "0"}, "--matches"},
+        {{"--simulate-ludo", "easy,normal", "--matches", "many"}, "--matches"},
+        {{"--simulate-ludo", "easy,normal"}, "--simulate-ludo and --matches go together"},
+        {{"--matches", "5"}, "--simulate-ludo and --matches go together"},
     };
     for (const Bad& c : cases) {
         Parsed p = parse(c.args);

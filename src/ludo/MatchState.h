@@ -1,0 +1,36 @@
+#pragma once
+// A Ludo match as numbers: every token's step counter and the colour to play. One turn is
+// "roll, then play one offered token or pass", with the match screen's rules: a six, leaving
+// the yard, entering the house and a capture roll again; finished colours are skipped; the
+// match ends when one colour is left. The simulator and the computer colours' search play it
+// without the screen; a test plays one seeded match both ways and compares every move.
+#include <array>
+#include <cstdint>
+#include "Board.h"
+#include "Families.h"
+
+namespace ludo {
+
+struct MatchState {
+    int players = 4;
+    int turn = Red;                       // the colour to play; -1 when the match is over
+    std::array<int, kTokens> steps{};     // 0 in the yard ... length in the house
+    std::array<int, kColours> home{};     // tokens in the house
+    int firstFinished = -1;               // the winner: the first colour to finish
+
+    static MatchState start(int players);
+    bool over() const { return turn < 0; }
+    bool finished(int colour) const { return home[colour] == 4; }
+};
+
+// The tokens of the colour to play that can use the roll: bit i for its token of numeral i.
+unsigned offers(const Board& board, const MatchState& m, int roll);
+
+// Plays token `token` of the colour to play with the roll, which it can use; returns how many
+// opponent tokens it sent back to their yards.
+int play(const Board& board, MatchState& m, int token, int roll);
+
+// No token could use the roll: the next colour plays.
+void pass(MatchState& m);
+
+}  // namespace ludo
