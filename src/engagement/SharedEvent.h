@@ -21,6 +21,7 @@ public:
         std::erase_if(listeners_, [owner](const auto& l) { return l.first == owner; });
     }
     bool empty() const { return listeners_.empty(); }
+    void clear() { listeners_.clear(); }
     void raise(Args... args) const {
         const auto copy = listeners_;
         for (const auto& l : copy) l.second(args...);

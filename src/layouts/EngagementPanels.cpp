@@ -1,7 +1,11 @@
 #include "EngagementPanels.h"
 #include "Kit.h"
 #include "audio/GameClips.h"
+#include "engagement/AdNotifications.h"
 #include "engagement/EngagementArt.h"
+#include "engagement/PushMessaging.h"
+#include "engagement/SceneController.h"
+#include "frontend/FrontendArt.h"
 #include "engagement/Rate/RateManager.h"
 #include "engagement/Rate/RateUsButtons.h"
 #include "engagement/Rate/StarsManager.h"
@@ -103,6 +107,17 @@ RateManager& addRatePanels() {
     manager.buttonRateUs = &store;
     manager.buttonWriteUs = &mail;
     return manager;
+}
+
+void addLaunchServices() {
+    GameObject& n = kit::node(nullptr, "AdNotifications");
+    auto& notes = n.add<AdNotifications>();
+    notes.channelIdInputField = &kit::node(&n, "channelIdInputField").add<eng::UIText>();
+    notes.iconSprite = eng::Sprites::get("ui/dice6");
+    notes.bigPictureSprite = eng::Sprites::get(frontend::sprite::kLoaderBackground);
+    kit::node(nullptr, "PushMessaging").add<PushMessaging>();
+    // On an object of its own: a second copy removes its whole object.
+    kit::node(nullptr, "SceneController").add<SceneController>();
 }
 
 OxShare& addScreenshotShare(Vec3 iconAt, std::vector<GameObject*> hideOnPhoto) {

@@ -55,6 +55,7 @@ void Splash_HOME() {
     countdownLoader<::Splash_Home>("Ludo & Snakes", "Two classic board games\nfor friends sharing one phone.");
     // The loader's native-ad panel offers the rate-us prompt or the share promo.
     addRatePanels();
+    addLaunchServices();
 }
 
 }  // namespace layouts

@@ -4,7 +4,11 @@
 #include <fstream>
 #include "EngagementTest.h"
 #include "ads/AdInfo.h"
+#include "engagement/Share/InviteMessage.h"
 #include "engagement/Share/OxShare.h"
+#include "engagement/Share/QuickShare.h"
+#include "engagement/Share/ScreenshotButtons.h"
+#include "layouts/Kit.h"
 #include "engagement/Share/ScreenshotGeometry.h"
 #include "frontend/SceneNames.h"
 #include "platform/audio/AudioDevice.h"
@@ -26,6 +30,8 @@ protected:
         fs::remove_all(file());
     }
     void TearDown() override {
+        // The quick-share listeners stay for a run; a test is one run.
+        OxShare::OnScreenshotTaken.clear();
         fs::remove_all(file());
         EngagementTest::TearDown();
     }
@@ -222,6 +228,38 @@ TEST_F(ScreenshotShareTest, AFileThatCannotBeWrittenSkipsTheShareSheet) {
     int lines = 0;
     for (const auto& l : eng::Log::take()) lines += l.text.find("Could not write the screenshot") != std::string::npos;
     EXPECT_EQ(lines, 1);
+}
+
+TEST_F(ScreenshotShareTest, QuickShareSendsThePhotoWithTheInviteAndKeepsDoingSo) {
+    openLudo();
+    // Two buttons a screen could carry, in the free corner under the board.
+    eng::GameObject& canvas = obj("Canvas");
+    eng::GameObject& snap = kit::button(canvas, "SnapSend", "ui/icon_share", {-200, -390, 0}, {72, 72}, "", {});
+    auto& send = snap.add<SnapSend>();
+    snap.get<eng::Button>()->addListener([&send] { send.OnClicked(); });
+    eng::GameObject& show = kit::button(canvas, "BtnShowScreenshot", "ui/icon_play", {200, -390, 0}, {72, 72}, "", {});
+    // Set up before it wakes, as a layout does.
+    show.setActive(false);
+    show.add<BtnShowScreenshot>().AddButtonListenerFromCode = true;
+    show.setActive(true);
+    step();
+    EXPECT_FALSE(show.get<eng::Button>()->interactable);
+
+    press("SnapSend");
+    ASSERT_TRUE(runUntil([&] { return !requests("share").empty(); }, 1));
+    EXPECT_EQ(requests("share")[0]["text"], engagement::inviteMessage());
+    EXPECT_EQ(requests("share")[0]["image"], file());
+    step();
+    EXPECT_TRUE(show.get<eng::Button>()->interactable);
+    press("BtnShowScreenshot");
+    ASSERT_TRUE(reach(State::isIcon));
+    EXPECT_TRUE(logged("succefully opened screenshot because one screenshot is available"));
+
+    OxShare::ShotHide();
+    ASSERT_TRUE(reach(State::isClosed));
+    press("Pause");
+    ASSERT_TRUE(runUntil([&] { return requests("share").size() == 2; }, 1));
+    EXPECT_EQ(requests("share")[1]["text"], engagement::inviteMessage());
 }
 
 }  // namespace

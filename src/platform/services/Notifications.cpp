@@ -1,5 +1,6 @@
 #include "Notifications.h"
 #include "../core/Engine.h"
+#include "DesktopNotifier.h"
 #include "Log.h"
 #include "Outbox.h"
 #include "Overlay.h"
@@ -26,6 +27,7 @@ public:
         GameObject& banner = overlay::panel(root, "Banner", {0, 432 - 16 - h / 2, 0}, {508, h}, overlay::kInk, false);
         overlay::label(banner, "Title", n.title, {0, h / 2 - 26, 0}, {480, 30}, 24, overlay::kPaper);
         const std::string& body = n.text.empty() ? n.bigText : n.text;
+        postToDesktop(n.title, body);
         overlay::label(banner, "Text", body, {0, h / 2 - 62, 0}, {480, 36}, 18, {0.85f, 0.85f, 0.9f, 1});
         float x = -150;
         for (const auto& a : n.actions) {

@@ -1,5 +1,6 @@
 #include "Services.h"
 #include "Analytics.h"
+#include "BusyIndicator.h"
 #include "LaunchData.h"
 #include "Notifications.h"
 #include "Outbox.h"
@@ -17,6 +18,7 @@ void Services::useDesktop() {
     Toast::use(makeToastOverlay());
     ShareSheet::use(makeShareSheetOverlay());
     Notifications::use(makeNotificationBanner());
+    BusyIndicator::use(makeBusyOverlay());
 }
 
 void Services::useRecording() {
@@ -24,6 +26,7 @@ void Services::useRecording() {
     Toast::use(nullptr);
     ShareSheet::use(nullptr);
     Notifications::use(nullptr);
+    BusyIndicator::use(nullptr);
 }
 
 void Services::resetForTests() {
@@ -34,6 +37,7 @@ void Services::resetForTests() {
     Outbox::clear();
     Toast::clear();
     Notifications::clear();
+    BusyIndicator::clear();
     LaunchData::clear();
     Push::clear();
     Analytics::clear();
