@@ -35,7 +35,7 @@ GameObject& card(GameObject& panel, float height, const std::string& title, cons
     auto& t = kit::text(c, "Title", title, {0, height / 2 - 60, 0}, {420, 60}, 42, art::Palette::ink);
     t.bold = true;
     t.shadow = false;
-    kit::text(c, "Line", line, {0, height / 2 - 112, 0}, {420, 40}, 24, art::Palette::inkSoft).shadow = false;
+    kit::text(c, "Line", line, {0, height / 2 - 112, 0}, {420, 40}, 22, art::Palette::inkSoft).shadow = false;
     return c;
 }
 
@@ -87,14 +87,14 @@ RateManager& addRatePanels() {
     closeRate.get<eng::Button>()->addListener([&onClose] { onClose.OnClose(); });
 
     GameObject& share = kit::node(&canvas, "panelShare");
-    constexpr float kShareHeight = 420;
+    constexpr float kShareHeight = 480;
     GameObject& sc = card(share, kShareHeight, "Invite Friends", "Play Ludo & Snakes together!");
-    kit::image(sc, "Promo", "ui/icon_share", {0, 45, 0}, {110, 110}).get<eng::UIImage>()->raycastTarget = false;
-    GameObject& invite = kit::button(sc, "ShareImage", "ui/button_green", {0, -70, 0}, {300, 90}, "SHARE", {}, 30);
+    kit::image(sc, "Promo", "ui/icon_share", {0, 52, 0}, {100, 100}).get<eng::UIImage>()->raycastTarget = false;
+    GameObject& invite = kit::button(sc, "ShareImage", "ui/button_green", {0, -60, 0}, {300, 90}, "SHARE", {}, 30);
     auto& inviteShare = invite.add<ShareInvite>();
     inviteShare.sharePromo = eng::Sprites::get("ui/icon_share");
     invite.get<eng::Button>()->addListener([&inviteShare] { inviteShare.ShareImage(); });
-    GameObject& asText = kit::button(sc, "SharePromo11", "ui/button_blue", {0, -160, 0}, {300, 80}, "SEND AS TEXT", {}, 26);
+    GameObject& asText = kit::button(sc, "SharePromo11", "ui/button_blue", {0, -158, 0}, {300, 80}, "SEND AS TEXT", {}, 26);
     auto& links = asText.add<Links>();
     asText.get<eng::Button>()->addListener([&links] { links.SharePromo11(); });
     GameObject& closeShare = closeButton(sc, "CloseShare", kShareHeight);

@@ -218,8 +218,10 @@ void GAME_Snake() {
     over.setActive(false);
 
     addRatePanels();
-    // The photo icon pinned to the pause card's right edge; above the game-over card.
-    addScreenshotShare({190, 40, 0}, {&pause, &rateBtn, &shareBtn});
+    // The photo icon pinned to the pause card's right edge, under its hint and beside its
+    // buttons; just above the game-over card. The pause button stays in the picture: switched
+    // off, it would drop the panel's timer.
+    addScreenshotShare({210, -25, 0}, {&rateBtn, &shareBtn});
 
     // ---- wiring ----
     gm.hideButtonPause = &pause;

@@ -9,6 +9,7 @@
 #include "engagement/Share/QuickShare.h"
 #include "engagement/Share/ScreenshotButtons.h"
 #include "layouts/Kit.h"
+#include "snakes/GameManagerSnake.h"
 #include "engagement/Share/ScreenshotGeometry.h"
 #include "frontend/SceneNames.h"
 #include "platform/audio/AudioDevice.h"
@@ -228,6 +229,27 @@ TEST_F(ScreenshotShareTest, AFileThatCannotBeWrittenSkipsTheShareSheet) {
     int lines = 0;
     for (const auto& l : eng::Log::take()) lines += l.text.find("Could not write the screenshot") != std::string::npos;
     EXPECT_EQ(lines, 1);
+}
+
+TEST_F(ScreenshotShareTest, TheSnakesPauseShowsThePhotoAndTheMatchEndOffersItAgain) {
+    drawOffscreen();
+    open("GAME_Snake");
+    AdInfo::SetStringTo("PopOFF");
+    obj("mainManager").setActive(false);
+    obj("gameManager").setActive(true);
+    step(3);
+    press("hideButtonPause");
+    ASSERT_TRUE(reach(State::isIcon));
+    EXPECT_TRUE(obj("pauseMenu").activeInHierarchy());
+    press("BtnNo");
+    ASSERT_TRUE(reach(State::isClosed));
+    EXPECT_FALSE(obj("pauseMenu").activeInHierarchy());
+    const eng::SpritePtr last = OxShare::photo();
+    ASSERT_TRUE(last);
+    comp<GameManagerSnake>().call("gameOverUI");
+    ASSERT_TRUE(reach(State::isIcon));
+    EXPECT_EQ(OxShare::photo(), last);
+    EXPECT_EQ(element().get<eng::UIImage>()->sprite, last);
 }
 
 TEST_F(ScreenshotShareTest, QuickShareSendsThePhotoWithTheInviteAndKeepsDoingSo) {
