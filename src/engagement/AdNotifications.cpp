@@ -3,6 +3,7 @@
 #include <ctime>
 #include "ads/AdInfo.h"
 #include "audio/RegisteredInstance.h"
+#include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
 #include "platform/services/LaunchData.h"
 #include "platform/services/Log.h"
@@ -132,7 +133,7 @@ void AdNotifications::SendButton() {
     Notify(n);
 }
 
-void AdNotifications::OpenScene() { eng::engine().loadScene("GAME_Snake"); }
+void AdNotifications::OpenScene() { eng::engine().loadScene(scene::GAME_Snake); }
 
 void AdNotifications::CancelAll() { eng::Notifications::cancelAll(); }
 

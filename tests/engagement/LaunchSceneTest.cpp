@@ -1,5 +1,6 @@
 // The push topic and the screen a push message opens through the launch entry "OpenScene".
 #include "EngagementTest.h"
+#include "frontend/SceneNames.h"
 #include <algorithm>
 #include "engagement/SceneController.h"
 #include "platform/services/BusyIndicator.h"
@@ -26,25 +27,25 @@ protected:
 };
 
 TEST_F(LaunchSceneTest, AMessageNamingAnotherSceneOpensItAfterAFrameUnderTheBusyIndicator) {
-    ASSERT_TRUE(eng::LaunchData::addExtra("OpenScene=GAME_Snake"));
-    open("Splash_HOME");
+    ASSERT_TRUE(eng::LaunchData::addExtra(std::string("OpenScene=") + scene::GAME_Snake));
+    open(scene::Splash_HOME);
     step();
-    const auto ev = eventsIn("Splash_HOME");
+    const auto ev = eventsIn(scene::Splash_HOME);
     EXPECT_EQ(std::count(ev.begin(), ev.end(), "_FCM_SceneLoad"), 1);
-    EXPECT_EQ(scene(), "Splash_HOME");
+    EXPECT_EQ(scene(), scene::Splash_HOME);
     EXPECT_TRUE(eng::BusyIndicator::running());
     EXPECT_TRUE(logged("Loading Scene: GAME_Snake"));
     step();
-    EXPECT_EQ(scene(), "GAME_Snake");
+    EXPECT_EQ(scene(), scene::GAME_Snake);
     step();
     EXPECT_FALSE(eng::BusyIndicator::running());
 
     // The launch data stays: home, away and back opens the match again.
-    engine().loadScene("HOME");
+    engine().loadScene(scene::HOME);
     step(2);
-    ASSERT_EQ(scene(), "HOME");
+    ASSERT_EQ(scene(), scene::HOME);
     backAndForth();
-    EXPECT_EQ(scene(), "GAME_Snake");
+    EXPECT_EQ(scene(), scene::GAME_Snake);
 }
 
 TEST_F(LaunchSceneTest, ValuesThatNameNoOtherSceneOpenNothing) {
@@ -53,20 +54,20 @@ TEST_F(LaunchSceneTest, ValuesThatNameNoOtherSceneOpenNothing) {
         const char* logPart;  // null: nothing logged about it
     };
     const std::string longName(200, 'Q');
-    for (const Case& c : {Case{"", nullptr}, Case{"Splash_HOME", nullptr}, Case{"NoSuchScene", "\"NoSuchScene\""},
+    for (const Case& c : {Case{"", nullptr}, Case{scene::Splash_HOME, nullptr}, Case{"NoSuchScene", "\"NoSuchScene\""},
                           Case{longName, "QQQQ... (200 bytes)\""}}) {
         SCOPED_TRACE(c.value.substr(0, 20));
         TearDown();
         SetUp();
         if (!c.value.empty()) ASSERT_TRUE(eng::LaunchData::addExtra("OpenScene=" + c.value));
-        open("Splash_HOME");
+        open(scene::Splash_HOME);
         step(3);
         backAndForth();
         backAndForth();
-        EXPECT_EQ(scene(), "Splash_HOME");
+        EXPECT_EQ(scene(), scene::Splash_HOME);
         EXPECT_FALSE(eng::BusyIndicator::running());
         EXPECT_EQ(requests("busyIndicator").size(), 0u);
-        const auto ev = eventsIn("Splash_HOME");
+        const auto ev = eventsIn(scene::Splash_HOME);
         EXPECT_EQ(std::count(ev.begin(), ev.end(), "_FCM_SceneLoad"), 3);
         EXPECT_EQ(linesWith("OpenScene names no scene"), c.logPart ? 1 : 0);
         if (c.logPart) EXPECT_EQ(linesWith(c.logPart), 1);
@@ -78,17 +79,17 @@ TEST_F(LaunchSceneTest, OutsideValuesTheLaunchRefusesNeverReachTheScreen) {
         TearDown();
         SetUp();
         EXPECT_FALSE(eng::LaunchData::addExtra("OpenScene=" + bad));
-        open("Splash_HOME");
+        open(scene::Splash_HOME);
         step(3);
-        EXPECT_EQ(scene(), "Splash_HOME");
+        EXPECT_EQ(scene(), scene::Splash_HOME);
         for (const auto& l : eng::Log::all()) EXPECT_LT(l.text.size(), 300u);
     }
 }
 
 TEST_F(LaunchSceneTest, OneControllerForTheRunAndTheTopicSubscribed) {
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     step();
-    engine().loadScene("Splash_HOME");
+    engine().loadScene(scene::Splash_HOME);
     step(2);
     EXPECT_EQ(engine().findObjectsOfType<SceneController>().size(), 1u);
     EXPECT_EQ(SceneController::instance, SceneController::_instance);
@@ -100,7 +101,7 @@ TEST_F(LaunchSceneTest, OneControllerForTheRunAndTheTopicSubscribed) {
     EXPECT_EQ(subs[0]["topic"], "/topics/General");
     ASSERT_TRUE(runUntil([&] { return logged("Token Received"); }, 1));
     EXPECT_EQ(linesWith(eng::Push::token()), 0);
-    ASSERT_TRUE(eng::Push::inject({"/topics/General", "Hi", "Come and play", {{"OpenScene", "HOME"}}}));
+    ASSERT_TRUE(eng::Push::inject({"/topics/General", "Hi", "Come and play", {{"OpenScene", scene::HOME}}}));
     ASSERT_TRUE(runUntil([&] { return linesWith("notification received") > 0; }, 1));
     EXPECT_EQ(linesWith("Come and play"), 1);
 }

@@ -1,6 +1,7 @@
 // The local notifications of a run: the one posted at the first screen, the one each trip to the
 // background posts, the launch by a tap on one, and the scheduled big picture.
 #include "EngagementTest.h"
+#include "frontend/SceneNames.h"
 #include <algorithm>
 #include "engagement/AdNotifications.h"
 #include "platform/services/LaunchData.h"
@@ -14,7 +15,7 @@ protected:
 };
 
 TEST_F(NotificationsTest, TheFirstScreenPostsIconUnderIdOneKeyedOpenLudo) {
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     step();
     const auto n = posted();
     ASSERT_EQ(n.size(), 1u);
@@ -44,9 +45,9 @@ TEST_F(NotificationsTest, ALaunchIsReportedAsByNotificationOrByIcon) {
         TearDown();
         SetUp();
         if (c.tapped) eng::LaunchData::setLaunchedByNotification("OpenLudo=id: 0,ParamKeyDate=date: 12/23/2026 17:00:00");
-        open("Splash_HOME");
+        open(scene::Splash_HOME);
         step();
-        const auto ev = eventsIn("Splash_HOME");
+        const auto ev = eventsIn(scene::Splash_HOME);
         EXPECT_EQ(std::count(ev.begin(), ev.end(), c.event), 1);
         EXPECT_EQ(std::count(ev.begin(), ev.end(), c.tapped ? "_Notification_Not" : "_Notification_Open"), 0);
         EXPECT_EQ(logged("App was opened via notification with parameters: id: 0, date: 12/23/2026 17:00:00"),
@@ -55,11 +56,11 @@ TEST_F(NotificationsTest, ALaunchIsReportedAsByNotificationOrByIcon) {
 }
 
 TEST_F(NotificationsTest, EveryTripToTheBackgroundPostsTapToResumeOnAnyScreen) {
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     step();
-    engine().loadScene("HOME");
+    engine().loadScene(scene::HOME);
     step(2);
-    ASSERT_EQ(scene(), "HOME");
+    ASSERT_EQ(scene(), scene::HOME);
     for (int trip = 0; trip < 2; ++trip) {
         engine().applicationPause(true);
         step();
@@ -75,14 +76,14 @@ TEST_F(NotificationsTest, EveryTripToTheBackgroundPostsTapToResumeOnAnyScreen) {
         EXPECT_EQ(n[size_t(i)]["params"]["OpenLudo"], "id: " + std::to_string(i));
     }
     // Coming back to the first screen brings no second copy and no second "Icon!".
-    engine().loadScene("Splash_HOME");
+    engine().loadScene(scene::Splash_HOME);
     step(2);
     EXPECT_EQ(engine().findObjectsOfType<AdNotifications>().size(), 1u);
     EXPECT_EQ(posted().size(), 3u);
 }
 
 TEST_F(NotificationsTest, TheBigPictureAfterTwoPostsIsNumberThreeFiveSecondsAhead) {
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     step();
     engine().applicationPause(true);
     step();

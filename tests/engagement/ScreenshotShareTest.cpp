@@ -233,7 +233,7 @@ TEST_F(ScreenshotShareTest, AFileThatCannotBeWrittenSkipsTheShareSheet) {
 
 TEST_F(ScreenshotShareTest, TheSnakesPauseShowsThePhotoAndTheMatchEndOffersItAgain) {
     drawOffscreen();
-    open("GAME_Snake");
+    open(scene::GAME_Snake);
     AdInfo::SetStringTo("PopOFF");
     obj("mainManager").setActive(false);
     obj("gameManager").setActive(true);
