@@ -48,7 +48,8 @@ TEST_F(BackKeyTest, UnknownOrEmptyTargetLeavesTheScreenWithOneLogLine) {
         SCOPED_TRACE(target);
         open(scene::Splash_HOME);
         backTo(target);
-        step();
+        // The screen's own start-up lines (the channel, the push token) come first.
+        step(3);
         eng::Log::take();
         pressBack();
         EXPECT_EQ(scene(), scene::Splash_HOME);
