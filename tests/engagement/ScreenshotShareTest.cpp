@@ -15,6 +15,8 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Log.h"
+#include "platform/services/Notifications.h"
+#include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 
 namespace engagement_test {
@@ -250,6 +252,24 @@ TEST_F(ScreenshotShareTest, TheSnakesPauseShowsThePhotoAndTheMatchEndOffersItAga
     ASSERT_TRUE(reach(State::isIcon));
     EXPECT_EQ(OxShare::photo(), last);
     EXPECT_EQ(element().get<eng::UIImage>()->sprite, last);
+}
+
+TEST_F(ScreenshotShareTest, ANotificationBannerOverTheGameIsLeftOutOfThePhoto) {
+    eng::Services::useDesktop();
+    openLudo();
+    eng::Notification n;
+    n.title = "Snakes & Ladders";
+    n.text = "Tap to Resume!";
+    eng::Notifications::post(n, 1);
+    step();
+    ASSERT_NE(engine().find(eng::Notifications::kBannerRoot), nullptr);
+    press("Pause");
+    ASSERT_TRUE(photoTaken());
+    // The banner's dark ink would fill the top of the picture; the board's backdrop is there.
+    const uint32_t px = OxShare::photo()->image.at(270, 40);
+    const int r = int(px >> 16 & 0xFF), g = int(px >> 8 & 0xFF), b = int(px & 0xFF);
+    EXPECT_FALSE(std::abs(r - 33) < 12 && std::abs(g - 33) < 12 && std::abs(b - 46) < 12) << std::hex << px;
+    EXPECT_NE(engine().find(eng::Notifications::kBannerRoot), nullptr);
 }
 
 TEST_F(ScreenshotShareTest, QuickShareSendsThePhotoWithTheInviteAndKeepsDoingSo) {

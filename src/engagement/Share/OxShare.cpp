@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Log.h"
+#include "platform/services/Notifications.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/storage/DataFolder.h"
 
@@ -32,6 +33,14 @@ eng::GameObject* holder() {
     eng::GameObject* found = nullptr;
     eng::engine().visit([&](eng::GameObject& o) {
         if (!found && !o.destroyed() && o.name == kHolder && o.get<TextureContainer>()) found = &o;
+    });
+    return found;
+}
+
+eng::GameObject* byId(uint64_t id) {
+    eng::GameObject* found = nullptr;
+    eng::engine().visit([&](eng::GameObject& o) {
+        if (!found && !o.destroyed() && o.id == id) found = &o;
     });
     return found;
 }
@@ -247,6 +256,10 @@ void OxShare::share(const std::string& text) const {
 eng::Routine OxShare::Capture() {
     showAll(ToDisplayOnTheScreenshot, true);
     showAll(ToHideOnTheScreenshot, false);
+    // A notification banner over the game belongs to the phone, not to the board's picture.
+    eng::GameObject* banner = eng::engine().find(eng::Notifications::kBannerRoot);
+    const uint64_t bannerId = banner ? banner->id : 0;
+    setActive(banner, false);
     co_await eng::endOfFrame();
     // The frame about to be drawn is the one with those changes.
     auto shot = std::make_shared<eng::Image>();
@@ -257,6 +270,8 @@ eng::Routine OxShare::Capture() {
     co_await eng::nextFrame();
     showAll(ToDisplayOnTheScreenshot, false);
     showAll(ToHideOnTheScreenshot, true);
+    // It may have expired meanwhile: look it up again rather than trust the old pointer.
+    if (bannerId) setActive(byId(bannerId), true);
     if (shot->empty()) {
         eng::Log::warning("Nothing was drawn to photograph");
         co_return;

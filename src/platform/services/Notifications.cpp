@@ -19,8 +19,8 @@ uint64_t g_generation = 0;
 class NotificationBanner : public Notifications::View {
 public:
     void show(const Notification& n) override {
-        if (GameObject* old = Engine::get().find("__notification__")) Engine::get().destroy(old);
-        GameObject& root = overlay::canvas("__notification__", 1100);
+        if (GameObject* old = Engine::get().find(Notifications::kBannerRoot)) Engine::get().destroy(old);
+        GameObject& root = overlay::canvas(Notifications::kBannerRoot, 1100);
         root.add<overlay::Expires>().seconds = Notifications::kBannerSeconds;
         const bool withActions = !n.actions.empty();
         const float h = withActions ? 150.f : 100.f;
@@ -89,7 +89,7 @@ void Notifications::post(const Notification& n, int id, std::optional<double> at
 void Notifications::cancelAll() {
     Outbox::record({{"kind", "cancelAllNotifications"}});
     ++g_generation;
-    if (GameObject* o = Engine::get().find("__notification__")) Engine::get().destroy(o);
+    if (GameObject* o = Engine::get().find(Notifications::kBannerRoot)) Engine::get().destroy(o);
 }
 
 void Notifications::openChannelSettings(const std::string& id) {

@@ -44,6 +44,8 @@ struct Notification {
 class Notifications {
 public:
     static constexpr float kBannerSeconds = 3;
+    // The desktop banner's root object: the phone's own, never part of a photo of the game.
+    static constexpr const char* kBannerRoot = "__notification__";
 
     // Draws a posted notification when it falls due; the recording one (the default) draws nothing.
     struct View {
