@@ -272,6 +272,29 @@ TEST_F(ScreenshotShareTest, ANotificationBannerOverTheGameIsLeftOutOfThePhoto) {
     EXPECT_NE(engine().find(eng::Notifications::kBannerRoot), nullptr);
 }
 
+TEST_F(ScreenshotShareTest, TheDesktopSheetShowsThePictureAndTheWholeText) {
+    eng::Services::useDesktop();
+    openLudo();
+    press("Pause");
+    ASSERT_TRUE(reach(State::isIcon));
+    press("buttonOpenOrShareScreenshot");
+    ASSERT_TRUE(reach(State::isShareWindows));
+    press("buttonOpenOrShareScreenshot");
+    eng::GameObject* preview = find("__share__/Preview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->get<eng::UIImage>()->sprite, OxShare::photo());
+    const std::string shown = obj("__share__/Sheet/Message").get<eng::UIText>()->text;
+    std::string joined;
+    size_t from = 0;
+    while (from <= shown.size()) {
+        const size_t nl = std::min(shown.find('\n', from), shown.size());
+        EXPECT_LE(nl - from, 46u);
+        joined += shown.substr(from, nl - from);
+        from = nl + 1;
+    }
+    EXPECT_EQ(joined, OxShare::defaultShareText());
+}
+
 TEST_F(ScreenshotShareTest, QuickShareSendsThePhotoWithTheInviteAndKeepsDoingSo) {
     openLudo();
     // Two buttons a screen could carry, in the free corner under the board.

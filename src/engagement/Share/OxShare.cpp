@@ -250,7 +250,7 @@ void OxShare::share(const std::string& text) const {
         eng::Log::warning("Could not write the screenshot to " + path + "; not sharing");
         return;
     }
-    eng::ShareSheet::share({"", text, path, "Share"});
+    eng::ShareSheet::share({"", text, path, "Share", shot});
 }
 
 eng::Routine OxShare::Capture() {

@@ -16,7 +16,7 @@ void shareInvite(const std::string& subject, const eng::SpritePtr& promo) {
         else
             eng::Log::warning("Could not write the promo picture; sharing the text alone");
     }
-    eng::ShareSheet::share({subject, inviteMessage(), picture, "Share via..."});
+    eng::ShareSheet::share({subject, inviteMessage(), picture, "Share via...", picture ? promo : nullptr});
 }
 
 }  // namespace engagement

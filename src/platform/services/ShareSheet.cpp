@@ -33,6 +33,39 @@ void savePicture(const std::string& from) {
         Log::info("Picture saved to " + to.string());
 }
 
+// Breaks the text into lines of at most `width` characters, at spaces where it can: a long
+// link would otherwise run off both edges of the sheet.
+std::string wrapped(const std::string& text, size_t width) {
+    std::string out, line;
+    auto flush = [&] {
+        if (!out.empty()) out += '\n';
+        out += line;
+        line.clear();
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\n') {
+            flush();
+            ++i;
+            continue;
+        }
+        size_t end = text.find_first_of(" \n", i);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(i, end - i);
+        i = end < text.size() && text[end] == ' ' ? end + 1 : end;
+        while (word.size() > width) {
+            if (!line.empty()) flush();
+            line = word.substr(0, width);
+            word.erase(0, width);
+            flush();
+        }
+        if (!line.empty() && line.size() + 1 + word.size() > width) flush();
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) flush();
+    return out;
+}
+
 class ShareSheetOverlay : public ShareSheet::View {
 public:
     void show(const ShareRequest& r) override {
@@ -43,7 +76,15 @@ public:
         const Color ink{0.15f, 0.15f, 0.2f, 1};
         overlay::label(sheet, "Chooser", r.chooser, {0, 215, 0}, {500, 40}, 28, ink).get<UIText>()->bold = true;
         overlay::label(sheet, "Subject", r.subject, {0, 170, 0}, {500, 32}, 22, ink);
-        overlay::label(sheet, "Message", r.text, {0, 60, 0}, {500, 180}, 18, {0.3f, 0.3f, 0.36f, 1});
+        overlay::label(sheet, "Message", wrapped(r.text, 46), {0, 60, 0}, {500, 180}, 18, {0.3f, 0.3f, 0.36f, 1});
+        if (r.preview) {
+            // Above the sheet, over the dimmed game: what is being shared.
+            GameObject& p = overlay::panel(root, "Preview", {0, 250, 0}, {320, 320}, {0, 0, 0, 0}, false);
+            auto& img = *p.get<UIImage>();
+            img.sprite = r.preview;
+            img.color = {1, 1, 1, 1};
+            img.preserveAspect = true;
+        }
         const std::string text = r.text;
         overlay::button(sheet, "Copy text", "Copy text", {0, -80, 0}, {320, 56}, {0.24f, 0.55f, 0.91f, 1}, [text] {
             if (ShareSheet::clipboardSink)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include "../render/Sprite.h"
 
 namespace eng {
 
@@ -12,6 +13,7 @@ struct ShareRequest {
     std::string text;
     std::optional<std::string> image;  // path of a picture file
     std::string chooser;                // the chooser's title
+    SpritePtr preview;                  // the picture as the sheet shows it, when the game has it
 };
 
 class ShareSheet {
