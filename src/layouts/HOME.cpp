@@ -1,7 +1,10 @@
 // The home screen: choice of game, the sound and music switches, how-to-play and the exit
 // dialog. "_HOME" builds the same screen.
+#include "AdPanels.h"
 #include "FrontendScreens.h"
 #include "Kit.h"
+#include "ads/AdMenu.h"
+#include "ads/AdsArt.h"
 #include "audio/AudioController.h"
 #include "audio/ButtonActionController.h"
 #include "audio/SoundManager.h"
@@ -105,27 +108,33 @@ void homeScreen() {
     auto& title = kit::text(canvas, "Title", "Ludo & Snakes", {0, 302, 0}, {420, 80}, 40, Palette::white);
     title.bold = true;
 
-    gameCard(canvas, "MENU_Ludo", frontend::sprite::kCardLudo, 90, "LUDO", "2 to 4 players", [&home] { home.MENU_Ludo(); });
-    gameCard(canvas, "MENU_Snake", frontend::sprite::kCardSnake, -120, "SNAKES &\nLADDERS", "1 to 8 players",
+    // The cards sit below the menu banner's rectangle at the top.
+    gameCard(canvas, "MENU_Ludo", frontend::sprite::kCardLudo, 68, "LUDO", "2 to 4 players", [&home] { home.MENU_Ludo(); });
+    gameCard(canvas, "MENU_Snake", frontend::sprite::kCardSnake, -135, "SNAKES &\nLADDERS", "1 to 8 players",
              [&home] { home.MENU_Snake(); });
 
     kit::button(canvas, "ExitApp", "ui/icon_exit", {-215, 385, 0}, {76, 76}, "", [&home] { home.ExitApp(); });
-    kit::button(canvas, "HowToPlay", frontend::sprite::kHelpButton, {-90, -320, 0}, {100, 100}, "", [] {
+    kit::button(canvas, "HowToPlay", frontend::sprite::kHelpButton, {-160, -320, 0}, {100, 100}, "", [] {
         if (ButtonActionController::Click) ButtonActionController::Click->HowToPlay();
     });
-    auto& music = kit::button(canvas, "BMusic", "ui/icon_music_on", {90, -320, 0}, {100, 100}, "", nullptr);
+    kit::button(canvas, "ShowPrivacyUI", ads::sprite::kPrivacyButton, {0, -320, 0}, {100, 100}, "",
+                [&home] { home.ShowPrivacyUI(); });
+    auto& music = kit::button(canvas, "BMusic", "ui/icon_music_on", {160, -320, 0}, {100, 100}, "", nullptr);
     auto& musicSwitch = music.add<SoundMusicButtonControll>();
     musicSwitch.Music = music.get<eng::UIImage>();
     music.get<eng::Button>()->addListener([&musicSwitch] { musicSwitch.BMusic(); });
-    kit::text(canvas, "HowToPlayLabel", "How to play", {-90, -390, 0}, {160, 30}, 18, Palette::white);
-    kit::text(canvas, "MusicLabel", "Music", {90, -390, 0}, {160, 30}, 18, Palette::white);
+    kit::text(canvas, "HowToPlayLabel", "How to play", {-160, -390, 0}, {160, 30}, 18, Palette::white);
+    kit::text(canvas, "PrivacyLabel", "Privacy", {0, -390, 0}, {160, 30}, 18, Palette::white);
+    kit::text(canvas, "MusicLabel", "Music", {160, -390, 0}, {160, 30}, 18, Palette::white);
 
     // The global sound switch is a sprite button in the world, top right.
     auto& sound = soundSwitch(2.55f, 4.45f);
 
     tutorial(canvas);
     home.UIExitApp = &exitDialog(canvas, home);
-    // The consent panel (UIPrivacy) joins this screen with the ads.
+    home.UIPrivacy = &consentPanel([&home] { home.UserAccept(); }, [&home] { home.UserCancel(); },
+                                   [&home] { home.PrivacyLink(); });
+    root.add<AdMenu>();
 
     auto& back = root.add<BackMain>();
     back.exitMenu = home.UIExitApp;

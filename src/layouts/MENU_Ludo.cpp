@@ -1,5 +1,6 @@
 // The Ludo setup menu: a match for two, three or four players, and the way home.
 #include "Kit.h"
+#include "ads/AdMenu.h"
 #include "audio/SoundSets.h"
 #include "frontend/SceneNames.h"
 #include "frontend/flow/BackAndroid.h"
@@ -17,6 +18,7 @@ void MENU_Ludo() {
     audio::addLudoSoundSet();
     MainMenu& menu = kit::node(nullptr, "MainMenu").add<MainMenu>();
     kit::node(nullptr, "BackAndroid").add<BackAndroid>().ParentLeveleName = scene::Splash_HOME;
+    kit::node(nullptr, "AdMenu").add<AdMenu>();
 
     eng::GameObject& canvas = kit::canvas();
     auto& title = kit::text(canvas, "Title", "LUDO", {0, 372, 0}, {400, 80}, 64, Palette::white);

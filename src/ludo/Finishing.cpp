@@ -3,6 +3,7 @@
 #include <vector>
 #include "GameManager.h"
 #include "ads/AdInfo.h"
+#include "ads/AdManager.h"
 #include "engagement/Share/OxShare.h"
 #include "audio/SoundManager.h"
 #include "platform/core/GameObject.h"
@@ -131,6 +132,7 @@ void GameManager::finishingChecks() {
 }
 
 void GameManager::GameOver() {
+    AdManager::OnScreen(&AdManager::HideBanner);
     AdInfo::gameOverLudo();
     AdInfo::SetStringTo("PopON");
     Orlix::SharingSystem::OxShare::ShotClick();
@@ -139,6 +141,7 @@ void GameManager::GameOver() {
 }
 
 void GameManager::WinAds() {
+    AdManager::OnScreen(&AdManager::HideBanner);
     AdInfo::SetStringTo("PopON");
     Orlix::SharingSystem::OxShare::ShotClick();
     AdInfo::CustomEvent("_WinAds");
@@ -148,9 +151,11 @@ void GameManager::WinAds() {
 void GameManager::gameOverIn() {
     if (UIGameOver) UIGameOver->setActive(true);
     Orlix::SharingSystem::OxShare::ShotOpen();
+    invoke("showAdInt", 0.6f);
 }
 
 void GameManager::winAdsIn() {
     if (UIWinAds) UIWinAds->setActive(true);
     Orlix::SharingSystem::OxShare::ShotOpen();
+    invoke("showAdInt", 0.6f);
 }

@@ -1,6 +1,7 @@
 #include "ResumeBtn.h"
 #include "GameManagerSnake.h"
 #include "ads/AdInfo.h"
+#include "ads/AdManager.h"
 #include "engagement/Share/OxShare.h"
 #include "platform/core/Engine.h"
 
@@ -18,6 +19,7 @@ void ResumeBtn::onPointerUp() {
     AdInfo::SetStringTo("PopOFF");
     if (auto* gm = eng::engine().findObjectOfType<GameManagerSnake>()) gm->ShowButtons();
     AdInfo::CustomEvent("_Pause_ToResume");
+    AdManager::OnScreen(&AdManager::ResumeGame);
 }
 
 void ResumeBtn::HidePause() {

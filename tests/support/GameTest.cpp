@@ -1,6 +1,7 @@
 #include "GameTest.h"
 #include <algorithm>
 #include <cstdlib>
+#include "ads/AdManager.h"
 #include "layouts/Scenes.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Rig.h"
@@ -28,6 +29,7 @@ void GameTest::SetUp() {
     eng::Rig::clear();
     eng::Prefs::resetForTests();
     eng::Services::resetForTests();
+    AdManager::resetInstance();
     // Nothing a test does may touch the player's own data folder.
     static const std::string dataDir = [] {
         char tmpl[] = "/tmp/ls-test-XXXXXX";
