@@ -51,13 +51,13 @@ void nativeAdPanels(AdNative& native, GameObject* canvas, eng::Vec3 at) {
     if (!canvas) return;
     GameObject& card = kit::image(*canvas, "UINative", ads::sprite::kNativeCard, at, {480, 150});
     // The network's own label: a player must see at once that this is an ad.
-    GameObject& badge = kit::image(card, "AdBadge", "", {-206, 52, 0}, {44, 26}, Palette::goldDeep);
+    GameObject& badge = kit::image(card, "AdBadge", "", {-196, 46, 0}, {44, 26}, Palette::goldDeep);
     kit::text(badge, "Text", "Ad", {0, 1, 0}, {44, 26}, 18, Palette::white).bold = true;
-    GameObject& image = kit::node(&card, "adBanner", {-158, -8, 0});
-    image.size = {128, 96};
+    GameObject& image = kit::node(&card, "adBanner", {-152, -10, 0});
+    image.size = {136, 72};  // the network's pictures are about 1.9 : 1
     native.adBanner = &image.add<eng::RawImage>();
     native.adBanner->color = {1, 1, 1, 1};
-    GameObject& choices = kit::node(&card, "adChoices", {216, 52, 0});
+    GameObject& choices = kit::node(&card, "adChoices", {208, 48, 0});
     choices.size = {24, 24};
     native.adChoices = &choices.add<eng::RawImage>();
     native.adChoices->color = {1, 1, 1, 1};
@@ -67,12 +67,12 @@ void nativeAdPanels(AdNative& native, GameObject* canvas, eng::Vec3 at) {
         t.alignment = eng::UIText::Align::Left;
         return t;
     };
-    native.adHeadline = &text("adHeadline", {60, 40, 0}, {280, 32}, 22, Palette::ink);
+    native.adHeadline = &text("adHeadline", {70, 34, 0}, {290, 30}, 21, Palette::ink);
     native.adHeadline->bold = true;
-    native.adBody = &text("adBody", {60, 6, 0}, {280, 30}, 16, Palette::inkSoft);
-    native.adAdvertiser = &text("adAdvertiser", {20, -40, 0}, {200, 26}, 15, Palette::inkSoft);
-    GameObject& cta = kit::image(card, "CallToAction", "ui/button_green", {160, -38, 0}, {130, 48});
-    auto& ctaText = kit::text(cta, "adCallToAction", "", {0, 2, 0}, {130, 44}, 20, Palette::white);
+    native.adBody = &text("adBody", {70, 4, 0}, {290, 26}, 14, Palette::inkSoft);
+    native.adAdvertiser = &text("adAdvertiser", {10, -40, 0}, {170, 24}, 14, Palette::inkSoft);
+    GameObject& cta = kit::image(card, "CallToAction", "ui/button_green", {158, -38, 0}, {124, 46});
+    auto& ctaText = kit::text(cta, "adCallToAction", "", {0, 2, 0}, {124, 42}, 19, Palette::white);
     ctaText.bold = true;
     native.adCallToAction = &ctaText;
     native.UINative = &card;

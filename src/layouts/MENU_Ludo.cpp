@@ -13,7 +13,8 @@ void MENU_Ludo() {
     using art::Palette;
     kit::camera();
     kit::sprite(nullptr, "Background", "ui/bg_menu", {0, 0, 0}, -10, 6.25f);
-    kit::sprite(nullptr, "Board", "ludo/board", {0, 1.45f, 0}, 0, 3.6f);
+    // Below the menu banner's rectangle, which takes the top 250 pixels (2.9 units).
+    kit::sprite(nullptr, "Board", "ludo/board", {0, 0.32f, 0}, 0, 1.6f);
     audio::addSingletons();
     audio::addLudoSoundSet();
     MainMenu& menu = kit::node(nullptr, "MainMenu").add<MainMenu>();
@@ -21,9 +22,9 @@ void MENU_Ludo() {
     kit::node(nullptr, "AdMenu").add<AdMenu>();
 
     eng::GameObject& canvas = kit::canvas();
-    auto& title = kit::text(canvas, "Title", "LUDO", {0, 372, 0}, {400, 80}, 64, Palette::white);
+    auto& title = kit::text(canvas, "Title", "LUDO", {0, 150, 0}, {400, 64}, 50, Palette::white);
     title.bold = true;
-    kit::text(canvas, "Subtitle", "How many players?", {0, -55, 0}, {400, 44}, 30, Palette::white);
+    kit::text(canvas, "Subtitle", "How many players?", {0, -72, 0}, {400, 44}, 30, Palette::white);
     const struct {
         const char* name;
         const char* sprite;
