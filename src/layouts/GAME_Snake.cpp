@@ -34,7 +34,7 @@ using eng::Vec3;
 constexpr int kSeats = 8;
 constexpr float kPieceWidth = 0.42f;
 constexpr float kWorldToCanvas = 86.4f;  // 864 reference pixels over the 10-unit view
-constexpr float kTopRow = 4.05f;          // pause, title, rate and share
+constexpr float kTopRow = 4.0f;           // pause, title, rate and share
 
 // Sorting orders of the match's world pictures, back to front.
 enum Order { Backdrop = -20, Board = 0, Pad = 5, Marker = 18, PieceBack = 20, Piece = 21, Hud = 30, Die = 40, Flying = 50 };

@@ -65,14 +65,16 @@ TEST_F(AdManagerTest, TheStartRoutineSpreadsItsWorkOverGameTime) {
         EXPECT_NEAR(engine().clock.time, m.gameTime, kFrameTolerance) << m.what;
         EXPECT_NEAR(engine().clock.unscaledTime, m.realTime, kFrameTolerance) << m.what;
     }
-    // The offer stops the clock; once it is closed the share offer follows at 355 s of game time.
+    // The offer stops the clock; once closed the share offer follows at 355 s of game time.
     EXPECT_EQ(clockScale(), 0);
+    EXPECT_TRUE(obj("panelRate").activeInHierarchy());
     EXPECT_EQ(logged("GAME_Ludo", "_AdInt_Cache"), 1);
-    flags("PopOFF", "IntOFF");
-    engine().clock.timeScale = 1;
+    press("OnClose");
+    EXPECT_EQ(clockScale(), 1);
     while (eng::Prefs::GetString("PopStatus") != "PopON" && engine().clock.time < 400) step(1, kLongFrame);
     EXPECT_NEAR(engine().clock.time, 355, kFrameTolerance);
     EXPECT_EQ(clockScale(), 0);
+    EXPECT_TRUE(obj("panelShare").activeInHierarchy());
     EXPECT_EQ(logged("GAME_Ludo", "_PopON_Skip_RateUs") + logged("GAME_Ludo", "_PopON_Skip_SharePROMO"), 0);
 }
 
@@ -218,19 +220,19 @@ TEST_F(AdManagerTest, OffersWaitForNoPanelAndTheRateCounters) {
         void (AdManager::*offer)();
         const char* pop;
         int closed, feedback, openLink;
-        const char* event;  // logged instead of the offer, or null
-        bool shown;
+        const char* event;  // what is logged: the skip, or the panel's own event
+        const char* panel;  // the panel shown, or null
     } cases[] = {
-        {&AdManager::ShowRate, "PopON", 0, 0, 0, "_PopON_Skip_RateUs", false},
-        {&AdManager::ShowRate, "", 0, 0, 0, "_PopON_Skip_RateUs", false},  // never written: as if open
-        {&AdManager::ShowRate, "PopOFF", 2, 0, 0, nullptr, true},
-        {&AdManager::ShowRate, "PopOFF", 3, 0, 0, nullptr, false},
-        {&AdManager::ShowRate, "PopOFF", 0, 1, 0, nullptr, false},
-        {&AdManager::ShowRate, "PopOFF", 0, 0, 1, nullptr, false},
-        {&AdManager::ShowShare, "PopON", 0, 0, 0, "_PopON_Skip_SharePROMO", false},
-        {&AdManager::ShowShare, "PopOFF", 5, 1, 1, nullptr, true},
-        {&AdManager::ShowShare2, "PopON", 0, 0, 0, "_PopON_Skip_SharePROMO2", false},
-        {&AdManager::ShowShare2, "PopOFF", 5, 1, 1, nullptr, true},
+        {&AdManager::ShowRate, "PopON", 0, 0, 0, "_PopON_Skip_RateUs", nullptr},
+        {&AdManager::ShowRate, "", 0, 0, 0, "_PopON_Skip_RateUs", nullptr},  // never written: as if open
+        {&AdManager::ShowRate, "PopOFF", 2, 0, 0, "_RateUI_Show", "panelRate"},
+        {&AdManager::ShowRate, "PopOFF", 3, 0, 0, nullptr, nullptr},
+        {&AdManager::ShowRate, "PopOFF", 0, 1, 0, nullptr, nullptr},
+        {&AdManager::ShowRate, "PopOFF", 0, 0, 1, nullptr, nullptr},
+        {&AdManager::ShowShare, "PopON", 0, 0, 0, "_PopON_Skip_SharePROMO", nullptr},
+        {&AdManager::ShowShare, "PopOFF", 5, 1, 1, "_SharePromo_Show", "panelShare"},
+        {&AdManager::ShowShare2, "PopON", 0, 0, 0, "_PopON_Skip_SharePROMO2", nullptr},
+        {&AdManager::ShowShare2, "PopOFF", 5, 1, 1, "_SharePromo_Show_NoFill", "panelShare"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -244,8 +246,10 @@ TEST_F(AdManagerTest, OffersWaitForNoPanelAndTheRateCounters) {
         auto after = eventsIn("GAME_Ludo");
         std::vector<std::string> sent(after.begin() + long(before), after.end());
         EXPECT_EQ(sent, c.event ? std::vector<std::string>{c.event} : std::vector<std::string>{}) << c.pop << c.closed;
-        EXPECT_EQ(eng::Prefs::GetString("PopStatus"), c.shown ? "PopON" : c.pop) << c.pop << c.closed;
-        EXPECT_EQ(clockScale(), c.shown ? 0 : 1) << c.pop << c.closed;
+        EXPECT_EQ(eng::Prefs::GetString("PopStatus"), c.panel ? "PopON" : c.pop) << c.pop << c.closed;
+        EXPECT_EQ(clockScale(), c.panel ? 0 : 1) << c.pop << c.closed;
+        for (const char* panel : {"panelRate", "panelShare"})
+            EXPECT_EQ(obj(panel).activeInHierarchy(), c.panel && std::string(c.panel) == panel) << c.event;
         TearDown();
     }
 }
@@ -256,11 +260,13 @@ TEST_F(AdManagerTest, OnlyTheFirstBackPressCounts) {
     eng::Prefs::SetString("PopStatus", "PopOFF");
     pressBack();
     EXPECT_EQ(logged("GAME_Ludo", "_Back"), 1);
+    EXPECT_TRUE(obj("panelShare").activeInHierarchy());
     EXPECT_EQ(eng::Prefs::GetString("PopStatus"), "PopON");
     EXPECT_EQ(clockScale(), 0);
     EXPECT_EQ(ads().BackClick, 2);
-    eng::Prefs::SetString("PopStatus", "PopOFF");
-    engine().clock.timeScale = 1;
+    press("CloseShare");
+    EXPECT_EQ(eng::Prefs::GetString("PopStatus"), "PopOFF");
+    EXPECT_EQ(clockScale(), 1);
     pressBack();
     EXPECT_EQ(logged("GAME_Ludo", "_Back"), 1);
     EXPECT_EQ(eng::Prefs::GetString("PopStatus"), "PopOFF");

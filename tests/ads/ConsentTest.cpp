@@ -95,6 +95,7 @@ TEST_F(ConsentTest, TheChooserPicksTheRatePanelOrTheSecondSharePromo) {
         {2, 0, 0, 1, 0, "PopOFF", "_Rate"},   {0, 0, 0, 0, 0, "PopOFF", nullptr},
         {0, 0, 0, 1, 1, "PopON", nullptr},    {3, 0, 0, 1, 1, "PopON", nullptr},
     };
+    auto panelOf = [](const std::string& chosen) { return chosen == "_Rate" ? "panelRate" : "panelShare"; };
     for (const auto& c : cases) {
         SetUp();
         eng::Prefs::SetInt("npa", 1);
@@ -109,7 +110,11 @@ TEST_F(ConsentTest, TheChooserPicksTheRatePanelOrTheSecondSharePromo) {
         EXPECT_EQ(logged("Splash_HOME", "_ShowRS"), 0);
         advance(0.2f);
         std::vector<std::string> expected{"", "_ShowRS"};
+        // The panel logs its own showing, then the chooser its choice.
+        if (c.chosen) expected.push_back(std::string(c.chosen) == "_Rate" ? "_RateUI_Show" : "_SharePromo_Show_NoFill");
         if (c.chosen) expected.push_back(c.chosen);
+        for (const char* panel : {"panelRate", "panelShare"})
+            EXPECT_EQ(shown(panel), c.chosen && std::string(panelOf(c.chosen)) == panel) << c.closed << c.pop;
         EXPECT_EQ(eventsIn("Splash_HOME"), expected) << c.closed << c.feedback << c.openLink << c.pop;
         EXPECT_EQ(eng::Prefs::GetString("PopStatus"), c.chosen ? "PopON" : c.pop);
         EXPECT_EQ(clockScale(), c.chosen ? 0 : 1);
@@ -152,6 +157,7 @@ TEST_F(ConsentTest, TheNativeAdFillsItsCardOrGivesWayToTheChooser) {
     advance(0.5f);
     EXPECT_EQ(logged("MENU_Snake", "_ShowRS"), 1);
     EXPECT_EQ(logged("MENU_Snake", "_Rate"), 1);
+    EXPECT_TRUE(shown("panelRate"));
 }
 
 }  // namespace

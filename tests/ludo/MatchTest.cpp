@@ -34,6 +34,7 @@ TEST_P(LudoMatch, PlaysToTheGameOverPanel) {
     openMatch(players);
     int turns = 0;
     for (; turns < 3000 && !gm().UIGameOver->activeSelf(); ++turns) {
+        if (closeOffers()) continue;
         if (gm().UIWinAds->activeSelf()) {
             tap("WinAdsContinue");
             continue;
@@ -87,6 +88,14 @@ TEST_F(LudoTest, ATwoPlayerMatchThroughTheAutomationProtocol) {
     send({{"cmd", "step"}});
     bool over = false;
     for (int turn = 0; turn < 3000 && !over; ++turn) {
+        // The rate and share offers stop a long match until the player closes them.
+        bool closed = false;
+        for (const char* close : {"OnClose", "CloseShare"})
+            if (!closed && send({{"cmd", "inspect"}, {"name", close}})["activeInHierarchy"] == true) {
+                send({{"cmd", "tap"}, {"name", close}});
+                closed = true;
+            }
+        if (closed) continue;
         if (activeObject("UIWinAds")) {
             send({{"cmd", "tap"}, {"name", "WinAdsContinue"}});
             continue;

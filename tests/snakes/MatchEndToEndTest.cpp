@@ -10,7 +10,8 @@ namespace {
 
 TEST_F(SnakeMatchTest, EightComputerSeatsPlayToTheGameOverPanel) {
     startMatch(8, std::vector<bool>(8, true));
-    ASSERT_TRUE(runUntil([&] { return obj("GameOver").activeInHierarchy(); }, 3600));
+    // The rate and share offers come during the match; the player closes them.
+    ASSERT_TRUE(runUntil([&] { return !closeOffers() && obj("GameOver").activeInHierarchy(); }, 3600));
     std::vector<int> ranks;
     for (int seat = 0; seat < 8; ++seat) ranks.push_back(piece(seat).PlayerRate());
     std::sort(ranks.begin(), ranks.end());

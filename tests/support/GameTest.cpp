@@ -86,6 +86,15 @@ void GameTest::pressBack() {
     step();
 }
 
+bool GameTest::closeOffers() {
+    for (const char* close : {"OnClose", "CloseShare"})
+        if (GameObject* o = find(close); o && o->activeInHierarchy()) {
+            tap(o);
+            return true;
+        }
+    return false;
+}
+
 GameObject* GameTest::find(const std::string& nameOrPath) {
     GameObject* found = nullptr;
     bool isPath = nameOrPath.find('/') != std::string::npos;

@@ -27,6 +27,9 @@ protected:
     void tap(eng::GameObject* o);
     void tap(const std::string& nameOrPath);
     void pressBack();  // back key in the next frame (runs it)
+    // Closes the rate-us or share panel that an offer opened over a long match, as the player
+    // would; false when neither is open.
+    bool closeOffers();
 
     // The first object by name or path (inactive ones too); fails the test when absent.
     eng::GameObject& obj(const std::string& nameOrPath);
