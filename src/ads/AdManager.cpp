@@ -1,5 +1,7 @@
 #include "AdManager.h"
 #include "AdInfo.h"
+#include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
 #include "engagement/Rate/RateManager.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Analytics.h"
@@ -18,8 +20,8 @@ namespace {
 std::unique_ptr<AdManager> g_instance;
 
 eng::AdNetwork& primary() { return eng::AdNetwork::primary(); }
-const std::string& scene() { return eng::engine().activeScene(); }
-bool inMatch() { return scene() == "GAME_Ludo" || scene() == "GAME_Snake"; }
+const std::string& activeScene() { return eng::engine().activeScene(); }
+bool inMatch() { return activeScene() == scene::GAME_Ludo || activeScene() == scene::GAME_Snake; }
 void stopClock() { eng::engine().clock.timeScale = 0; }
 
 // Runs `fn` on the controller only while it is still there.
@@ -53,7 +55,9 @@ void AdManager::resetInstance() { g_instance.reset(); }
 AdManager* AdManager::current() { return eng::engine().findObjectOfType<AdManager>(); }
 
 std::map<std::string, std::string> AdManager::CreateAdRequest() {
-    return {{"npa", std::to_string(eng::Prefs::GetInt("npa", 0))}};
+    // Not asked yet counts as 0, the network's own default.
+    const int npa = saved::npa.get();
+    return {{saved::npa.name, std::to_string(npa == saved::npa.absent ? 0 : npa)}};
 }
 
 // ---- start-up of the networks (shared controller) ----
@@ -96,21 +100,21 @@ void AdManager::start() {
 
 eng::Routine AdManager::StartRoutine() {
     IntOff();
-    const std::string startScene = scene();
+    const std::string startScene = activeScene();
     co_await eng::wait(2);
-    if (startScene == "SNAKE_Shop")
+    if (startScene == scene::SNAKE_Shop)
         ShowBan();
     else
         showBannerIn();
     co_await eng::wait(3);
     CacheInt();
-    if (startScene == "GAME_Ludo") PopOff();
+    if (startScene == scene::GAME_Ludo) PopOff();
     co_await eng::wait(30);
     CacheAppOpen();
     co_await eng::wait(AdInfo::delayShowRateUs);
-    if (startScene == "GAME_Ludo") ShowRate();
+    if (startScene == scene::GAME_Ludo) ShowRate();
     co_await eng::wait(AdInfo::delayShowSharePromo);
-    if (startScene == "GAME_Ludo") ShowShare();
+    if (startScene == scene::GAME_Ludo) ShowShare();
 }
 
 // After the per-frame steps, so that a back handler leaving the screen on the same press is
@@ -189,13 +193,13 @@ void AdManager::resumeGameIn() {
 void AdManager::IntOn() { AdInfo::SetStringTo("IntON"); }
 
 void AdManager::IntOff() {
-    if (eng::Prefs::GetString("IntStatus") != "IntOFF") AdInfo::SetStringTo("IntOFF");
+    if (saved::IntStatus.get() != "IntOFF") AdInfo::SetStringTo("IntOFF");
 }
 
 void AdManager::PopOn() { AdInfo::SetStringTo("PopON"); }
 
 void AdManager::PopOff() {
-    if (eng::Prefs::GetString("PopStatus") != "PopOFF") AdInfo::SetStringTo("PopOFF");
+    if (saved::PopStatus.get() != "PopOFF") AdInfo::SetStringTo("PopOFF");
 }
 
 void AdManager::IntOffTimer() { invoke("IntOff", 10); }
@@ -207,7 +211,7 @@ bool AdManager::IsAppOpenAdAvailable() const {
 }
 
 void AdManager::CacheAppOpen() {
-    if (eng::Prefs::GetInt("GameStartLudo", 0) < 2 || eng::Prefs::GetInt("GameStartSnake", 0) < 2) return;
+    if (saved::GameStartLudo.get() < 2 || saved::GameStartSnake.get() < 2) return;
     if (IsAppOpenAdAvailable() || isShowingAppOpen || appOpenLoading_) return;
     // An expired ad gives way to the new one.
     if (appOpenAdObj) appOpenAdObj.destroy();
@@ -229,7 +233,7 @@ void AdManager::CacheAppOpen() {
 }
 
 void AdManager::ShowAppOpen() {
-    if (!IsAppOpenAdAvailable() || isShowingAppOpen || eng::Prefs::GetString("IntStatus") != "IntOFF") return;
+    if (!IsAppOpenAdAvailable() || isShowingAppOpen || saved::IntStatus.get() != "IntOFF") return;
     appOpenAdObj.show();
     AdInfo::CustomEvent("_AdShowAppOpen");
 }
@@ -266,12 +270,12 @@ void AdManager::DestroyAppOpen() {
 // ---- offers ----
 
 void AdManager::ShowRate() {
-    if (eng::Prefs::GetString("PopStatus") != "PopOFF") {
+    if (saved::PopStatus.get() != "PopOFF") {
         AdInfo::CustomEvent("_PopON_Skip_RateUs");
         return;
     }
-    if (eng::Prefs::GetInt("RateUsFeedback", 0) != 0 || eng::Prefs::GetInt("RateUsOpenLink", 0) != 0 ||
-        eng::Prefs::GetInt("RateUsClosed", 0) > 2)
+    if (saved::RateUsFeedback.get() != 0 || saved::RateUsOpenLink.get() != 0 ||
+        saved::RateUsClosed.get() > 2)
         return;
     RateManager::ShowRateUI();
     PopOn();
@@ -279,7 +283,7 @@ void AdManager::ShowRate() {
 }
 
 void AdManager::ShowShare() {
-    if (eng::Prefs::GetString("PopStatus") != "PopOFF") {
+    if (saved::PopStatus.get() != "PopOFF") {
         AdInfo::CustomEvent("_PopON_Skip_SharePROMO");
         return;
     }
@@ -289,7 +293,7 @@ void AdManager::ShowShare() {
 }
 
 void AdManager::ShowShare2() {
-    if (eng::Prefs::GetString("PopStatus") != "PopOFF") {
+    if (saved::PopStatus.get() != "PopOFF") {
         AdInfo::CustomEvent("_PopON_Skip_SharePROMO2");
         return;
     }
@@ -301,7 +305,8 @@ void AdManager::ShowShare2() {
 // ---- banners ----
 
 void AdManager::ShowBan() {
-    if (scene() != "GAME_Ludo" && scene() != "GAME_Snake" && scene() != "SNAKE_Shop") return;
+    if (activeScene() != scene::GAME_Ludo && activeScene() != scene::GAME_Snake && activeScene() != scene::SNAKE_Shop)
+        return;
     if (banAd)
         banAd.show();
     else

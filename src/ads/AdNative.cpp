@@ -1,6 +1,8 @@
 #include "AdNative.h"
 #include "AdInfo.h"
 #include "AdManager.h"
+#include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
 #include "engagement/Rate/RateManager.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Url.h"
@@ -18,7 +20,7 @@ void AdNative::PopOn() { AdInfo::SetStringTo("PopON"); }
 void AdNative::start() { ShowPrivacyUI(); }
 
 void AdNative::ShowPrivacyUI() {
-    if (eng::Prefs::GetInt("npa", -1) == -1) {
+    if (saved::npa.get() == -1) {
         // Nothing moves on, the loader's countdown included, until the player answers.
         if (UIPrivacy) UIPrivacy->setActive(true);
         eng::engine().clock.timeScale = 0;
@@ -30,7 +32,7 @@ void AdNative::ShowPrivacyUI() {
 }
 
 void AdNative::ShowNativeAd() {
-    if (eng::engine().activeScene() == "Splash_HOME") {
+    if (eng::engine().activeScene() == scene::Splash_HOME) {
         invoke("ShowRS", kChooserDelay);
         return;
     }
@@ -114,11 +116,11 @@ void AdNative::PrivacyLink() {
 
 void AdNative::ShowRS() {
     AdInfo::CustomEvent("_ShowRS");
-    const std::string pop = eng::Prefs::GetString("PopStatus");
-    const int closed = eng::Prefs::GetInt("RateUsClosed", 0);
-    const int feedback = eng::Prefs::GetInt("RateUsFeedback", 0);
-    const int openLink = eng::Prefs::GetInt("RateUsOpenLink", 0);
-    if (eng::Prefs::GetInt("GameStartLudo", 0) == 0 && eng::Prefs::GetInt("GameStartSnake", 0) == 0) {
+    const std::string pop = saved::PopStatus.get();
+    const int closed = saved::RateUsClosed.get();
+    const int feedback = saved::RateUsFeedback.get();
+    const int openLink = saved::RateUsOpenLink.get();
+    if (saved::GameStartLudo.get() == 0 && saved::GameStartSnake.get() == 0) {
         AdInfo::CustomToast("Game not started!");
         return;
     }

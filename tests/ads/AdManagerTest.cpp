@@ -19,7 +19,7 @@ constexpr double kFrameTolerance = 1.5 * kLongFrame;
 class AdManagerTest : public AdsTest {
 protected:
     void openLudo() {
-        open("GAME_Ludo");
+        open(scene::GAME_Ludo);
         step();
     }
     // Pauses, closes the interstitial that follows, and resumes play.
@@ -43,7 +43,7 @@ TEST_F(AdManagerTest, TheStartRoutineSpreadsItsWorkOverGameTime) {
     flags("PopOFF", "IntON");
     counters(2, 2);
     openLudo();
-    EXPECT_EQ(eng::Prefs::GetString("IntStatus"), "IntOFF");
+    EXPECT_EQ(saved::IntStatus.get(), "IntOFF");
 
     struct Moment {
         const char* what;
@@ -54,7 +54,7 @@ TEST_F(AdManagerTest, TheStartRoutineSpreadsItsWorkOverGameTime) {
         {"mediation banner", [] { return count("adRequest", "mediation", "banner") > 0; }, 2, 2},
         {"interstitial", [] { return count("adRequest", "primary", "interstitial") > 0; }, 5, 5},
         {"app-open ad", [] { return count("adRequest", "primary", "appOpen") > 0; }, 35, 35},
-        {"rate offer", [] { return eng::Prefs::GetString("PopStatus") == "PopON"; }, 175, 475},
+        {"rate offer", [] { return saved::PopStatus.get() == "PopON"; }, 175, 475},
     };
     for (auto& m : moments) {
         while (!m.came() && engine().clock.unscaledTime < 600) {
@@ -68,14 +68,14 @@ TEST_F(AdManagerTest, TheStartRoutineSpreadsItsWorkOverGameTime) {
     // The offer stops the clock; once closed the share offer follows at 355 s of game time.
     EXPECT_EQ(clockScale(), 0);
     EXPECT_TRUE(obj("panelRate").activeInHierarchy());
-    EXPECT_EQ(logged("GAME_Ludo", "_AdInt_Cache"), 1);
+    EXPECT_EQ(logged(scene::GAME_Ludo, "_AdInt_Cache"), 1);
     press("OnClose");
     EXPECT_EQ(clockScale(), 1);
-    while (eng::Prefs::GetString("PopStatus") != "PopON" && engine().clock.time < 400) step(1, kLongFrame);
+    while (saved::PopStatus.get() != "PopON" && engine().clock.time < 400) step(1, kLongFrame);
     EXPECT_NEAR(engine().clock.time, 355, kFrameTolerance);
     EXPECT_EQ(clockScale(), 0);
     EXPECT_TRUE(obj("panelShare").activeInHierarchy());
-    EXPECT_EQ(logged("GAME_Ludo", "_PopON_Skip_RateUs") + logged("GAME_Ludo", "_PopON_Skip_SharePROMO"), 0);
+    EXPECT_EQ(logged(scene::GAME_Ludo, "_PopON_Skip_RateUs") + logged(scene::GAME_Ludo, "_PopON_Skip_SharePROMO"), 0);
 }
 
 // The interstitial asked for 1.1 s after the pause button: primary first, then the mediation
@@ -101,20 +101,20 @@ TEST_F(AdManagerTest, ThePauseInterstitialComesFromThePrimaryThenTheMediationNet
         fill("mediation", AdFormat::Interstitial, c.mediation);
         openLudo();
         advance(7);
-        EXPECT_EQ(logged("GAME_Ludo", "_AdIntMAX_Cache"), c.primary ? 0 : 1) << c.event;
+        EXPECT_EQ(logged(scene::GAME_Ludo, "_AdIntMAX_Cache"), c.primary ? 0 : 1) << c.event;
         press("Pause");
         advance(1.0f);
-        EXPECT_EQ(logged("GAME_Ludo", c.event), 0) << "asked for before 1.1 s";
+        EXPECT_EQ(logged(scene::GAME_Ludo, c.event), 0) << "asked for before 1.1 s";
         advance(0.2f);
-        EXPECT_EQ(logged("GAME_Ludo", c.event), 1) << c.event;
-        EXPECT_EQ(eng::Prefs::GetString("IntStatus"), "IntON") << c.event;
+        EXPECT_EQ(logged(scene::GAME_Ludo, c.event), 1) << c.event;
+        EXPECT_EQ(saved::IntStatus.get(), "IntON") << c.event;
         EXPECT_EQ(AdNetwork::fullScreenOnScreen(), c.shownBy != nullptr) << c.event;
         if (c.shownBy) {
             EXPECT_EQ(count("adShow", c.shownBy, "interstitial"), 1u) << c.event;
             press("__ad__/Close");
             step();
             EXPECT_FALSE(AdNetwork::fullScreenOnScreen()) << c.event;
-            EXPECT_EQ(eng::Prefs::GetString("IntStatus"), "IntOFF") << c.event;
+            EXPECT_EQ(saved::IntStatus.get(), "IntOFF") << c.event;
         }
         AdInfo::MedAdsStatus = "ON";
         TearDown();
@@ -133,20 +133,20 @@ TEST_F(AdManagerTest, NoFillHoldsBackTheAppOpenAdUntilPlayResumes) {
     ASSERT_EQ(count("adRequest", "primary", "appOpen"), 1u);
     press("Pause");
     advance(1.5f);
-    ASSERT_EQ(logged("GAME_Ludo", "_AdShowInt_NoFill"), 1);
+    ASSERT_EQ(logged(scene::GAME_Ludo, "_AdShowInt_NoFill"), 1);
     advance(30);
     toBackgroundAndBack();
-    EXPECT_EQ(eng::Prefs::GetString("IntStatus"), "IntON");
-    EXPECT_EQ(logged("GAME_Ludo", "_AdShowAppOpen"), 0);
+    EXPECT_EQ(saved::IntStatus.get(), "IntON");
+    EXPECT_EQ(logged(scene::GAME_Ludo, "_AdShowAppOpen"), 0);
     EXPECT_FALSE(AdNetwork::fullScreenOnScreen());
 
     press("Pause_Resume");
     advance(0.3f);
-    EXPECT_EQ(eng::Prefs::GetString("IntStatus"), "IntOFF");
+    EXPECT_EQ(saved::IntStatus.get(), "IntOFF");
     advance(5.5f);  // the banners come back 5.2 s after the resume
     ASSERT_NE(find("__ad_primary_banner__"), nullptr);
     toBackgroundAndBack();
-    EXPECT_EQ(logged("GAME_Ludo", "_AdShowAppOpen"), 1);
+    EXPECT_EQ(logged(scene::GAME_Ludo, "_AdShowAppOpen"), 1);
     EXPECT_TRUE(AdNetwork::fullScreenOnScreen());
     EXPECT_EQ(clockScale(), 0);
     EXPECT_EQ(find("__ad_primary_banner__"), nullptr);
@@ -161,7 +161,7 @@ TEST_F(AdManagerTest, NoFillHoldsBackTheAppOpenAdUntilPlayResumes) {
     EXPECT_NE(find("__ad_primary_banner__"), nullptr);
     // The next return has no ad left to show until the next caching moment.
     toBackgroundAndBack();
-    EXPECT_EQ(logged("GAME_Ludo", "_AdShowAppOpen"), 1);
+    EXPECT_EQ(logged(scene::GAME_Ludo, "_AdShowAppOpen"), 1);
 }
 
 // Loaded only after two matches of each game; shown on a return to the app while "IntOFF" and
@@ -184,15 +184,15 @@ TEST_F(AdManagerTest, TheAppOpenAdGate) {
         SetUp();
         counters(c.ludo, c.snake);
         openLudo();  // the match start raises the Ludo count by one: set it back
-        eng::Prefs::SetInt("GameStartLudo", c.ludo);
+        saved::GameStartLudo.set(c.ludo);
         advance(34.9f);
         EXPECT_EQ(count("adRequest", "primary", "appOpen"), 0u);
         advance(1);
         EXPECT_EQ(count("adRequest", "primary", "appOpen"), c.loads ? 1u : 0u) << c.ludo << c.snake;
         eng::UtcClock::advance(c.hoursLater * 3600);
-        eng::Prefs::SetString("IntStatus", c.intStatus);
+        saved::IntStatus.set(c.intStatus);
         toBackgroundAndBack();
-        EXPECT_EQ(logged("GAME_Ludo", "_AdShowAppOpen"), c.shows ? 1 : 0) << c.hoursLater << c.intStatus;
+        EXPECT_EQ(logged(scene::GAME_Ludo, "_AdShowAppOpen"), c.shows ? 1 : 0) << c.hoursLater << c.intStatus;
         EXPECT_EQ(AdNetwork::fullScreenOnScreen(), c.shows) << c.hoursLater << c.intStatus;
         TearDown();
     }
@@ -209,9 +209,9 @@ TEST_F(AdManagerTest, AnExpiredAppOpenAdIsReplacedAtTheNextCachingMoment) {
     EXPECT_EQ(count("adRequest", "primary", "appOpen"), 1u);
     advance(2);
     EXPECT_EQ(count("adRequest", "primary", "appOpen"), 2u);
-    eng::Prefs::SetString("IntStatus", "IntOFF");
+    saved::IntStatus.set("IntOFF");
     toBackgroundAndBack();
-    EXPECT_EQ(logged("GAME_Ludo", "_AdShowAppOpen"), 1);
+    EXPECT_EQ(logged(scene::GAME_Ludo, "_AdShowAppOpen"), 1);
 }
 
 // Each offer reads "PopStatus" first; a shown one raises it and stops the clock.
@@ -237,16 +237,16 @@ TEST_F(AdManagerTest, OffersWaitForNoPanelAndTheRateCounters) {
     for (const auto& c : cases) {
         SetUp();
         openLudo();
-        eng::Prefs::SetString("PopStatus", c.pop);
-        eng::Prefs::SetInt("RateUsClosed", c.closed);
-        eng::Prefs::SetInt("RateUsFeedback", c.feedback);
-        eng::Prefs::SetInt("RateUsOpenLink", c.openLink);
-        const size_t before = eventsIn("GAME_Ludo").size();
+        saved::PopStatus.set(c.pop);
+        saved::RateUsClosed.set(c.closed);
+        saved::RateUsFeedback.set(c.feedback);
+        saved::RateUsOpenLink.set(c.openLink);
+        const size_t before = eventsIn(scene::GAME_Ludo).size();
         (ads().*c.offer)();
-        auto after = eventsIn("GAME_Ludo");
+        auto after = eventsIn(scene::GAME_Ludo);
         std::vector<std::string> sent(after.begin() + long(before), after.end());
         EXPECT_EQ(sent, c.event ? std::vector<std::string>{c.event} : std::vector<std::string>{}) << c.pop << c.closed;
-        EXPECT_EQ(eng::Prefs::GetString("PopStatus"), c.panel ? "PopON" : c.pop) << c.pop << c.closed;
+        EXPECT_EQ(saved::PopStatus.get(), c.panel ? "PopON" : c.pop) << c.pop << c.closed;
         EXPECT_EQ(clockScale(), c.panel ? 0 : 1) << c.pop << c.closed;
         for (const char* panel : {"panelRate", "panelShare"})
             EXPECT_EQ(obj(panel).activeInHierarchy(), c.panel && std::string(c.panel) == panel) << c.event;
@@ -257,19 +257,19 @@ TEST_F(AdManagerTest, OffersWaitForNoPanelAndTheRateCounters) {
 // The controller handles the back key once in its life: "_Back" and the second share promo.
 TEST_F(AdManagerTest, OnlyTheFirstBackPressCounts) {
     openLudo();
-    eng::Prefs::SetString("PopStatus", "PopOFF");
+    saved::PopStatus.set("PopOFF");
     pressBack();
-    EXPECT_EQ(logged("GAME_Ludo", "_Back"), 1);
+    EXPECT_EQ(logged(scene::GAME_Ludo, "_Back"), 1);
     EXPECT_TRUE(obj("panelShare").activeInHierarchy());
-    EXPECT_EQ(eng::Prefs::GetString("PopStatus"), "PopON");
+    EXPECT_EQ(saved::PopStatus.get(), "PopON");
     EXPECT_EQ(clockScale(), 0);
     EXPECT_EQ(ads().BackClick, 2);
     press("CloseShare");
-    EXPECT_EQ(eng::Prefs::GetString("PopStatus"), "PopOFF");
+    EXPECT_EQ(saved::PopStatus.get(), "PopOFF");
     EXPECT_EQ(clockScale(), 1);
     pressBack();
-    EXPECT_EQ(logged("GAME_Ludo", "_Back"), 1);
-    EXPECT_EQ(eng::Prefs::GetString("PopStatus"), "PopOFF");
+    EXPECT_EQ(logged(scene::GAME_Ludo, "_Back"), 1);
+    EXPECT_EQ(saved::PopStatus.get(), "PopOFF");
     EXPECT_EQ(clockScale(), 1);
 }
 
@@ -288,8 +288,8 @@ TEST_F(AdManagerTest, ReleaseTwiceDestroysEachAdOnceAndStopsEverything) {
     const size_t requestsBefore = requests("adRequest").size();
     advance(200);
     EXPECT_EQ(requests("adRequest").size(), requestsBefore);
-    EXPECT_EQ(logged("GAME_Ludo", "_PopON_Skip_RateUs"), 0);
-    engine().loadScene("Splash_HOME");
+    EXPECT_EQ(logged(scene::GAME_Ludo, "_PopON_Skip_RateUs"), 0);
+    engine().loadScene(scene::Splash_HOME);
     step(2);
     EXPECT_EQ(count("adDestroy", "primary", "banner"), 1u);
     EXPECT_EQ(count("adDestroy", "mediation", "banner"), 1u);
@@ -306,10 +306,10 @@ TEST_F(AdManagerTest, LateAnswersAfterTheScreenIsGoneChangeNothing) {
     openLudo();
     advance(36);
     ASSERT_EQ(count("adRequest", "primary", "appOpen"), 1u);
-    engine().loadScene("Splash_HOME");
+    engine().loadScene(scene::Splash_HOME);
     step(2);
     advance(70);
-    EXPECT_EQ(logged("GAME_Ludo", "_AdIntMAX_Cache") + logged("Splash_HOME", "_AdIntMAX_Cache"), 0);
+    EXPECT_EQ(logged(scene::GAME_Ludo, "_AdIntMAX_Cache") + logged(scene::Splash_HOME, "_AdIntMAX_Cache"), 0);
     EXPECT_EQ(count("adRequest", "mediation", "interstitial"), 0u);
     EXPECT_EQ(find("__ad_primary_banner__"), nullptr);
     EXPECT_EQ(find("__ad_mediation_banner__"), nullptr);
@@ -324,19 +324,19 @@ TEST_F(AdManagerTest, EveryPrimaryRequestCarriesTheConsentAnswer) {
     } cases[] = {{-1, "0"}, {0, "0"}, {1, "1"}};
     for (const auto& c : cases) {
         SetUp();
-        if (c.npa >= 0) eng::Prefs::SetInt("npa", c.npa);
+        if (c.npa >= 0) saved::npa.set(c.npa);
         counters(2, 2);
         openLudo();
         advance(36);
-        open("HOME");
+        open(scene::HOME);
         step(2);
-        open("MENU_Snake");
+        open(scene::MENU_Snake);
         advance(1);
         const auto primary = requests("adRequest", "primary");
         std::set<std::string> formats;
         for (const Json& r : primary) {
             formats.insert(r["format"].get<std::string>());
-            EXPECT_EQ(r["extras"].value("npa", "missing"), c.sent) << r.dump();
+            EXPECT_EQ(r["extras"].value(saved::npa.name, "missing"), c.sent) << r.dump();
         }
         // The menu's native ad waits for an answer to the consent prompt.
         std::set<std::string> expected{"banner", "interstitial", "appOpen", "rect"};
@@ -349,7 +349,7 @@ TEST_F(AdManagerTest, EveryPrimaryRequestCarriesTheConsentAnswer) {
 // Each loader asks the shared controller to start the networks and analytics; only the first
 // request of each kind in a run reaches its SDK. The mediation key goes nowhere it can be read.
 TEST_F(AdManagerTest, NetworksStartOncePerRunAndTheMediationKeyStaysSecret) {
-    for (const char* loader : {"Splash_HOME", "Splash_MenuLudo", "Splash_MenuSnake", "Splash_HOME"}) {
+    for (const char* loader : {scene::Splash_HOME, scene::Splash_MenuLudo, scene::Splash_MenuSnake, scene::Splash_HOME}) {
         open(loader);
         step(2);
     }
@@ -372,11 +372,11 @@ TEST_F(AdManagerTest, NetworksStartOncePerRunAndTheMediationKeyStaysSecret) {
 
 TEST_F(AdManagerTest, AFailedAnalyticsCheckIsLoggedAndReported) {
     eng::Analytics::dependencyStatus = "UnavailableMissing";
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     step(3);
     eng::Analytics::dependencyStatus = "Available";
     EXPECT_TRUE(logged("Could not resolve all dependencies: UnavailableMissing"));
-    EXPECT_EQ(logged("Splash_HOME", "_InitFailed_FA"), 1);
+    EXPECT_EQ(logged(scene::Splash_HOME, "_InitFailed_FA"), 1);
 }
 
 }  // namespace

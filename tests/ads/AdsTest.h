@@ -10,6 +10,8 @@
 #include "platform/services/Outbox.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/storage/Prefs.h"
+#include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
 #include "support/GameTest.h"
 
 namespace ads_test {
@@ -50,12 +52,12 @@ protected:
         return std::count(all.begin(), all.end(), suffix);
     }
     static void flags(const std::string& pop, const std::string& intStatus) {
-        eng::Prefs::SetString("PopStatus", pop);
-        eng::Prefs::SetString("IntStatus", intStatus);
+        saved::PopStatus.set(pop);
+        saved::IntStatus.set(intStatus);
     }
     static void counters(int ludo, int snake) {
-        eng::Prefs::SetInt("GameStartLudo", ludo);
-        eng::Prefs::SetInt("GameStartSnake", snake);
+        saved::GameStartLudo.set(ludo);
+        saved::GameStartSnake.set(snake);
     }
     static void fill(const char* network, AdFormat f, bool on, double latency = AdNetwork::kDefaultLatency) {
         AdNetwork::byName(network)->configure(f, on, latency);

@@ -45,9 +45,9 @@ TEST_F(BannerTest, EachScreenShowsItsBanners) {
         const char* medAds;
         bool primary, mediation;
     } cases[] = {
-        {"GAME_Ludo", "ON", true, true},   {"GAME_Ludo", "OFF", true, false},
-        {"GAME_Snake", "ON", true, true},  {"GAME_Snake", "OFF", true, false},
-        {"SNAKE_Shop", "ON", true, false}, {"SNAKE_Shop", "OFF", true, false},
+        {scene::GAME_Ludo, "ON", true, true},   {scene::GAME_Ludo, "OFF", true, false},
+        {scene::GAME_Snake, "ON", true, true},  {scene::GAME_Snake, "OFF", true, false},
+        {scene::SNAKE_Shop, "ON", true, false}, {scene::SNAKE_Shop, "OFF", true, false},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -73,17 +73,17 @@ TEST_F(BannerTest, EachScreenShowsItsBanners) {
 // The Snakes & Ladders match is reached by pressing through its two setup pages, and starts
 // before any banner exists (hiding none stops nothing).
 TEST_F(BannerTest, NoBannerLiesOnAControl) {
-    for (const char* scene : {"GAME_Ludo", "SNAKE_Shop", "HOME", "MENU_Ludo"}) {
+    for (const char* scene : {scene::GAME_Ludo, scene::SNAKE_Shop, scene::HOME, scene::MENU_Ludo}) {
         SetUp();
-        eng::Prefs::SetInt("npa", 0);
+        saved::npa.set(0);
         open(scene);
         advance(3);
         ASSERT_TRUE(find("__ad_primary_banner__") || find("__ad_primary_rect__")) << scene;
         EXPECT_EQ(coveredControls(), std::set<std::string>{}) << scene;
         TearDown();
     }
-    eng::Prefs::SetInt("npa", 0);
-    open("GAME_Snake");
+    saved::npa.set(0);
+    open(scene::GAME_Snake);
     step();
     press("SubmitGame");
     press("btnStart");
@@ -96,7 +96,7 @@ TEST_F(BannerTest, NoBannerLiesOnAControl) {
     EXPECT_EQ(coveredControls(), std::set<std::string>{}) << "match";
 
     SetUp();
-    open("GAME_Snake");
+    open(scene::GAME_Snake);
     advance(3);
     EXPECT_EQ(coveredControls(), std::set<std::string>{}) << "seat page";
     press("SubmitGame");
@@ -107,21 +107,21 @@ TEST_F(BannerTest, NoBannerLiesOnAControl) {
 // The menu banner: loaded at the top when the menu starts, "_Back" for the first back press
 // only, and gone before the next screen starts when the player leaves by a game card.
 TEST_F(BannerTest, TheMenuBannerLivesAsLongAsItsMenu) {
-    eng::Prefs::SetInt("npa", 0);
-    open("HOME");
+    saved::npa.set(0);
+    open(scene::HOME);
     advance(1);
-    EXPECT_EQ(logged("HOME", "_AdRect_Loaded"), 1);
+    EXPECT_EQ(logged(scene::HOME, "_AdRect_Loaded"), 1);
     eng::GameObject* rect = find("__ad_primary_rect__");
     ASSERT_NE(rect, nullptr);
     press(*rect->child("Ad"));
     step();
-    EXPECT_EQ(logged("HOME", "_AdRect_Opened"), 1);
+    EXPECT_EQ(logged(scene::HOME, "_AdRect_Opened"), 1);
     pressBack();
     pressBack();
-    EXPECT_EQ(logged("HOME", "_Back"), 1);
+    EXPECT_EQ(logged(scene::HOME, "_Back"), 1);
     EXPECT_EQ(comp<AdMenu>().BackClick, 2);
-    press("MENU_Ludo");
-    EXPECT_EQ(scene(), "Splash_MenuLudo");
+    press(scene::MENU_Ludo);
+    EXPECT_EQ(scene(), scene::Splash_MenuLudo);
     EXPECT_EQ(count("adDestroy", "primary", "rect"), 1u);
     EXPECT_EQ(find("__ad_primary_rect__"), nullptr);
 }

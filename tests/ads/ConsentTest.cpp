@@ -25,7 +25,7 @@ TEST_F(ConsentTest, TheFirstRunAsksBeforeTheCountdownRuns) {
     } answers[] = {{"UserAccept", 0, "_Privacy_Accept_PA0"}, {"UserCancel", 1, "_Privacy_Cancel_NPA1"}};
     for (const auto& a : answers) {
         SetUp();
-        open("Splash_HOME");
+        open(scene::Splash_HOME);
         step();
         ASSERT_TRUE(shown("UIPrivacy"));
         EXPECT_EQ(clockScale(), 0);
@@ -34,15 +34,15 @@ TEST_F(ConsentTest, TheFirstRunAsksBeforeTheCountdownRuns) {
         EXPECT_FLOAT_EQ(loader().currentTime, held);
         EXPECT_EQ(obj("showTimer").get<eng::UIText>()->text, "5");
         EXPECT_FALSE(shown("continueButton"));
-        EXPECT_EQ(eventsIn("Splash_HOME"), std::vector<std::string>{""});
+        EXPECT_EQ(eventsIn(scene::Splash_HOME), std::vector<std::string>{""});
 
         press(a.button);
-        EXPECT_EQ(eng::Prefs::GetInt("npa", -1), a.npa) << a.button;
+        EXPECT_EQ(saved::npa.get(), a.npa) << a.button;
         EXPECT_FALSE(shown("UIPrivacy"));
         EXPECT_EQ(clockScale(), 1);
         advance(0.6f);
         // On a new install the chooser finds no match played: its toast is silent.
-        EXPECT_EQ(eventsIn("Splash_HOME"), (std::vector<std::string>{"", a.event, "_ShowRS"})) << a.button;
+        EXPECT_EQ(eventsIn(scene::Splash_HOME), (std::vector<std::string>{"", a.event, "_ShowRS"})) << a.button;
         EXPECT_EQ(requests("toast").size(), 0u);
         EXPECT_EQ(requests("adRequest", "primary", "native").size(), 0u);
         advance(3.5f);
@@ -52,33 +52,33 @@ TEST_F(ConsentTest, TheFirstRunAsksBeforeTheCountdownRuns) {
 }
 
 TEST_F(ConsentTest, ThePrivacyLinkOpensThePolicyPage) {
-    open("Splash_HOME");
+    open(scene::Splash_HOME);
     step();
     press("PrivacyLink");
     ASSERT_EQ(requests("url").size(), 1u);
     EXPECT_EQ(requests("url")[0]["url"], AdInfo::privacy);
-    EXPECT_EQ(logged("Splash_HOME", "_Privacy_OpenLink"), 1);
+    EXPECT_EQ(logged(scene::Splash_HOME, "_Privacy_OpenLink"), 1);
     EXPECT_TRUE(shown("UIPrivacy"));
 }
 
 // The home screen's shield opens the same question; answering it changes the consent and
 // nothing else: no chooser, no native ad, the clock never stopped.
 TEST_F(ConsentTest, TheHomeScreenAsksAgainWhenThePlayerWants) {
-    eng::Prefs::SetInt("npa", 0);
-    open("HOME");
+    saved::npa.set(0);
+    open(scene::HOME);
     advance(1);  // the menu banner has come
     EXPECT_FALSE(shown("UIPrivacy"));
     press("ShowPrivacyUI");
     EXPECT_TRUE(shown("UIPrivacy"));
     EXPECT_EQ(clockScale(), 1);
     press("UserCancel");
-    EXPECT_EQ(eng::Prefs::GetInt("npa", -1), 1);
+    EXPECT_EQ(saved::npa.get(), 1);
     EXPECT_FALSE(shown("UIPrivacy"));
     advance(1);
     press("ShowPrivacyUI");
     press("UserAccept");
-    EXPECT_EQ(eng::Prefs::GetInt("npa", -1), 0);
-    EXPECT_EQ(eventsIn("HOME"), (std::vector<std::string>{"", "_AdRect_Loaded", "_Privacy_OpenUI", "_Privacy_Cancel_NPA1",
+    EXPECT_EQ(saved::npa.get(), 0);
+    EXPECT_EQ(eventsIn(scene::HOME), (std::vector<std::string>{"", "_AdRect_Loaded", "_Privacy_OpenUI", "_Privacy_Cancel_NPA1",
                                                           "_Privacy_OpenUI", "_Privacy_Accept_PA0"}));
     EXPECT_EQ(requests("adRequest", "primary", "native").size(), 0u);
 }
@@ -98,16 +98,16 @@ TEST_F(ConsentTest, TheChooserPicksTheRatePanelOrTheSecondSharePromo) {
     auto panelOf = [](const std::string& chosen) { return chosen == "_Rate" ? "panelRate" : "panelShare"; };
     for (const auto& c : cases) {
         SetUp();
-        eng::Prefs::SetInt("npa", 1);
-        eng::Prefs::SetInt("RateUsClosed", c.closed);
-        eng::Prefs::SetInt("RateUsFeedback", c.feedback);
-        eng::Prefs::SetInt("RateUsOpenLink", c.openLink);
+        saved::npa.set(1);
+        saved::RateUsClosed.set(c.closed);
+        saved::RateUsFeedback.set(c.feedback);
+        saved::RateUsOpenLink.set(c.openLink);
         counters(c.ludo, c.snake);
-        open("Splash_HOME");
+        open(scene::Splash_HOME);
         step();
-        eng::Prefs::SetString("PopStatus", c.pop);  // a panel opened after the screen was made
+        saved::PopStatus.set(c.pop);  // a panel opened after the screen was made
         advance(0.4f);
-        EXPECT_EQ(logged("Splash_HOME", "_ShowRS"), 0);
+        EXPECT_EQ(logged(scene::Splash_HOME, "_ShowRS"), 0);
         advance(0.2f);
         std::vector<std::string> expected{"", "_ShowRS"};
         // The panel logs its own showing, then the chooser its choice.
@@ -115,8 +115,8 @@ TEST_F(ConsentTest, TheChooserPicksTheRatePanelOrTheSecondSharePromo) {
         if (c.chosen) expected.push_back(c.chosen);
         for (const char* panel : {"panelRate", "panelShare"})
             EXPECT_EQ(shown(panel), c.chosen && std::string(panelOf(c.chosen)) == panel) << c.closed << c.pop;
-        EXPECT_EQ(eventsIn("Splash_HOME"), expected) << c.closed << c.feedback << c.openLink << c.pop;
-        EXPECT_EQ(eng::Prefs::GetString("PopStatus"), c.chosen ? "PopON" : c.pop);
+        EXPECT_EQ(eventsIn(scene::Splash_HOME), expected) << c.closed << c.feedback << c.openLink << c.pop;
+        EXPECT_EQ(saved::PopStatus.get(), c.chosen ? "PopON" : c.pop);
         EXPECT_EQ(clockScale(), c.chosen ? 0 : 1);
         TearDown();
     }
@@ -126,13 +126,13 @@ TEST_F(ConsentTest, TheChooserPicksTheRatePanelOrTheSecondSharePromo) {
 // (a press on the headline is a click on the ad); with none, the card stays hidden and the
 // chooser runs.
 TEST_F(ConsentTest, TheNativeAdFillsItsCardOrGivesWayToTheChooser) {
-    eng::Prefs::SetInt("npa", 0);
-    open("MENU_Snake");
+    saved::npa.set(0);
+    open(scene::MENU_Snake);
     step();
     ASSERT_EQ(requests("adRequest", "primary", "native").size(), 1u);
     EXPECT_FALSE(shown("UINative"));
     // The answer is handed to the main thread at the start of a frame; that frame fills the card.
-    ASSERT_TRUE(runUntil([&] { return logged("MENU_Snake", "_AdNative_Loaded") == 1; }, 2));
+    ASSERT_TRUE(runUntil([&] { return logged(scene::MENU_Snake, "_AdNative_Loaded") == 1; }, 2));
     EXPECT_FALSE(comp<AdNative>().nativeLoaded);
     EXPECT_TRUE(shown("UINative"));
     const eng::NativeAssets* ad = comp<AdNative>().nativeAd.native();
@@ -147,16 +147,16 @@ TEST_F(ConsentTest, TheNativeAdFillsItsCardOrGivesWayToTheChooser) {
     EXPECT_TRUE(logged("Test ad clicked: native"));
 
     SetUp();
-    eng::Prefs::SetInt("npa", 0);
+    saved::npa.set(0);
     counters(1, 0);
     fill("primary", AdFormat::Native, false);
-    open("MENU_Snake");
+    open(scene::MENU_Snake);
     advance(0.6f);
     EXPECT_FALSE(shown("UINative"));
-    EXPECT_EQ(logged("MENU_Snake", "_ShowRS"), 0);
+    EXPECT_EQ(logged(scene::MENU_Snake, "_ShowRS"), 0);
     advance(0.5f);
-    EXPECT_EQ(logged("MENU_Snake", "_ShowRS"), 1);
-    EXPECT_EQ(logged("MENU_Snake", "_Rate"), 1);
+    EXPECT_EQ(logged(scene::MENU_Snake, "_ShowRS"), 1);
+    EXPECT_EQ(logged(scene::MENU_Snake, "_Rate"), 1);
     EXPECT_TRUE(shown("panelRate"));
 }
 

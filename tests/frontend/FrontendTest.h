@@ -5,6 +5,8 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/Prefs.h"
+#include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
 #include "support/GameTest.h"
 
 namespace testing_support {
@@ -15,7 +17,7 @@ protected:
     // loader's countdown (its own tests are in tests/ads).
     void SetUp() override {
         GameTest::SetUp();
-        eng::Prefs::SetInt("npa", 0);
+        saved::npa.set(0);
     }
     // Plays recorded since the last call.
     std::vector<eng::SoundPlay> plays() { return eng::SoundLog::take(); }
