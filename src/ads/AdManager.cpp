@@ -269,37 +269,37 @@ void AdManager::DestroyAppOpen() {
 
 // ---- offers ----
 
-void AdManager::ShowRate() {
-    if (saved::PopStatus.get() != "PopOFF") {
-        AdInfo::CustomEvent("_PopON_Skip_RateUs");
-        return;
-    }
-    if (saved::RateUsFeedback.get() != 0 || saved::RateUsOpenLink.get() != 0 ||
-        saved::RateUsClosed.get() > 2)
-        return;
-    RateManager::ShowRateUI();
-    PopOn();
+namespace {
+
+// An offer waits for no panel to be open; otherwise it says why it was skipped.
+bool noPanelOpen(const char* skipped) {
+    if (saved::PopStatus.get() == "PopOFF") return true;
+    AdInfo::CustomEvent(skipped);
+    return false;
+}
+
+// The panel stays up with the clock stopped until the player closes it.
+void offer(void (*showPanel)()) {
+    showPanel();
+    AdManager::PopOn();
     stopClock();
+}
+
+}  // namespace
+
+void AdManager::ShowRate() {
+    if (!noPanelOpen("_PopON_Skip_RateUs")) return;
+    // A player who rated, wrote to us or closed the panel three times is not asked again.
+    if (saved::RateUsFeedback.get() != 0 || saved::RateUsOpenLink.get() != 0 || saved::RateUsClosed.get() > 2) return;
+    offer(RateManager::ShowRateUI);
 }
 
 void AdManager::ShowShare() {
-    if (saved::PopStatus.get() != "PopOFF") {
-        AdInfo::CustomEvent("_PopON_Skip_SharePROMO");
-        return;
-    }
-    RateManager::ShowShareUI();
-    PopOn();
-    stopClock();
+    if (noPanelOpen("_PopON_Skip_SharePROMO")) offer(RateManager::ShowShareUI);
 }
 
 void AdManager::ShowShare2() {
-    if (saved::PopStatus.get() != "PopOFF") {
-        AdInfo::CustomEvent("_PopON_Skip_SharePROMO2");
-        return;
-    }
-    RateManager::ShowShareUI2();
-    PopOn();
-    stopClock();
+    if (noPanelOpen("_PopON_Skip_SharePROMO2")) offer(RateManager::ShowShareUI2);
 }
 
 // ---- banners ----

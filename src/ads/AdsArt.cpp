@@ -27,9 +27,9 @@ art::Shape shield(Vec2 c, float h) {
 }
 
 void tick(art::Painter& p, Vec2 c, float h, eng::Color colour) {
-    p.draw(art::polyline({{c.x - h * 0.2f, c.y}, {c.x - h * 0.04f, c.y + h * 0.16f}, {c.x + h * 0.22f, c.y - h * 0.14f}},
-                         h * 0.1f),
-           colour);
+    const std::vector<Vec2> stroke{
+        {c.x - h * 0.2f, c.y}, {c.x - h * 0.04f, c.y + h * 0.16f}, {c.x + h * 0.22f, c.y - h * 0.14f}};
+    p.draw(art::polyline(stroke, h * 0.1f), colour);
 }
 
 Image privacyButton() {

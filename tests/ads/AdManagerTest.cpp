@@ -349,7 +349,8 @@ TEST_F(AdManagerTest, EveryPrimaryRequestCarriesTheConsentAnswer) {
 // Each loader asks the shared controller to start the networks and analytics; only the first
 // request of each kind in a run reaches its SDK. The mediation key goes nowhere it can be read.
 TEST_F(AdManagerTest, NetworksStartOncePerRunAndTheMediationKeyStaysSecret) {
-    for (const char* loader : {scene::Splash_HOME, scene::Splash_MenuLudo, scene::Splash_MenuSnake, scene::Splash_HOME}) {
+    for (const char* loader :
+         {scene::Splash_HOME, scene::Splash_MenuLudo, scene::Splash_MenuSnake, scene::Splash_HOME}) {
         open(loader);
         step(2);
     }

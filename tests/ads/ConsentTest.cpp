@@ -78,8 +78,9 @@ TEST_F(ConsentTest, TheHomeScreenAsksAgainWhenThePlayerWants) {
     press("ShowPrivacyUI");
     press("UserAccept");
     EXPECT_EQ(saved::npa.get(), 0);
-    EXPECT_EQ(eventsIn(scene::HOME), (std::vector<std::string>{"", "_AdRect_Loaded", "_Privacy_OpenUI", "_Privacy_Cancel_NPA1",
-                                                          "_Privacy_OpenUI", "_Privacy_Accept_PA0"}));
+    EXPECT_EQ(eventsIn(scene::HOME),
+              (std::vector<std::string>{"", "_AdRect_Loaded", "_Privacy_OpenUI", "_Privacy_Cancel_NPA1",
+                                        "_Privacy_OpenUI", "_Privacy_Accept_PA0"}));
     EXPECT_EQ(requests("adRequest", "primary", "native").size(), 0u);
 }
 
