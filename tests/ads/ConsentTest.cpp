@@ -12,6 +12,13 @@ namespace {
 class ConsentTest : public AdsTest {
 protected:
     bool shown(const std::string& name) { return obj(name).activeInHierarchy(); }
+    // The loader's events of the ads and the prompts; those of the launch services are theirs.
+    std::vector<std::string> eventsIn(const std::string& screen) {
+        std::vector<std::string> own;
+        for (const std::string& e : AdsTest::eventsIn(screen))
+            if (e.rfind("_Notification", 0) != 0 && e.rfind("_FCM", 0) != 0) own.push_back(e);
+        return own;
+    }
     frontend::CountdownLoaderBase& loader() { return *engine().findObjectOfType<frontend::CountdownLoaderBase>(); }
 };
 

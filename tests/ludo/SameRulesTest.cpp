@@ -25,6 +25,7 @@ TEST_P(SameRules, TheScreenAndTheRulesPlayTheSameMatch) {
 
     std::vector<Turn> screen;
     for (int turns = 0; turns < 4000 && !gm().UIGameOver->activeSelf(); ++turns) {
+        if (closeOffers()) continue;
         if (gm().UIWinAds->activeSelf()) {
             tap("WinAdsContinue");
             continue;
