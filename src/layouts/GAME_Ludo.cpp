@@ -3,11 +3,14 @@
 #include "EngagementPanels.h"
 #include "Kit.h"
 #include "audio/SoundSets.h"
+#include "frontend/SetupArt.h"
 #include "ludo/Families.h"
 #include "ludo/GameManager.h"
+#include "ludo/LudoComputer.h"
 #include "ludo/LudoBoard.h"
 #include "ludo/MainMenu.h"
 #include "ludo/Pulse.h"
+#include "ludo/SeatSettings.h"
 #include "ludo/TokenCode.h"
 #include "platform/art/Palette.h"
 
@@ -63,6 +66,9 @@ void buildPlates(GameManager& gm, int players) {
         kit::label(&plate, "Label", kTurn[c], {left ? 0.36f : -0.36f, -0.01f, 0}, 0.23f, {1, 1, 1, 1}, 3);
         // Seats nobody plays stay off the screen.
         plate.setActive(inPlay(c, players));
+        // A computer colour wears the computer's chip on the outer end of its plate's name.
+        if (seatLevel(c))
+            kit::sprite(&plate, "Computer", frontend::setupSprite::kComputer, {left ? 0.36f : -0.36f, 0.44f, 0}, 3, 0.78f);
         gm.DicePos[c] = &kit::node(&root, "DicePos" + name, board::dicePlace(c));
         GameObject& crown = kit::sprite(&root, "Win" + name, "ludo/crown", board::yardCentre(c) + Vec3{0, 0.15f, 0}, 9);
         kit::label(&crown, "Label", "WINNER", {0, -0.55f, 0}, 0.32f, {1, 1, 1, 1}, 10);
@@ -70,7 +76,7 @@ void buildPlates(GameManager& gm, int players) {
     }
 }
 
-void buildTokens(GameManager& gm) {
+void buildTokens(GameManager& gm, const LudoComputer& computer) {
     GameObject& root = kit::node(nullptr, "Tokens");
     for (int k = 0; k < kTokens; ++k) {
         const int c = colourOf(k);
@@ -82,7 +88,9 @@ void buildTokens(GameManager& gm) {
         area.detectOverlaps = true;
         auto& button = t.add<eng::Button>();
         button.interactable = false;  // nothing to choose before the first roll
-        button.addListener([&gm, k] { gm.move(k); });
+        button.addListener([&gm, &computer, k] {
+            if (!computer.playsNow()) gm.move(k);
+        });
         addTokenCode(t, k);
         GameObject& ring = kit::sprite(&t, tokenName(k) + "_Border", "ludo/highlight", {}, 4);
         ring.add<Pulse>().amount = 0.12f;
@@ -92,12 +100,14 @@ void buildTokens(GameManager& gm) {
     }
 }
 
-void buildDice(GameManager& gm) {
+void buildDice(GameManager& gm, const LudoComputer& computer) {
     GameObject& dice = kit::node(nullptr, "diceRoll", board::dicePlace(Red));
     GameObject& b = kit::sprite(&dice, "DiceRollButton", "ludo/dice_idle", {}, 6);
     b.add<eng::TouchArea>().size = {0.66f, 0.66f};
     auto& button = b.add<eng::Button>();
-    button.addListener([&gm] { gm.DiceRoll(); });
+    button.addListener([&gm, &computer] {
+        if (!computer.playsNow()) gm.DiceRoll();
+    });
     b.add<Pulse>().amount = 0.06f;
     for (int f = 0; f < 6; ++f)
         gm.diceFace[f] = &kit::sprite(&dice, "dice" + std::to_string(f + 1) + "_Roll", "ludo/dice" + std::to_string(f + 1),
@@ -158,9 +168,12 @@ void GAME_Ludo() {
     audio::addLudoSoundSet();
     GameManager& gm = kit::node(nullptr, "GameManager").add<GameManager>();
     buildBoard(gm);
+    // A person's finger is for a person's turn only.
+    LudoComputer& computer = kit::node(nullptr, "LudoComputer").add<LudoComputer>();
+    computer.game = &gm;
     buildPlates(gm, playerCount(MainMenu::howManyPlayers));
-    buildTokens(gm);
-    buildDice(gm);
+    buildTokens(gm, computer);
+    buildDice(gm, computer);
     buildPanels(gm);
 }
 
