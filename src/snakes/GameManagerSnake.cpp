@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Rig.h"
+#include "platform/input/Pointer.h"
 
 namespace {
 constexpr int kFaceChanges = 10;
@@ -95,13 +96,18 @@ void GameManagerSnake::lateUpdate() {
     gameObject().localRotation = 0;
     if (dieRenderer) dieRenderer->setEnabled(true);
 
+    // While a panel is up (or on its way) the die holds: neither a person's tap nor a computer
+    // seat may spend the turn without a roll. Letting the wait end there cost a turn for every
+    // pause, and a computer's turns ran out one after the other behind the panel.
+    if (saved::PopStatus.get() != "PopOFF") return;
     // A computer seat rolls on the first waiting frame of its turn (within the second of
     // _checkTime in any steady frame loop); tying it to that second alone would stall the turn
-    // after a frame of a second or more.
-    bool roll = Players[index]->isAi || eng::engine().input.pointerUp();
+    // after a frame of a second or more. A person rolls with a tap that lands on no button and
+    // no panel: the tap on pause, resume, rate or share is that button's alone.
+    auto& input = eng::engine().input;
+    bool roll = Players[index]->isAi || (input.pointerUp() && !eng::Pointer::releaseTaken());
     if (!roll) return;
     DiceTime = false;
-    if (saved::PopStatus.get() != "PopOFF") return;  // the piece hands the turn on
     Rolling = true;
     startRoutine(rotateRoll());
     SetRoll();

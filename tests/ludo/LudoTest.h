@@ -38,16 +38,16 @@ protected:
         step();
     }
 
-    // Presses the dice with the roll rigged, then waits out the 0.7 s until the offer.
+    // Clicks the dice with the roll rigged, then waits out the 0.7 s until the offer.
     void roll(int d) {
         eng::Rig::set("ludo", {d});
-        tap("DiceRollButton");
+        click("DiceRollButton");
         advance(0.75f);
     }
 
-    // Presses token k's button and waits until its move has ended.
+    // Clicks token k where it is drawn and waits until its move has ended.
     void moveToken(int k) {
-        tap(gm().token[k]);
+        click(gm().token[k]);
         GameObject* t = gm().token[k];
         runUntil([t] { return !eng::Tween::running(*t); }, 5);
         step();

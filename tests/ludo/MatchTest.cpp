@@ -35,7 +35,7 @@ TEST_P(LudoMatch, PlaysToTheGameOverPanel) {
     int turns = 0;
     for (; turns < 3000 && !gm().UIGameOver->activeSelf(); ++turns) {
         if (gm().UIWinAds->activeSelf()) {
-            tap("WinAdsContinue");
+            click("WinAdsContinue");
             continue;
         }
         // Between turns, and after the last one until its panel opens.
@@ -49,6 +49,8 @@ TEST_P(LudoMatch, PlaysToTheGameOverPanel) {
         std::array<bool, 4> offered;
         for (int i = 0; i < 4; ++i) steps[i] = gm().Steps[tok(c, i)];
         roll(chooseRoll(steps));
+        // A colour that finished just before this roll gets its win panel over the offer.
+        if (gm().UIWinAds->activeSelf()) click("WinAdsContinue");
         for (int i = 0; i < 4; ++i) offered[i] = highlighted(tok(c, i));
         if (int i = chooseToken(steps, offered); i >= 0) moveToken(tok(c, i));
     }

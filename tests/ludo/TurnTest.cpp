@@ -4,6 +4,7 @@
 #include "ludo/Families.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
 
 namespace ludo_test {
 namespace {
@@ -223,6 +224,24 @@ TEST_F(LudoTest, UnriggedRollsAreOneToSix) {
     }
     EXPECT_EQ(seen[0], 0);
     for (int v = 1; v <= 6; ++v) EXPECT_GT(seen[v], 0) << v;
+}
+
+// The dice of a run go on from match to match instead of every match replaying the first
+// one's; the same seed and the same presses give the same whole run again.
+TEST_F(LudoTest, EachMatchOfARunRollsAfreshAndTheSeedRepeatsTheRun) {
+    auto firstRolls = [&] {
+        eng::RandomSource::seed(7);
+        std::vector<int> faces;
+        for (int match = 0; match < 8; ++match) {
+            openMatch(4);
+            click("DiceRollButton");
+            faces.push_back(gm().selectDiceNumAn);
+        }
+        return faces;
+    };
+    const auto run = firstRolls();
+    EXPECT_NE(std::count(run.begin(), run.end(), run[0]), long(run.size())) << "every match rolled the same first";
+    EXPECT_EQ(firstRolls(), run);
 }
 
 }  // namespace

@@ -65,19 +65,23 @@ TEST_F(SnakeMatchTest, ClimbOntoTheGoalNeverPassesTheTurnTwice) {
     EXPECT_EQ(gm().Index(), 2);
 }
 
-// A tap while the pop-up flag is up ends the wait without a roll; the last number decides who
-// waits next.
-TEST_F(SnakeMatchTest, AWaitEndedWithoutARollPassesByTheLastNumber) {
+// While the pop-up flag is up (a panel open or on its way) the die holds: a tap neither rolls
+// nor spends the turn, whatever the last number was, and the same seat rolls once it is down.
+TEST_F(SnakeMatchTest, AWaitHoldsWhileThePopUpFlagIsUp) {
     for (int face : {5, 6}) {
         startMatch(3);
         roll(face);
         int seat = gm().Index();
         AdInfo::SetStringTo("PopON");
         release();
-        step();  // the piece of the turn hands it on in the frame after
-        EXPECT_EQ(gm().Index(), face == 6 ? seat : seat + 1) << "after a " << face;
-        EXPECT_FALSE(gm().Rolling);
+        step();
+        EXPECT_EQ(gm().Index(), seat) << "after a " << face;
+        EXPECT_TRUE(waiting());
         EXPECT_EQ(piece(0).PlayerPos, face);
+        AdInfo::SetStringTo("PopOFF");
+        release();
+        EXPECT_TRUE(gm().Rolling) << "after a " << face;
+        EXPECT_EQ(gm().Index(), seat);
     }
 }
 

@@ -79,6 +79,23 @@ void GameTest::tap(GameObject* o) {
 
 void GameTest::tap(const std::string& nameOrPath) { tap(&obj(nameOrPath)); }
 
+void GameTest::click(GameObject* o) {
+    if (!o) {
+        ADD_FAILURE() << "click on a missing object";
+        return;
+    }
+    clickAt(eng::Pointer::screenCentre(*o));
+}
+
+void GameTest::click(const std::string& nameOrPath) { click(&obj(nameOrPath)); }
+
+void GameTest::clickAt(eng::Vec2 screen) {
+    Engine::get().input.queuePointer(true, screen);
+    step();
+    Engine::get().input.queuePointer(false, screen);
+    step();
+}
+
 void GameTest::pressBack() {
     Engine::get().input.queueBack();
     step();

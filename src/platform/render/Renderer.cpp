@@ -145,9 +145,9 @@ void Renderer::render() {
 void Renderer::drawSprite(const SpriteRenderer& r) {
     if (!r.sprite || r.color.a <= 0) return;
     const GameObject& o = r.gameObject();
-    Vec3 s = o.lossyScale();
+    Vec3 s = o.drawnScale();
     float k = map_.worldPixels;
-    Quad q{map_.world(o.position()), r.sprite->worldWidth() * s.x * k,
+    Quad q{map_.world(o.drawnPosition()), r.sprite->worldWidth() * s.x * k,
            r.sprite->worldHeight() * s.y * k, -o.rotation()};
     if (r.flipX) q.w = -q.w;
     drawQuad(textureOf(r.sprite), q, r.color);
@@ -156,8 +156,8 @@ void Renderer::drawSprite(const SpriteRenderer& r) {
 void Renderer::drawTextMesh(const TextMesh& t) {
     if (t.text.empty() || t.color.a <= 0) return;
     const GameObject& o = t.gameObject();
-    float px = t.characterSize * std::fabs(o.lossyScale().y) * map_.worldPixels / kLineHeightPerEm;
-    drawLines(t.text, pixelSize(px), t.bold, t.color, map_.world(o.position()), 0,
+    float px = t.characterSize * std::fabs(o.drawnScale().y) * map_.worldPixels / kLineHeightPerEm;
+    drawLines(t.text, pixelSize(px), t.bold, t.color, map_.world(o.drawnPosition()), 0,
               int(t.alignment), -o.rotation(), 0);
 }
 
