@@ -11,7 +11,9 @@
 #include "ludo/MainMenu.h"
 #include "ludo/Pulse.h"
 #include "ludo/SeatSettings.h"
+#include "ludo/Standings.h"
 #include "ludo/TokenCode.h"
+#include "ludo/TokenStacks.h"
 #include "platform/art/Palette.h"
 
 namespace layouts {
@@ -127,6 +129,26 @@ GameObject& panel(GameObject& canvas, const std::string& name, float height, con
     return p;
 }
 
+// The finishing order's lines on a panel, from `top` down: place, the colour's token, its name.
+Standings& standings(GameObject& panel, GameManager& gm, float top, int lines) {
+    GameObject& list = kit::node(&panel, "Standings");
+    auto& s = list.add<Standings>();
+    s.gm = &gm;
+    for (int i = 0; i < lines; ++i) {
+        GameObject& row = kit::node(&list, "Place" + std::to_string(i + 1), {0, top - 50.f * float(i), 0});
+        auto& place = kit::text(row, "Place", "", {-95, 0, 0}, {110, 44}, 28, art::Palette::inkSoft);
+        place.alignment = eng::UIText::Align::Right;
+        place.shadow = false;
+        kit::image(row, "Token", "ludo/token_red", {-10, 0, 0}, {42, 42});
+        auto& name = kit::text(row, "Name", "", {85, 0, 0}, {130, 44}, 28, kInk);
+        name.alignment = eng::UIText::Align::Left;
+        name.bold = true;
+        name.shadow = false;
+        s.rows.push_back(&row);
+    }
+    return s;
+}
+
 void buildPanels(GameManager& gm) {
     GameObject& canvas = kit::canvas();
     const eng::Vec3 top{0, board::platePlace(Blue).y * 86.4f, 0};
@@ -137,20 +159,24 @@ void buildPanels(GameManager& gm) {
     kit::button(pause, "Pause_Home", "ui/button_orange", {0, -95, 0}, {260, 96}, "HOME", [&gm] { gm.Pause_Home(); });
     gm.UIPause = &pause;
 
-    GameObject& over = panel(canvas, "UIGameOver", 480, "GAME OVER", 115);
-    kit::image(over, "Crown", "ludo/crown", {0, 200, 0}, {130, 130});
-    auto& note = kit::text(over, "Note", "Well played, everyone!", {0, 62, 0}, {400, 40}, 26, art::Palette::inkSoft);
-    note.shadow = false;
-    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -30, 0}, {260, 96}, "RETRY", [&gm] { gm.GameOver_Retry(); });
-    kit::button(over, "GameOver_Home", "ui/button_orange", {0, -135, 0}, {260, 96}, "HOME", [&gm] { gm.GameOver_Home(); });
+    GameObject& over = panel(canvas, "UIGameOver", 640, "GAME OVER", 215);
+    kit::image(over, "Crown", "ludo/crown", {0, 310, 0}, {130, 130});
+    auto& winner = kit::text(over, "Winner", "", {0, 160, 0}, {400, 56}, 40, kInk);
+    winner.bold = true;
+    winner.shadow = false;
+    auto& overOrder = standings(over, gm, 95, 4);
+    overOrder.headline = &winner;
+    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -150, 0}, {260, 96}, "RETRY", [&gm] { gm.GameOver_Retry(); });
+    kit::button(over, "GameOver_Home", "ui/button_orange", {0, -255, 0}, {260, 96}, "HOME", [&gm] { gm.GameOver_Home(); });
     gm.UIGameOver = &over;
 
-    GameObject& win = panel(canvas, "UIWinAds", 440, "WINNER!", 100);
-    kit::image(win, "Crown", "ludo/crown", {0, 185, 0}, {130, 130});
-    auto& message = kit::text(win, "winMessage", "", {0, 30, 0}, {400, 60}, 38, art::Palette::goldDeep);
+    GameObject& win = panel(canvas, "UIWinAds", 520, "WINNER!", 150);
+    kit::image(win, "Crown", "ludo/crown", {0, 245, 0}, {130, 130});
+    auto& message = kit::text(win, "winMessage", "", {0, 85, 0}, {400, 60}, 38, art::Palette::goldInk);
     message.bold = true;
     message.shadow = false;
-    kit::button(win, "WinAdsContinue", "ui/button_green", {0, -100, 0}, {260, 96}, "CONTINUE",
+    standings(win, gm, 20, 2).everyone = false;
+    kit::button(win, "WinAdsContinue", "ui/button_green", {0, -165, 0}, {260, 96}, "CONTINUE",
                 [&gm] { gm.WinAdsContinue(); });
     gm.UIWinAds = &win;
     gm.winMessage = &message;
@@ -175,6 +201,9 @@ void GAME_Ludo() {
     buildTokens(gm, computer);
     buildDice(gm, computer);
     buildPanels(gm);
+    auto& stacks = gm.gameObject().add<TokenStacks>();
+    stacks.gm = &gm;
+    stacks.cell = board::kCell;
 }
 
 }  // namespace layouts

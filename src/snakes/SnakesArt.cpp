@@ -637,6 +637,7 @@ void loadArt() {
     add("snakes/plinth3", [=] { return plinth(hex(0xD98C4A)); }, 100);
     add("snakes/plinth4", [=] { return plinth(hex(0x7FB6E8)); }, 100);
     add("snakes/panel", [=] { return art::panel(460, 430); }, 100);
+    add("snakes/shade", [=] { return Image(5, 8, 0xFFFFFFFF); }, 0.8f);
     for (int b = 0; b < kBoardCount; ++b) add(boardSprite(b), [b] { return board(b); }, kBoardPpu);
 }
 
