@@ -159,15 +159,15 @@ void buildPanels(GameManager& gm) {
     kit::button(pause, "Pause_Home", "ui/button_orange", {0, -95, 0}, {260, 96}, "HOME", [&gm] { gm.Pause_Home(); });
     gm.UIPause = &pause;
 
-    GameObject& over = panel(canvas, "UIGameOver", 640, "GAME OVER", 215);
-    kit::image(over, "Crown", "ludo/crown", {0, 310, 0}, {130, 130});
-    auto& winner = kit::text(over, "Winner", "", {0, 160, 0}, {400, 56}, 40, kInk);
+    GameObject& over = panel(canvas, "UIGameOver", 680, "GAME OVER", 228);
+    kit::image(over, "Crown", "ludo/crown", {0, 330, 0}, {130, 130});
+    auto& winner = kit::text(over, "Winner", "", {0, 168, 0}, {400, 56}, 40, kInk);
     winner.bold = true;
     winner.shadow = false;
-    auto& overOrder = standings(over, gm, 95, 4);
+    auto& overOrder = standings(over, gm, 105, 4);
     overOrder.headline = &winner;
-    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -150, 0}, {260, 96}, "RETRY", [&gm] { gm.GameOver_Retry(); });
-    kit::button(over, "GameOver_Home", "ui/button_orange", {0, -255, 0}, {260, 96}, "HOME", [&gm] { gm.GameOver_Home(); });
+    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -118, 0}, {250, 84}, "RETRY", [&gm] { gm.GameOver_Retry(); });
+    kit::button(over, "GameOver_Home", "ui/button_orange", {0, -212, 0}, {250, 84}, "HOME", [&gm] { gm.GameOver_Home(); });
     gm.UIGameOver = &over;
 
     GameObject& win = panel(canvas, "UIWinAds", 520, "WINNER!", 150);
