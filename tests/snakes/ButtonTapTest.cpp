@@ -1,6 +1,7 @@
 // The match's own buttons (pause, resume, rate, share) and the panels take their taps: such a
 // tap never rolls and never passes a turn, while a tap on the board still rolls.
 #include <gtest/gtest.h>
+#include <utility>
 #include "SnakeMatchTest.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rig.h"
@@ -12,9 +13,13 @@ bool rolled(GameManagerSnake& g) { return g.Rolling || !g.DiceTime; }
 
 TEST_F(SnakeMatchTest, ATapThatAButtonTakesNeitherRollsNorPassesTheTurn) {
     startMatch(2);
-    for (const char* button : {"hideButtonRate", "hideButtonShare"}) {
+    // The rate and share offers, each opened, tapped on and closed again by its own buttons.
+    for (auto [button, close] : {std::pair{"hideButtonRate", "OnClose"}, std::pair{"hideButtonShare", "CloseShare"}}) {
         click(button);
         EXPECT_FALSE(rolled(gm())) << button;
+        release();  // on the board, under the offer's dimming
+        click(close);
+        EXPECT_FALSE(rolled(gm())) << close;
         EXPECT_EQ(gm().Index(), 0) << button;
     }
 
