@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <utility>
 #include "SnakeMatchTest.h"
+#include "frontend/SceneNames.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rig.h"
 
@@ -88,9 +89,9 @@ TEST_F(SnakeMatchTest, EachMatchOfARunRollsAfreshAndTheSeedRepeatsTheRun) {
     auto run = [&] {
         eng::RandomSource::seed(7);
         std::vector<std::vector<int>> matches;
-        open("GAME_Snake");
+        open(scene::GAME_Snake);
         matches.push_back(oneMatch());
-        open("GAME_Snake");  // the scene reopened
+        open(scene::GAME_Snake);  // the scene reopened
         matches.push_back(oneMatch());
         click("hideButtonPause");  // and restarted from the pause panel
         advance(1.5f);
