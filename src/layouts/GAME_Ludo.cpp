@@ -4,6 +4,7 @@
 #include "Kit.h"
 #include "audio/SoundSets.h"
 #include "frontend/SetupArt.h"
+#include "ludo/DiceTumble.h"
 #include "ludo/Families.h"
 #include "ludo/GameManager.h"
 #include "ludo/LudoComputer.h"
@@ -64,8 +65,10 @@ void buildPlates(GameManager& gm, int players) {
         gm.active[c] = &glow;
         GameObject& plate = kit::sprite(&root, "Plate" + name, "ludo/plate_" + std::string(kColourLower[c]), at, 2);
         const bool left = board::dicePlace(c).x < at.x;
-        // The name keeps to the half of the plate the dice leaves free ("YELLOW" is the widest).
-        kit::label(&plate, "Label", kTurn[c], {left ? 0.36f : -0.36f, -0.01f, 0}, 0.23f, {1, 1, 1, 1}, 3);
+        // The name keeps to the half of the plate the dice leaves free ("YELLOW" is the widest);
+        // dark on the light yellow plate, white on the deeper three.
+        kit::label(&plate, "Label", kTurn[c], {left ? 0.36f : -0.36f, -0.01f, 0}, 0.23f,
+                   c == Yellow ? kInk : eng::Color{1, 1, 1, 1}, 3);
         // Seats nobody plays stay off the screen.
         plate.setActive(inPlay(c, players));
         // A computer colour wears the computer's chip on the outer end of its plate's name.
@@ -73,7 +76,9 @@ void buildPlates(GameManager& gm, int players) {
             kit::sprite(&plate, "Computer", frontend::setupSprite::kComputer, {left ? 0.36f : -0.36f, 0.44f, 0}, 3, 0.78f);
         gm.DicePos[c] = &kit::node(&root, "DicePos" + name, board::dicePlace(c));
         GameObject& crown = kit::sprite(&root, "Win" + name, "ludo/crown", board::yardCentre(c) + Vec3{0, 0.15f, 0}, 9);
-        kit::label(&crown, "Label", "WINNER", {0, -0.55f, 0}, 0.32f, {1, 1, 1, 1}, 10);
+        GameObject& band = kit::sprite(&crown, "Band", "ludo/winner_band", {0, -0.56f, 0}, 9);
+        band.localScale = {1 / crown.lossyScale().x, 1 / crown.lossyScale().y, 1};
+        kit::label(&crown, "Label", "WINNER", {0, -0.56f, 0}, 0.26f, {1, 1, 1, 1}, 10);
         gm.Win[c] = &crown;
     }
 }
@@ -116,6 +121,12 @@ void buildDice(GameManager& gm, const LudoComputer& computer) {
                                       {}, 7);
     gm.diceRoll = &dice;
     gm.DiceRollButton = &button;
+    GameObject& tumble = kit::sprite(&dice, "Tumble", "ludo/dice1", {}, 8);
+    tumble.setActive(false);
+    auto& tumbling = dice.add<DiceTumble>();
+    tumbling.gm = &gm;
+    tumbling.tumble = &tumble;
+    for (int f = 1; f <= 6; ++f) tumbling.faces.push_back(eng::Sprites::get("ludo/dice" + std::to_string(f)));
 }
 
 GameObject& panel(GameObject& canvas, const std::string& name, float height, const std::string& title, float titleY) {
@@ -188,7 +199,7 @@ void buildPanels(GameManager& gm) {
 }  // namespace
 
 void GAME_Ludo() {
-    kit::camera();
+    kit::camera(art::hex(0x14386E));  // the backdrop's edge, for the bars of a wide window
     kit::sprite(nullptr, "Backdrop", "ludo/backdrop", {0, 0, 0}, -10, 6.25f);
     audio::addSingletons();
     audio::addLudoSoundSet();

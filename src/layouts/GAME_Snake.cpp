@@ -12,6 +12,7 @@
 #include "frontend/SceneNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Sprite.h"
+#include "snakes/BlankDie.h"
 #include "snakes/CameraShake.h"
 #include "snakes/EndScreen.h"
 #include "snakes/GameManagerSnake.h"
@@ -143,10 +144,11 @@ void GAME_Snake() {
     GameObject& icon = kit::sprite(&root, "PlayerIcon", snakes::characterSprite(0), {-2.32f, 3.45f, 0}, Hud + 1,
                                    0.54f);
 
-    // The star counter on the board's top right corner, where the stars fly.
-    kit::sprite(&root, "StarCounter", "snakes/counter", {2.0f, 2.74f, 0}, Hud, 1.05f);
-    kit::sprite(&root, "StarIcon", "snakes/star_big", {1.65f, 2.72f, 0}, Hud + 1, 0.42f);
-    auto& starLabel = kit::label(&root, "starLabel", "0", {2.17f, 2.72f, 0}, 0.26f, {1, 1, 1, 1}, Hud + 2);
+    // The star counter, where the stars fly.
+    // Above the board's top edge (2.65), so it covers no square; right of the podium's last place.
+    kit::sprite(&root, "StarCounter", "snakes/counter", {2.36f, 3.02f, 0}, Hud, 0.98f);
+    kit::sprite(&root, "StarIcon", "snakes/star_big", {2.05f, 3.01f, 0}, Hud + 1, 0.38f);
+    auto& starLabel = kit::label(&root, "starLabel", "0", {2.5f, 3.0f, 0}, 0.26f, {1, 1, 1, 1}, Hud + 2);
 
     GameObject& starTemplate = kit::sprite(&root, "_starObj", "snakes/star", {0, 0, 0}, Flying, 0.3f);
     starTemplate.add<Star>();
@@ -168,8 +170,9 @@ void GAME_Snake() {
     shareBtn.add<OpenPrompt>().kind = OpenPrompt::Kind::Share;
 
     // The die: its object carries the match controller.
-    GameObject& die = kit::sprite(&root, "Dice", "snakes/die6", {0, -1.9f, 0}, Die, 0.56f);
+    GameObject& die = kit::sprite(&root, "Dice", "snakes/die0", {0, -1.9f, 0}, Die, 0.56f);
     auto& gm = die.add<GameManagerSnake>();
+    die.add<BlankDie>().blank = eng::Sprites::get("snakes/die0");
     auto& endSound = die.add<eng::AudioSource>();
     endSound.clip = eng::Clips::get(audio::clip::kWin);
 

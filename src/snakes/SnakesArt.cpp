@@ -195,7 +195,8 @@ Image board(int b) {
         Shape cell = art::roundRect(x + 1.5f, y + 1.5f, kCellPx - 3, kCellPx - 3, 7);
         p.draw(cell, Fill::vertical(y, art::lighten(base, 0.25f), y + kCellPx, art::darken(base, 0.04f)));
         p.highlight(cell, 4, withAlpha(Palette::white, 0.5f));
-        drawNumber(p, k, {x + kCellPx * 0.3f + (k > 9 ? 4 : 0), y + 13}, 13, withAlpha(th.ink, 0.85f));
+        // Big and dark enough to read in the corner of a square on a small window (360 x 576).
+        drawNumber(p, k, {x + kCellPx * 0.28f + (k > 9 ? 6 : 0), y + 15}, 21, art::darken(th.ink, 0.25f));
     }
     // The goal gets a golden square with a star.
     {
@@ -204,7 +205,7 @@ Image board(int b) {
         p.draw(cell, Fill::radial(g, kCellPx * 0.7f, hex(0xFFF1B0), Palette::gold));
         p.draw(art::star({g.x, g.y + 6}, 20, 9), Palette::goldDeep);
         p.draw(art::star({g.x, g.y + 5}, 17, 7.5f), hex(0xFFF8E0));
-        drawNumber(p, kSquares, {g.x - 8, g.y - 23}, 13, art::darken(Palette::goldDeep, 0.3f));
+        drawNumber(p, kSquares, {g.x, g.y - 21}, 19, art::darken(Palette::goldDeep, 0.45f));
     }
     const auto& jumps = boardJumps(b);
     int n = 0;
@@ -618,7 +619,7 @@ const char* characterName(int n) { return n >= 0 && n < kCharacterCount ? kFaces
 void loadArt() {
     for (int n = 0; n < kCharacterCount; ++n) add(characterSprite(n), [=] { return character(n); }, kPiecePpu);
     for (int n = 0; n < kBackgroundCount; ++n) add(backgroundSprite(n), [=] { return background(n); }, kPiecePpu);
-    for (int f = 1; f <= 6; ++f) add("snakes/die" + std::to_string(f), [=] { return art::dice(f, 112); }, 200);
+    for (int f = 0; f <= 6; ++f) add("snakes/die" + std::to_string(f), [=] { return art::dice(f, 112); }, 200);
     add("snakes/star", [=] { return art::star(56); }, 56 / 0.3f);
     add("snakes/star_big", [=] { return art::star(84); }, 200);
     add("snakes/marker", [=] { return ring(200, Palette::gold, 9); }, 200 / 0.62f);
