@@ -3,6 +3,7 @@
 #include <string>
 #include "BoardTables.h"
 #include "PlayerInfo.h"
+#include "Rules.h"
 #include "ads/AdInfo.h"
 #include "audio/SoundManagerSnake.h"
 #include "engagement/Share/OxShare.h"
@@ -56,16 +57,15 @@ void GameManagerSnake::Index(int value) {
         }
     }
     SortPlayer(current->PlayerPos);
-    if (number == 6) value -= 1;
-    index = value < playerCount ? value : 0;
+    index = snakes::seatAsked(value, number, playerCount);
     NextTurn();
 }
 
 void GameManagerSnake::NextTurn() {
     if (Players.empty()) return;
-    // The end-of-match check leaves an unfinished seat; the bound only guards against a loop.
-    for (int tries = 0; Players[index]->finish && tries < int(Players.size()); ++tries)
-        index = index + 1 < playerCount ? index + 1 : 0;
+    std::vector<bool> finished;
+    for (PlayerInfo* p : Players) finished.push_back(p && p->finish);
+    index = snakes::firstUnfinished(index, playerCount, finished);
     _checkTime = float(eng::engine().clock.time) + 1;
     DiceTime = true;
     PlayerInfo* current = Players[index];
@@ -134,7 +134,7 @@ void GameManagerSnake::SetNumber() {
 void GameManagerSnake::SetMove() {
     PlayerInfo* current = Players[index];
     pos = current->PlayerPos;
-    if (current->PlayerPos + Number <= squareCount()) current->PlayerPos += Number;
+    current->PlayerPos = snakes::squareAfterRoll(current->PlayerPos, Number, squareCount());
     current->NextMove();
     invoke("sort", 0.3f);
     if (dieRenderer) dieRenderer->setEnabled(false);
