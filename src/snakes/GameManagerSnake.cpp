@@ -105,7 +105,7 @@ void GameManagerSnake::lateUpdate() {
     Rolling = true;
     startRoutine(rotateRoll());
     SetRoll();
-    playSound(5);
+    playSound(snake_clip::Dice);
 }
 
 eng::Routine GameManagerSnake::rotateRoll() {
@@ -140,7 +140,7 @@ void GameManagerSnake::SetMove() {
     if (dieRenderer) dieRenderer->setEnabled(false);
     Rolling = false;
     if (Number == 6) {
-        if (auto* s = SoundManagerSnake::current()) s->PlaySounds(3, 2);
+        if (auto* s = SoundManagerSnake::current()) s->PlaySounds(snake_clip::SixChime, snake_clip::SixCheer);
         int k = stars_.range(1, 4);
         for (int i = 0; i < k; ++i) invoke("CreateStar", i / 5.f);
     }
