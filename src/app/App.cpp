@@ -9,8 +9,9 @@
 #include <iostream>
 #include <random>
 #include "CommandLine.h"
-#include "ludo/LudoBoard.h"
+#include "frontend/AppIcon.h"
 #include "layouts/Scenes.h"
+#include "ludo/LudoBoard.h"
 #include "ludo/Simulator.h"
 #include "platform/automation/Automation.h"
 #include "platform/backend/Backend.h"
@@ -135,6 +136,7 @@ int run(int argc, const char* const* argv) {
         eng::Prefs::close();
         return 1;
     }
+    backend->setIcon(frontend::appIcon(64));
     // Headless runs record what the game asks of the phone; a player's run acts on it.
     if (!s.automation) eng::Services::useDesktop();
     eng::Engine& engine = eng::Engine::get();

@@ -104,6 +104,13 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
         ->check(check([](const std::string& v) { int n; return parseMatches(v, n); },
                       "expected a whole number from 1 to 100000000"));
     cli.add_flag("--version", s.version, "Print the version and exit");
+    cli.footer(R"(
+Data folder: $XDG_DATA_HOME/ludo-snakes/ (else ~/.local/share/ludo-snakes/) holds the saved
+settings, the analytics log and the screenshot, unless --data-dir names another.
+In the window: the mouse is the finger, Esc or Backspace the back key, F11 full screen.
+Files: the ad settings come from $LS_CONFIG (a file, or a folder with ads.json) when set, else
+from share/ludo-snakes/ads.json beside an installed game, else from the source tree; the fonts
+from $LS_FONTS when set, else /usr/share/fonts/truetype/dejavu.)");
 }
 
 std::string oneLine(std::string text) {

@@ -5,6 +5,7 @@
 #include <regex>
 #include <nlohmann/json.hpp>
 #include "../Log.h"
+#include "../../storage/InstallDir.h"
 
 namespace eng {
 
@@ -35,6 +36,8 @@ std::string AdSettings::defaultPath() {
         if (std::filesystem::is_directory(env, ec)) return (std::filesystem::path(env) / "ads.json").string();
         return env;
     }
+    // An installed game reads its own copy; a build reads the source tree's.
+    if (std::string installed = installedFile("ads.json"); !installed.empty()) return installed;
     return LS_SOURCE_DIR "/config/ads.json";
 }
 
