@@ -31,8 +31,8 @@ namespace {
 volatile std::sig_atomic_t g_stop = 0;
 int g_devNull = -1;
 
-// SIGTERM and SIGINT end the run through the normal close. Under automation the driver is
-// blocked reading commands: standard input becomes empty, which ends the session.
+// SIGTERM and SIGINT end the run through the normal close. Under automation the driver checks
+// the flag between frames; blocked reading commands, it finds standard input empty instead.
 void onStopSignal(int) {
     g_stop = 1;
     if (g_devNull >= 0) dup2(g_devNull, STDIN_FILENO);
@@ -91,7 +91,9 @@ void automationSession(eng::Backend& backend, const Settings& s) {
     options.fps = s.fps;
     options.backend = &backend;
     options.close = normalClose;
-    eng::Automation(std::cin, replies, options).run();
+    eng::Automation driver(std::cin, replies, options);
+    driver.stopWhen([] { return g_stop != 0; });
+    driver.run();
 }
 
 }  // namespace

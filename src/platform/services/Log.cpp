@@ -1,12 +1,15 @@
 #include "Log.h"
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include "OutsideText.h"
 
 namespace eng {
 
 namespace {
 std::vector<LogLine> g_all;
 size_t g_taken = 0;
+std::set<std::string> g_said;  // texts of warningOnce already written
 }  // namespace
 
 const char* levelName(LogLevel l) {
@@ -20,7 +23,12 @@ const char* levelName(LogLevel l) {
 
 void Log::write(LogLevel level, const std::string& text) {
     g_all.push_back({level, text});
-    if (toStderr) std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
+    // One call, one line: text from outside (a path, a launch value) cannot start a line of its own.
+    if (toStderr) std::fprintf(stderr, "[%s] %s\n", levelName(level), printable(text, text.size()).c_str());
+}
+
+void Log::warningOnce(const std::string& text) {
+    if (g_said.insert(text).second) warning(text);
 }
 
 std::vector<LogLine> Log::take() {
@@ -37,6 +45,7 @@ bool Log::contains(const std::string& text) {
 
 void Log::clear() {
     g_all.clear();
+    g_said.clear();
     g_taken = 0;
 }
 

@@ -19,6 +19,8 @@ public:
     static void warning(const std::string& text) { write(LogLevel::Warning, text); }
     static void error(const std::string& text) { write(LogLevel::Error, text); }
     static void write(LogLevel level, const std::string& text);
+    // A warning that a per-frame path may hit again and again: only its first time is written.
+    static void warningOnce(const std::string& text);
     // Lines since the last call.
     static std::vector<LogLine> take();
     // Every line kept since the start (or the last clear), for tests.

@@ -1,4 +1,5 @@
 #include "Tween.h"
+#include "../services/Log.h"
 #include <algorithm>
 #include <cmath>
 #include "../core/Engine.h"
@@ -169,7 +170,9 @@ void TweenMotion::update() {
     active = false;
     if (!onComplete.empty()) {
         GameObject* target = onCompleteTarget ? onCompleteTarget : &gameObject();
-        if (!target->destroyed()) target->sendMessage(onComplete);
+        if (!target->destroyed() && !target->sendMessage(onComplete))
+            Log::warningOnce("Tween completion '" + onComplete + "': no component of '" + pathOf(target) +
+                             "' has an operation by that name");
     }
 }
 
