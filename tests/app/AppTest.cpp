@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include "ChildProcess.h"
+#include "frontend/SavedSettings.h"
 #include "frontend/SceneNames.h"
 #include "platform/storage/StorageTestSupport.h"
 
@@ -141,7 +142,7 @@ TEST(App, AReadOnlyDataFolderStillPlaysAndKeepsOneCopy) {
             const std::vector<std::string> args{"--automation", "--render", "none", "--data-dir", dir};
             if (earlierRun) {
                 ChildProcess first(ChildProcess::game(), args);
-                first.send(json{{"cmd", "prefs"}, {"set", {{"star", 12}}}}.dump());
+                first.send(json{{"cmd", "prefs"}, {"set", {{saved::star.name, 12}}}}.dump());
                 first.readLine();
                 first.closeInput();
                 c.check(first.wait() == 0, "the writable run ends normally");
@@ -151,8 +152,8 @@ TEST(App, AReadOnlyDataFolderStillPlaysAndKeepsOneCopy) {
             game.send(json{{"cmd", "prefs"}}.dump());
             json prefs = json::parse(game.readLine(), nullptr, false);
             c.check(prefs.value("ok", false), "it started and answers: " + game.errors());
-            if (earlierRun) c.check(prefs["prefs"]["star"]["value"] == 12, "the stored stars are read");
-            game.send(json{{"cmd", "prefs"}, {"set", {{"star", 13}}}}.dump());
+            if (earlierRun) c.check(prefs["prefs"][saved::star.name]["value"] == 12, "the stored stars are read");
+            game.send(json{{"cmd", "prefs"}, {"set", {{saved::star.name, 13}}}}.dump());
             game.readLine();
             game.send(json{{"cmd", "step"}, {"frames", 200}}.dump());
             c.check(json::parse(game.readLine(), nullptr, false).value("frame", 0) == 200, "it plays");

@@ -441,8 +441,8 @@ TEST_F(AutomationTest, BadLinesGetAnErrorAndTheSessionGoesOn) {
         {R"({"cmd":"step","dt":1e9})", "argument 'dt' must be from 0 to 100000"},
         {R"({"cmd":"step","dt":1e39})", "argument 'dt' must be a finite number"},
         {R"({"cmd":"pointer","x":1e39,"y":2,"action":"click"})", "argument 'x' must be a finite number"},
-        {R"({"cmd":"prefs","set":{"star":18446744073709551615}})", "prefs value of 'star' must be a 32-bit integer"},
-        {R"({"cmd":"prefs","set":{"star":-9223372036854775809}})", "prefs value of 'star' must be a 32-bit integer"},
+        {R"({"cmd":"prefs","set":{"Probe":18446744073709551615}})", "prefs value of 'Probe' must be a 32-bit integer"},
+        {R"({"cmd":"prefs","set":{"Probe":-9223372036854775809}})", "prefs value of 'Probe' must be a 32-bit integer"},
         {R"({"cmd":"rig","game":"ludo","rolls":[18446744073709551617]})", "argument 'rolls' must be a list"},
     };
     for (const BadLine& c : cases) {

@@ -50,9 +50,9 @@ const DamageCase kDamageCases[] = {
     {"KeyNameChangedInTheTableOnly",
      [](const TempDir& d) {
          // One byte of a key name in the table's page: its index still holds the old name, which
-         // only the full check compares. Read as it is, "star" would vanish without a word.
+         // only the full check compares. Read as it is, the star balance would vanish without a word.
          std::string bytes = goodStoreBytes(d);
-         const size_t at = bytes.find("star", 4096);
+         const size_t at = bytes.find(saved::star.name, 4096);
          ASSERT_LT(at, 2u * 4096);
          bytes[at + 3] = 's';
          writeFile(d.store(), bytes);
@@ -140,15 +140,15 @@ TEST(PrefsDamage, AKeyStoredAsABlobNeverStandsInForTheRealKey) {
            "INSERT INTO prefs VALUES(CAST('star' AS BLOB), 0, 99, NULL);"
            "INSERT INTO prefs VALUES(CAST('PopStatus' AS BLOB), 1, NULL, 'PopON');");
     Prefs::open(dir.str());
-    EXPECT_EQ(Prefs::GetInt("star"), 30);
-    EXPECT_EQ(Prefs::GetString("PopStatus"), "PopOFF");
+    EXPECT_EQ(Prefs::GetInt(saved::star.name), 30);
+    EXPECT_EQ(Prefs::GetString(saved::PopStatus.name), "PopOFF");
     ASSERT_EQ(Log::all().size(), 2u);  // each ignored row is said
     EXPECT_NE(Log::all()[0].text.find("is not a text is ignored"), std::string::npos) << Log::all()[0].text;
-    Prefs::SetInt("star", 31);
+    Prefs::SetInt(saved::star.name, 31);
     Prefs::Save();
     Prefs::close();
     Prefs::open(dir.str());
-    EXPECT_EQ(Prefs::GetInt("star"), 31);
+    EXPECT_EQ(Prefs::GetInt(saved::star.name), 31);
     Prefs::resetForTests();
 }
 
