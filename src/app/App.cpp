@@ -140,7 +140,10 @@ int run(int argc, const char* const* argv) {
     }
     backend->setIcon(frontend::appIcon(64));
     // Headless runs record what the game asks of the phone; a player's run acts on it.
-    if (!s.automation) eng::Services::useDesktop();
+    if (!s.automation) {
+        eng::Services::useDesktop();
+        eng::Engine::get().recordLimit = eng::Engine::kRecordLimitPlayer;
+    }
     eng::Engine& engine = eng::Engine::get();
     // The first screen draws what it shows when it opens; the rest of the art is drawn in the
     // background once it has been up a moment, while the player looks at the loader.

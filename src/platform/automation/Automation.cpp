@@ -480,20 +480,21 @@ Json Automation::screenshot(const Json& a) {
 // ---- services ----
 
 std::function<bool()> Automation::eventWatch(const std::string& name) {
-    return [this, name] {
-        const auto& all = Analytics::all();
-        for (size_t i = std::min(eventsSeen_, all.size()); i < all.size(); ++i)
-            if (all[i].name == name) return true;
+    // Each frame looks only at the events that came since the frame before.
+    return [name, next = size_t(0)]() mutable {
+        const Recorder<AnalyticsEvent>& events = Analytics::record();
+        const size_t first = events.firstPosition();
+        for (size_t at = std::max(next, first); at < events.added(); ++at)
+            if (events.entries()[at - first].name == name) return true;
+        next = events.added();
         return false;
     };
 }
 
 Json Automation::events(const Json&) {
-    const auto& all = Analytics::all();
     Json list = Json::array();
-    for (size_t i = std::min(eventsSeen_, all.size()); i < all.size(); ++i)
-        list.push_back({{"name", all[i].name}, {"frame", all[i].frame}, {"time", all[i].time}});
-    eventsSeen_ = all.size();
+    for (const AnalyticsEvent& e : Analytics::take())
+        list.push_back({{"name", e.name}, {"frame", e.frame}, {"time", e.time}});
     return {{"events", std::move(list)}};
 }
 

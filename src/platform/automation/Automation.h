@@ -73,7 +73,7 @@ private:
     bool stopRequested() const { return stopRequested_ && stopRequested_(); }
     Json frameFields() const;
     Json press(const Json& args, bool down);
-    // Holds once the analytics service has been handed that event since this call.
+    // Holds once the analytics service has been handed that event since the last `events`.
     std::function<bool()> eventWatch(const std::string& name);
     Json close();
 
@@ -82,7 +82,6 @@ private:
     Options options_;
     std::function<bool()> stopRequested_;
     bool finished_ = false;
-    size_t eventsSeen_ = 0;  // analytics events already reported by `events`
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "Engine.h"
 #include <algorithm>
 #include <cmath>
+#include "Application.h"
 #include "../services/Log.h"
 #include "../input/Pointer.h"
 #include "../input/Overlaps.h"
@@ -34,6 +35,7 @@ void Engine::reset() {
     g_engine->statics_ = std::move(statics);
     Pointer::reset();
     Overlaps::reset();
+    Application::reset();
 }
 
 // ---- scenes ----

@@ -335,6 +335,28 @@ TEST_F(AutomationTest, EventsSinceTheLastAskAndUntilAnEvent) {
     EXPECT_EQ(send({{"cmd", "until"}, {"seconds", 0.2}, {"event", "Probe_Never"}})["error"], "timeout");
 }
 
+// What a reader takes is handed out and dropped: a driver that reads as it goes holds nothing.
+TEST_F(AutomationTest, WhatIsReadIsDropped) {
+    eng::Log::warning("a line");
+    eng::SoundLog::record({"Keeper", "probe-beep", true});
+    eng::Analytics::logEvent("Probe_Read");
+    eng::Outbox::record({{"kind", "toast"}, {"text", "Hi"}});
+    const struct {
+        const char* cmd;
+        std::function<size_t()> kept;
+    } reads[] = {
+        {"log", [] { return eng::Log::all().size(); }},
+        {"sounds", [] { return eng::SoundLog::all().size(); }},
+        {"events", [] { return eng::Analytics::all().size(); }},
+        {"outbox", [] { return eng::Outbox::all().size(); }},
+    };
+    for (const auto& r : reads) {
+        EXPECT_EQ(r.kept(), 1u) << r.cmd;
+        ok({{"cmd", r.cmd}});
+        EXPECT_EQ(r.kept(), 0u) << r.cmd;
+    }
+}
+
 TEST_F(AutomationTest, OutboxHoldsThePlatformRequestsTheGameQuitAmongThem) {
     eng::Outbox::record({{"kind", "toast"}, {"text", "Hi"}});
     engine().registerScene("Quitter", [] { Engine::get().create("Quitter").add<Quitter>(); });

@@ -1,7 +1,13 @@
 // The frame order, scene switches, persistence, timers and routines.
 #include <cmath>
 #include "EngineFixture.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Application.h"
+#include "platform/core/Rig.h"
 #include "platform/core/Routine.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Outbox.h"
+#include "platform/tween/Tween.h"
 
 using namespace engine_test;
 using eng::Engine;
@@ -157,6 +163,36 @@ TEST_F(Lifecycle, ANonFiniteFrameTimeLeavesTheClockAsItWas) {
     EXPECT_EQ(w->fired, 0);
     step(1, 0.5f);
     EXPECT_EQ(w->fired, 1);  // due 1 s after its start at 0.5 s
+}
+
+// The world owns what its run recorded and the process-wide flags: a fresh world starts clean,
+// with nothing to reset one by one.
+TEST_F(Lifecycle, AFreshWorldStartsWithEmptyRecordsAndFlags) {
+    openScene("A", [] { Engine::get().create("token"); });
+    const bool toFile = std::exchange(eng::Analytics::fileOutput, false);  // never the player's folder
+    eng::Log::warning("old");
+    eng::Log::warningOnce("said once");
+    eng::SoundLog::record({"s", "c", false});
+    eng::Analytics::logEvent("old");
+    eng::Outbox::record({{"kind", "quit"}});
+    eng::Tween::MoveTo(*engine().find("token"), {{"position", eng::Vec3{1, 0, 0}}});
+    eng::Rig::set("snakes", {6});
+    eng::Application::quit();
+    eng::Application::targetFrameRate = 30;
+    engine().recordLimit = 3;
+    Engine::reset();
+    EXPECT_TRUE(eng::Log::all().empty());
+    EXPECT_TRUE(eng::SoundLog::all().empty());
+    EXPECT_TRUE(eng::Analytics::all().empty());
+    EXPECT_TRUE(eng::Outbox::all().empty());
+    EXPECT_TRUE(eng::Tween::requests().empty());
+    EXPECT_FALSE(eng::Rig::next("snakes"));
+    EXPECT_FALSE(eng::Application::quitRequested);
+    EXPECT_EQ(eng::Application::targetFrameRate, -1);
+    EXPECT_EQ(engine().recordLimit, Engine::kRecordLimitDriven);
+    eng::Log::warningOnce("said once");
+    EXPECT_TRUE(eng::Log::contains("said once"));
+    eng::Analytics::fileOutput = toFile;
 }
 
 TEST_F(Lifecycle, SwitchingOffCancelsTimersAndRoutines) {
