@@ -149,7 +149,7 @@ TEST(CommandLine, HostileValuesAreEscapedAndShortenedInTheMessage) {
     Settings s;
     s.scene = forged;
     std::ostringstream err;
-    EXPECT_EQ(CommandLine::checkScene(s, {"HOME"}, err), 2);
+    EXPECT_EQ(CommandLine::checkScene(s, {scene::HOME}, err), 2);
     EXPECT_EQ(err.str().find("\n[error]"), std::string::npos);
     EXPECT_LT(firstLine(err.str()).size(), 400u);
 }
