@@ -16,6 +16,7 @@
 #include "ludo/TokenCode.h"
 #include "ludo/TokenStacks.h"
 #include "platform/art/Palette.h"
+#include "platform/render/Reference.h"
 
 namespace layouts {
 
@@ -88,7 +89,7 @@ void buildTokens(GameManager& gm, const LudoComputer& computer) {
     for (int k = 0; k < kTokens; ++k) {
         const int c = colourOf(k);
         GameObject& t = kit::sprite(&root, tokenName(k), "ludo/token_" + std::string(kColourLower[c]),
-                                    board::yardSpot(c, k % 4), 5);
+                                    board::yardSpot(c, k % kTokensPerColour), 5);
         auto& area = t.add<eng::TouchArea>();
         area.shape = eng::TouchArea::Shape::Circle;
         area.radius = 0.18f;
@@ -162,7 +163,7 @@ Standings& standings(GameObject& panel, GameManager& gm, float top, int lines) {
 
 void buildPanels(GameManager& gm) {
     GameObject& canvas = kit::canvas();
-    const eng::Vec3 top{0, board::platePlace(Blue).y * 86.4f, 0};
+    const eng::Vec3 top{0, board::platePlace(Blue).y * eng::reference::kPixelsPerUnit, 0};
     GameObject& pauseButton = kit::button(canvas, "Pause", "ui/icon_pause", top, {76, 76}, "", [&gm] { gm.Pause(); });
 
     GameObject& pause = panel(canvas, "UIPause", 380, "PAUSED", 105);

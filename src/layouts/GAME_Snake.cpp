@@ -11,6 +11,7 @@
 #include "engagement/OpenPrompt.h"
 #include "frontend/SceneNames.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Reference.h"
 #include "platform/render/Sprite.h"
 #include "snakes/BlankDie.h"
 #include "snakes/CameraShake.h"
@@ -23,6 +24,7 @@
 #include "snakes/RestartGame.h"
 #include "snakes/ResumeBtn.h"
 #include "snakes/RollHint.h"
+#include "snakes/Seats.h"
 #include "snakes/SnakesArt.h"
 #include "snakes/Star.h"
 
@@ -33,9 +35,9 @@ namespace {
 using eng::GameObject;
 using eng::Vec3;
 
-constexpr int kSeats = 8;
+constexpr int kSeats = snakes::kSeats;
 constexpr float kPieceWidth = 0.42f;
-constexpr float kWorldToCanvas = 86.4f;  // 864 reference pixels over the 10-unit view
+constexpr float kWorldToCanvas = eng::reference::kPixelsPerUnit;
 
 // Sorting orders of the match's world pictures, back to front.
 enum Order { Backdrop = -20, Board = 0, Pad = 5, Shade = 15, Marker = 18, PieceBack = 20, Piece = 21, Hud = 30, Die = 40, Flying = 50 };

@@ -7,6 +7,7 @@
 #include "platform/art/Palette.h"
 #include "platform/art/Shapes.h"
 #include "platform/art/UiSprites.h"
+#include "platform/render/Reference.h"
 #include "platform/render/Sprite.h"
 
 namespace ludo {
@@ -74,7 +75,7 @@ Image boardImage() {
         p.shadow(court, {0, 3}, 8, withAlpha(darken(c, 0.6f), 0.45f));
         p.draw(court, Fill::vertical(court.y0, Palette::white, court.y1, hex(0xEEEAF2)));
         p.innerShadow(court, 6, withAlpha(darken(c, 0.4f), 0.25f), {0, -1});
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < ludo::kTokensPerColour; ++i) {
             Vec2 at = boardPx(board::yardSpot(col, i));
             Shape spot = circle(at, kCellPx * 0.5f);
             p.draw(spot, Fill::radial({at.x, at.y - kCellPx * 0.1f}, kCellPx * 0.6f, lighten(c, 0.35f), c));
@@ -191,7 +192,8 @@ void add(const std::string& name, std::function<Image()> draw, float ppu = kPpu)
 
 void loadArt() {
     add("ludo/board", boardImage);
-    add("ludo/backdrop", [] { return vignette(540, 864, hex(0x2E8BC0), hex(0x14386E)); }, 86.4f);
+    add("ludo/backdrop", [] { return vignette(eng::reference::kWidth, eng::reference::kHeight, hex(0x2E8BC0), hex(0x14386E)); },
+        kPixelsPerUnit);
     for (int c = 0; c < kColours; ++c) {
         add(std::string("ludo/token_") + kColourLower[c], [c] { return token(80, Palette::ludo(c)); });
         add(std::string("ludo/plate_") + kColourLower[c], [c] { return plateImage(Palette::ludo(c), c != Yellow); });

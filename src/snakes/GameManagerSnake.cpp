@@ -3,6 +3,7 @@
 #include <string>
 #include "BoardTables.h"
 #include "PlayerInfo.h"
+#include "Rules.h"
 #include "ads/AdInfo.h"
 #include "audio/SoundManagerSnake.h"
 #include "engagement/Share/OxShare.h"
@@ -57,16 +58,15 @@ void GameManagerSnake::Index(int value) {
         }
     }
     SortPlayer(current->PlayerPos);
-    if (number == 6) value -= 1;
-    index = value < playerCount ? value : 0;
+    index = snakes::seatAsked(value, number, playerCount);
     NextTurn();
 }
 
 void GameManagerSnake::NextTurn() {
     if (Players.empty()) return;
-    // The end-of-match check leaves an unfinished seat; the bound only guards against a loop.
-    for (int tries = 0; Players[index]->finish && tries < int(Players.size()); ++tries)
-        index = index + 1 < playerCount ? index + 1 : 0;
+    std::vector<bool> finished;
+    for (PlayerInfo* p : Players) finished.push_back(p && p->finish);
+    index = snakes::firstUnfinished(index, playerCount, finished);
     _checkTime = float(eng::engine().clock.time) + 1;
     DiceTime = true;
     PlayerInfo* current = Players[index];
@@ -111,7 +111,7 @@ void GameManagerSnake::lateUpdate() {
     Rolling = true;
     startRoutine(rotateRoll());
     SetRoll();
-    playSound(5);
+    playSound(snake_clip::Dice);
 }
 
 eng::Routine GameManagerSnake::rotateRoll() {
@@ -140,13 +140,13 @@ void GameManagerSnake::SetNumber() {
 void GameManagerSnake::SetMove() {
     PlayerInfo* current = Players[index];
     pos = current->PlayerPos;
-    if (current->PlayerPos + Number <= squareCount()) current->PlayerPos += Number;
+    current->PlayerPos = snakes::squareAfterRoll(current->PlayerPos, Number, squareCount());
     current->NextMove();
     invoke("sort", 0.3f);
     if (dieRenderer) dieRenderer->setEnabled(false);
     Rolling = false;
     if (Number == 6) {
-        if (auto* s = SoundManagerSnake::current()) s->PlaySounds(3, 2);
+        if (auto* s = SoundManagerSnake::current()) s->PlaySounds(snake_clip::SixChime, snake_clip::SixCheer);
         int k = stars_.range(1, 4);
         for (int i = 0; i < k; ++i) invoke("CreateStar", i / 5.f);
     }

@@ -12,6 +12,7 @@
 #include "platform/art/Palette.h"
 #include "platform/art/Shapes.h"
 #include "platform/art/UiSprites.h"
+#include "platform/render/Reference.h"
 #include "platform/render/Sprite.h"
 
 namespace snakes {
@@ -510,7 +511,7 @@ Image background(int n) {
 
 // ---------------------------------------------------------------- scenery and match pieces
 
-constexpr float kScreenPpu = 86.4f;  // the backdrop fills the 540 × 864 view
+constexpr float kScreenPpu = eng::reference::kPixelsPerUnit;  // the backdrop fills the view
 
 Image backdrop() {
     Image img(540, 864);

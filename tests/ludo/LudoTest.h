@@ -45,6 +45,20 @@ protected:
         advance(0.75f);
     }
 
+    // One pass of a whole-match loop: closes a win panel, or runs a frame between turns (and after
+    // the last one until its panel opens). True when the dice waits for the colour to play.
+    bool diceWaits() {
+        if (gm().UIWinAds->activeSelf()) {
+            click("WinAdsContinue");
+            return false;
+        }
+        if (!gm().DiceRollButton->interactable || gm().playTurn == "NONE") {
+            step();
+            return false;
+        }
+        return true;
+    }
+
     // Clicks token k where it is drawn and waits until its move has ended.
     void moveToken(int k) {
         click(gm().token[k]);

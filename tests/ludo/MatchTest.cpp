@@ -39,15 +39,7 @@ TEST_P(LudoMatch, PlaysTwoMatchesToTheGameOverPanel) {
         SCOPED_TRACE(match);
         int turns = 0;
         for (; turns < 3000 && !gm().UIGameOver->activeSelf(); ++turns) {
-            if (gm().UIWinAds->activeSelf()) {
-                click("WinAdsContinue");
-                continue;
-            }
-            // Between turns, and after the last one until its panel opens.
-            if (!gm().DiceRollButton->interactable || gm().playTurn == "NONE") {
-                step();
-                continue;
-            }
+            if (!diceWaits()) continue;
             const int c = ludo::colourOfTurn(gm().playTurn);
             ASSERT_TRUE(ludo::inPlay(c, players)) << gm().playTurn;
             std::array<int, 4> steps;

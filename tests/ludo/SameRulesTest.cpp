@@ -25,14 +25,7 @@ TEST_P(SameRules, TheScreenAndTheRulesPlayTheSameMatch) {
 
     std::vector<Turn> screen;
     for (int turns = 0; turns < 4000 && !gm().UIGameOver->activeSelf(); ++turns) {
-        if (gm().UIWinAds->activeSelf()) {
-            tap("WinAdsContinue");
-            continue;
-        }
-        if (!gm().DiceRollButton->interactable || gm().playTurn == "NONE") {
-            step();
-            continue;
-        }
+        if (!diceWaits()) continue;
         const int c = ludo::colourOfTurn(gm().playTurn);
         tap("DiceRollButton");
         const int roll = gm().selectDiceNumAn;

@@ -2,17 +2,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include "layouts/Scenes.h"
-#include "platform/audio/AudioDevice.h"
-#include "platform/core/Rig.h"
 #include "platform/core/Random.h"
-#include "platform/core/Application.h"
 #include "platform/input/Pointer.h"
 #include "platform/services/Log.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
-#include "platform/tween/Tween.h"
 
 namespace testing_support {
 
@@ -21,11 +17,7 @@ using eng::GameObject;
 
 void GameTest::SetUp() {
     eng::Log::toStderr = false;
-    Engine::reset();
-    eng::Log::clear();
-    eng::SoundLog::clear();
-    eng::Tween::clearRequests();
-    eng::Rig::clear();
+    Engine::reset();  // the records, the rigged dice and the app's flags go with the world
     eng::Prefs::resetForTests();
     eng::Services::resetForTests();
     // Nothing a test does may touch the player's own data folder.
@@ -36,8 +28,6 @@ void GameTest::SetUp() {
     }();
     eng::DataFolder::set(dataDir);
     eng::RandomSource::seed(1);
-    eng::Application::quitRequested = false;
-    eng::Application::targetFrameRate = -1;
     game::registerScenes();
     game::loadContent();
 }
