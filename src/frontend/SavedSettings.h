@@ -34,5 +34,10 @@ inline const eng::SavedInt RateUsFeedback{"RateUsFeedback", 0};
 inline const eng::SavedInt Mute{"Mute", 0};
 inline const eng::SavedInt MUSIC{"MUSIC", 0};
 inline const eng::SavedInt SOUND{"SOUND", 0};
+// Who plays each Ludo colour: "person", "easy", "normal" or "hard" (a computer at that level).
+inline const eng::SavedText LudoSeatRED{"LudoSeatRED", "person"};
+inline const eng::SavedText LudoSeatBLUE{"LudoSeatBLUE", "person"};
+inline const eng::SavedText LudoSeatGREEN{"LudoSeatGREEN", "person"};
+inline const eng::SavedText LudoSeatYELLOW{"LudoSeatYELLOW", "person"};
 
 }  // namespace saved

@@ -1,20 +1,72 @@
-// The Ludo setup menu: a match for two, three or four players, and the way home.
+// The Ludo setup menu: a match for two, three or four players, who plays each colour (a person
+// or the computer at a level), and the way home.
 #include "Kit.h"
 #include "ads/AdMenu.h"
 #include "audio/SoundSets.h"
 #include "frontend/SceneNames.h"
 #include "frontend/flow/BackAndroid.h"
+#include "frontend/SetupArt.h"
+#include "ludo/Families.h"
+#include "ludo/LudoSeatMenu.h"
 #include "ludo/MainMenu.h"
 #include "platform/art/Palette.h"
 
 namespace layouts {
 
+namespace {
+
+using namespace ludo;
+using eng::GameObject;
+
+// Beside each count button, the board's four corners as tokens: the colours of that match
+// bright, the others faint, as not playing.
+void colourDots(GameObject& button, int players) {
+    static constexpr int kCorner[kColours][2] = {{0, 1}, {1, 0}, {0, 0}, {1, 1}};  // column, row
+    GameObject& dots = kit::node(&button, "Colours", {168, 0, 0});
+    for (int c = 0; c < kColours; ++c) {
+        const float x = kCorner[c][0] ? 15.f : -15.f, y = kCorner[c][1] ? -15.f : 15.f;
+        const bool plays = inPlay(c, players);
+        GameObject& dot = kit::image(dots, kColourName[c], "ludo/token_" + std::string(kColourLower[c]), {x, y, 0},
+                                     {26, 26}, {1, 1, 1, plays ? 1.f : 0.22f});
+        dot.get<eng::UIImage>()->raycastTarget = false;
+    }
+}
+
+void seatRow(GameObject& canvas) {
+    using art::Palette;
+    LudoSeatMenu& seats = kit::node(nullptr, "LudoSeatMenu").add<LudoSeatMenu>();
+    seats.personSprite = eng::Sprites::get(frontend::setupSprite::kPerson);
+    seats.computerSprite = eng::Sprites::get(frontend::setupSprite::kComputer);
+    kit::text(canvas, "SeatsTitle", "Who plays each colour?", {0, -232, 0}, {460, 34}, 22, Palette::white);
+    const auto& order = turnOrder(4);
+    for (int i = 0; i < kColours; ++i) {
+        const int c = order[i];
+        const float x = -195.f + 130.f * i;
+        const std::string word = kTurn[c];
+        GameObject& plate = kit::image(canvas, "Plate" + word, "ludo/plate_" + std::string(kColourLower[c]),
+                                       {x, -276, 0}, {124, 58});
+        plate.get<eng::UIImage>()->raycastTarget = false;
+        auto& name = kit::text(plate, "Text", word, {0, 3, 0}, {124, 58}, 20, Palette::white);
+        name.bold = true;
+        GameObject& toggle = kit::button(canvas, "ToggleComputer" + word, frontend::setupSprite::kPerson, {x, -330, 0},
+                                         {112, 44}, "", [&seats, c] { seats.ToggleComputer(c); });
+        GameObject& level = kit::button(canvas, "NextLevel" + word, "ui/button_orange", {x, -383, 0}, {116, 44},
+                                        "NORMAL", [&seats, c] { seats.NextLevel(c); }, 19);
+        seats.toggle[c] = toggle.get<eng::UIImage>();
+        seats.levelButton[c] = &level;
+        seats.levelText[c] = level.find("Text")->get<eng::UIText>();
+    }
+}
+
+}  // namespace
+
 void MENU_Ludo() {
     using art::Palette;
-    kit::camera();
+    kit::camera(Palette::backdropBottom);
     kit::sprite(nullptr, "Background", "ui/bg_menu", {0, 0, 0}, -10, 6.25f);
-    // Below the menu banner's rectangle, which takes the top 250 pixels (2.9 units).
-    kit::sprite(nullptr, "Board", "ludo/board", {0, 0.32f, 0}, 0, 1.6f);
+    // The menu rectangle takes the top 250 pixels of the middle; the board sits small in the
+    // top right corner, across from the home button.
+    kit::sprite(nullptr, "Board", "ludo/board", {2.45f, 4.3f, 0}, 0, 1.2f);
     audio::addSingletons();
     audio::addLudoSoundSet();
     MainMenu& menu = kit::node(nullptr, "MainMenu").add<MainMenu>();
@@ -22,24 +74,26 @@ void MENU_Ludo() {
     kit::node(nullptr, "AdMenu").add<AdMenu>();
 
     eng::GameObject& canvas = kit::canvas();
-    auto& title = kit::text(canvas, "Title", "LUDO", {0, 150, 0}, {400, 64}, 50, Palette::white);
+    auto& title = kit::text(canvas, "Title", "LUDO", {0, 152, 0}, {400, 56}, 50, Palette::white);
     title.bold = true;
-    kit::text(canvas, "Subtitle", "How many players?", {0, -72, 0}, {400, 44}, 30, Palette::white);
+    kit::text(canvas, "Subtitle", "How many players?", {0, 100, 0}, {400, 36}, 26, Palette::white);
     const struct {
         const char* name;
         const char* sprite;
         const char* caption;
         void (MainMenu::*choose)();
-    } seats[3] = {
+    } counts[3] = {
         {"Player_2", "ui/button_green", "2 PLAYERS", &MainMenu::Player_2},
         {"Player_3", "ui/button_blue", "3 PLAYERS", &MainMenu::Player_3},
         {"Player_4", "ui/button_orange", "4 PLAYERS", &MainMenu::Player_4},
     };
     for (int i = 0; i < 3; ++i) {
-        auto choose = seats[i].choose;
-        kit::button(canvas, seats[i].name, seats[i].sprite, {0, -140.f - 105.f * i, 0}, {300, 100}, seats[i].caption,
-                    [&menu, choose] { (menu.*choose)(); }, 34);
+        auto choose = counts[i].choose;
+        eng::GameObject& b = kit::button(canvas, counts[i].name, counts[i].sprite, {-22, 40.f - 84.f * i, 0}, {270, 76},
+                                    counts[i].caption, [&menu, choose] { (menu.*choose)(); }, 32);
+        colourDots(b, i + 2);
     }
+    seatRow(canvas);
     kit::button(canvas, "Home", "ui/icon_home", {-212, 372, 0}, {80, 80}, "", [&menu] { menu.Home(); });
 }
 

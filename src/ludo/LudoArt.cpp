@@ -7,6 +7,7 @@
 #include "platform/art/Palette.h"
 #include "platform/art/Shapes.h"
 #include "platform/art/UiSprites.h"
+#include "platform/render/Reference.h"
 #include "platform/render/Sprite.h"
 
 namespace ludo {
@@ -74,7 +75,7 @@ Image boardImage() {
         p.shadow(court, {0, 3}, 8, withAlpha(darken(c, 0.6f), 0.45f));
         p.draw(court, Fill::vertical(court.y0, Palette::white, court.y1, hex(0xEEEAF2)));
         p.innerShadow(court, 6, withAlpha(darken(c, 0.4f), 0.25f), {0, -1});
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < ludo::kTokensPerColour; ++i) {
             Vec2 at = boardPx(board::yardSpot(col, i));
             Shape spot = circle(at, kCellPx * 0.5f);
             p.draw(spot, Fill::radial({at.x, at.y - kCellPx * 0.1f}, kCellPx * 0.6f, lighten(c, 0.35f), c));
@@ -131,16 +132,31 @@ Image boardImage() {
 }
 
 // A rounded plate in the colour: where the dice waits for that colour.
-Image plateImage(Color c) {
+// `deep`: a plate whose white label needs a darker body to read (red, green, blue); the yellow
+// plate keeps its light body under a dark label.
+Image plateImage(Color c, bool deep) {
     const int w = int(1.9f * kPpu), h = int(0.9f * kPpu);
     Image img(w, h);
     Painter p(img);
     Shape body = roundRect(6, 5, w - 12, h - 14, (h - 14) * 0.5f);
     p.shadow(body, {0, 4}, 8);
-    p.draw(translate(body, {0, 3}), darken(c, 0.4f));
-    p.draw(body, Fill::vertical(body.y0, lighten(c, 0.25f), body.y1, darken(c, 0.05f)));
+    p.draw(translate(body, {0, 3}), darken(c, deep ? 0.55f : 0.4f));
+    p.draw(body, deep ? Fill::vertical(body.y0, darken(c, 0.22f), body.y1, darken(c, 0.36f))
+                      : Fill::vertical(body.y0, lighten(c, 0.25f), body.y1, darken(c, 0.05f)));
     p.highlight(body, 10, withAlpha(Palette::white, 0.4f), {0, -1});
     p.stroke(body, 3, withAlpha(Palette::white, 0.85f));
+    return img;
+}
+
+// The band under a finished yard's crown: white "WINNER" on it reads over the court and spots.
+Image winnerBand() {
+    const int w = int(1.4f * kPpu), h = int(0.38f * kPpu);
+    Image img(w, h);
+    Painter p(img);
+    Shape band = roundRect(3, 3, w - 6, h - 6, (h - 6) * 0.5f);
+    p.shadow(band, {0, 3}, 6);
+    p.draw(band, Fill::vertical(band.y0, lighten(Palette::ink, 0.12f), band.y1, Palette::ink));
+    p.stroke(band, 3, Palette::gold);
     return img;
 }
 
@@ -176,14 +192,16 @@ void add(const std::string& name, std::function<Image()> draw, float ppu = kPpu)
 
 void loadArt() {
     add("ludo/board", boardImage);
-    add("ludo/backdrop", [] { return vignette(540, 864, hex(0x2E8BC0), hex(0x14386E)); }, 86.4f);
+    add("ludo/backdrop", [] { return vignette(eng::reference::kWidth, eng::reference::kHeight, hex(0x2E8BC0), hex(0x14386E)); },
+        kPixelsPerUnit);
     for (int c = 0; c < kColours; ++c) {
         add(std::string("ludo/token_") + kColourLower[c], [c] { return token(80, Palette::ludo(c)); });
-        add(std::string("ludo/plate_") + kColourLower[c], [c] { return plateImage(Palette::ludo(c)); });
+        add(std::string("ludo/plate_") + kColourLower[c], [c] { return plateImage(Palette::ludo(c), c != Yellow); });
     }
     add("ludo/highlight", [] { return highlightRing(100, Palette::gold); });
     add("ludo/indicator", indicatorImage);
     add("ludo/crown", [] { return crown(150); });
+    add("ludo/winner_band", winnerBand);
     add("ludo/dice_idle", idleDiceImage);
     for (int f = 1; f <= 6; ++f) add("ludo/dice" + std::to_string(f), [f] { return dice(f, 128); });
 }

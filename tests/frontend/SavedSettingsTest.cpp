@@ -37,6 +37,10 @@ const Pinned kPinned[] = {
     {"Mute", Type::Int, false, "0"},
     {"MUSIC", Type::Int, false, "0"},
     {"SOUND", Type::Int, false, "0"},
+    {"LudoSeatRED", Type::Text, false, "person"},
+    {"LudoSeatBLUE", Type::Text, false, "person"},
+    {"LudoSeatGREEN", Type::Text, false, "person"},
+    {"LudoSeatYELLOW", Type::Text, false, "person"},
 };
 
 // The definition as what it is: its type and whether it is a family say which accessor it is.

@@ -25,19 +25,9 @@ TEST_P(SameRules, TheScreenAndTheRulesPlayTheSameMatch) {
 
     std::vector<Turn> screen;
     for (int turns = 0; turns < 4000 && !gm().UIGameOver->activeSelf(); ++turns) {
-        if (closeOffers()) continue;
-        if (gm().UIWinAds->activeSelf()) {
-            tap("WinAdsContinue");
-            continue;
-        }
-        if (!gm().DiceRollButton->interactable || gm().playTurn == "NONE") {
-            step();
-            continue;
-        }
+        if (!diceWaits()) continue;
         const int c = ludo::colourOfTurn(gm().playTurn);
-        tap("DiceRollButton");
-        const int roll = gm().selectDiceNumAn;
-        advance(0.75f);
+        const int roll = rollInMatch();
         unsigned offered = 0;
         for (int i = 0; i < 4; ++i) offered |= unsigned(highlighted(tok(c, i))) << i;
         int token = -1;

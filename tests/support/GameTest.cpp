@@ -3,17 +3,13 @@
 #include <cstdlib>
 #include "ads/AdManager.h"
 #include "layouts/Scenes.h"
-#include "platform/audio/AudioDevice.h"
-#include "platform/core/Rig.h"
 #include "platform/core/Random.h"
-#include "platform/core/Application.h"
 #include "platform/input/Pointer.h"
 #include "platform/services/Log.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
-#include "platform/tween/Tween.h"
 
 namespace testing_support {
 
@@ -22,11 +18,7 @@ using eng::GameObject;
 
 void GameTest::SetUp() {
     eng::Log::toStderr = false;
-    Engine::reset();
-    eng::Log::clear();
-    eng::SoundLog::clear();
-    eng::Tween::clearRequests();
-    eng::Rig::clear();
+    Engine::reset();  // the records, the rigged dice and the app's flags go with the world
     eng::Prefs::resetForTests();
     eng::Services::resetForTests();
     AdManager::resetInstance();
@@ -38,8 +30,6 @@ void GameTest::SetUp() {
     }();
     eng::DataFolder::set(dataDir);
     eng::RandomSource::seed(1);
-    eng::Application::quitRequested = false;
-    eng::Application::targetFrameRate = -1;
     game::registerScenes();
     game::loadContent();
 }
@@ -81,15 +71,32 @@ void GameTest::tap(GameObject* o) {
 
 void GameTest::tap(const std::string& nameOrPath) { tap(&obj(nameOrPath)); }
 
+void GameTest::click(GameObject* o) {
+    if (!o) {
+        ADD_FAILURE() << "click on a missing object";
+        return;
+    }
+    clickAt(eng::Pointer::screenCentre(*o));
+}
+
+void GameTest::click(const std::string& nameOrPath) { click(&obj(nameOrPath)); }
+
+void GameTest::clickAt(eng::Vec2 screen) {
+    Engine::get().input.queuePointer(true, screen);
+    step();
+    Engine::get().input.queuePointer(false, screen);
+    step();
+}
+
 void GameTest::pressBack() {
     Engine::get().input.queueBack();
     step();
 }
 
 bool GameTest::closeOffers() {
-    for (const char* close : {"OnClose", "CloseShare"})
+    for (const char* close : {"__ad__/Close", "OnClose", "CloseShare"})
         if (GameObject* o = find(close); o && o->activeInHierarchy()) {
-            tap(o);
+            click(o);
             return true;
         }
     return false;

@@ -26,9 +26,15 @@ protected:
     // Finger down on the object in the next frame, up in the frame after (two frames).
     void tap(eng::GameObject* o);
     void tap(const std::string& nameOrPath);
+    // A person's press: finger down at the object's drawn centre in the next frame, up in the
+    // frame after, through the same hit test as a real finger, so whatever covers the object
+    // gets the press instead (two frames).
+    void click(eng::GameObject* o);
+    void click(const std::string& nameOrPath);
+    void clickAt(eng::Vec2 screen);
     void pressBack();  // back key in the next frame (runs it)
-    // Closes the rate-us or share panel that an offer opened over a long match, as the player
-    // would; false when neither is open.
+    // Closes a full-screen ad, or the rate-us or share panel an offer opened over a long match,
+    // by its close button as the player would; false when none is open.
     bool closeOffers();
 
     // The first object by name or path (inactive ones too); fails the test when absent.

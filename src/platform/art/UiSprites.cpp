@@ -30,8 +30,9 @@ std::vector<Job> jobs() {
          }},
         {"ui/white", [] { return Image(8, 8, 0xFFFFFFFFu); }},
         {"ui/star", [] { return star(128); }},
-        {"ui/arrow_left", [] { return arrowLeft(96); }},
-        {"ui/arrow_right", [] { return arrowRight(96); }},
+        // Deep blue: the pager's arrows sit on the light panel.
+        {"ui/arrow_left", [] { return arrowLeft(96, hex(0x1F5FA8)); }},
+        {"ui/arrow_right", [] { return arrowRight(96, hex(0x1F5FA8)); }},
         {"ui/bar_bg", [] { return barBackground(400, 40); }},
         {"ui/bar_fill", [] { return barFill(400, 40); }},
         {"ui/highlight_ring", [] { return highlightRing(128); }},

@@ -13,9 +13,9 @@ struct Extent {
     bool circle;
 };
 
-Extent extentOf(const TouchArea& t) {
+Extent extentOf(const TouchArea& t, bool drawn = false) {
     const GameObject& o = t.gameObject();
-    Vec3 p = o.position(), s = o.lossyScale();
+    Vec3 p = drawn ? o.drawnPosition() : o.position(), s = drawn ? o.drawnScale() : o.lossyScale();
     Vec2 size = (t.size.x == 0 && t.size.y == 0) ? o.size : t.size;
     Extent e;
     e.centre = {p.x + t.offset.x * s.x, p.y + t.offset.y * s.y};
@@ -24,14 +24,16 @@ Extent extentOf(const TouchArea& t) {
     e.circle = t.shape == TouchArea::Shape::Circle;
     return e;
 }
-}  // namespace
 
-bool TouchArea::contains(Vec2 point) const {
-    Extent e = extentOf(*this);
+bool inside(const Extent& e, Vec2 point) {
     float dx = point.x - e.centre.x, dy = point.y - e.centre.y;
     if (e.circle) return dx * dx + dy * dy <= e.radius * e.radius;
     return std::fabs(dx) <= e.half.x && std::fabs(dy) <= e.half.y;
 }
+}  // namespace
+
+bool TouchArea::contains(Vec2 point) const { return inside(extentOf(*this), point); }
+bool TouchArea::drawnContains(Vec2 point) const { return inside(extentOf(*this, true), point); }
 
 bool TouchArea::overlaps(const TouchArea& other) const {
     Extent a = extentOf(*this), b = extentOf(other);

@@ -19,6 +19,8 @@ public:
 
     // World-space (or canvas-space) extent, scaled by the object's scale.
     bool contains(Vec2 point) const;
+    // The same at the object's drawn place and size: where the finger finds it.
+    bool drawnContains(Vec2 point) const;
     bool overlaps(const TouchArea& other) const;
 
     // The areas switched on now, in the order they came on: overlap checks skip the search.

@@ -38,7 +38,6 @@ void Services::resetForTests() {
     AdNetwork::resetAll();
     MediationSdk::reset();
     UtcClock::reset();
-    Outbox::clear();
     Toast::clear();
     Notifications::clear();
     BusyIndicator::clear();
