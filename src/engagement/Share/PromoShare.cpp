@@ -1,7 +1,7 @@
 #include "PromoShare.h"
 #include <optional>
 #include "InviteMessage.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/storage/DataFolder.h"
 

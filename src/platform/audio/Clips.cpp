@@ -1,3 +1,4 @@
+#include "../core/Fields.h"
 #include "../core/LazyTable.h"
 #include "AudioClip.h"
 
@@ -32,6 +33,8 @@ ClipPtr Clips::add(const std::string& name, std::vector<float> samples) {
 void Clips::define(const std::string& name, std::function<std::vector<float>()> make) {
     table().define(name, named(name), [make = std::move(make)](AudioClip& c) { c.data = make(); });
 }
+
+Json fieldValue(const std::shared_ptr<const AudioClip>& c) { return c ? Json(c->name) : Json(nullptr); }
 
 void Clips::warm() { table().warm(); }
 void Clips::stopWarming() { table().stopWarming(); }

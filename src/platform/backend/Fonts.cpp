@@ -1,6 +1,6 @@
 #include "Fonts.h"
 #include <string>
-#include "../services/Log.h"
+#include "../core/Log.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #include "MixerDevice.h"
 #include <cmath>
-#include "../services/Log.h"
+#include "../core/Log.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 // Hands the frame's pointer events to the object under the finger: the topmost interface
 // element (a button, a touch area, or an image that blocks), else the topmost world touch area.
 #include "../core/Math.h"
-#include "Input.h"
+#include "../core/Input.h"
 
 namespace eng {
 

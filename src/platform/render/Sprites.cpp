@@ -1,3 +1,4 @@
+#include "../core/Fields.h"
 #include "../core/LazyTable.h"
 #include "Sprite.h"
 
@@ -28,6 +29,8 @@ SpritePtr Sprites::add(const std::string& name, Image image, float pixelsPerUnit
 void Sprites::define(const std::string& name, std::function<Image()> draw, float pixelsPerUnit) {
     table().define(name, blank(name, pixelsPerUnit), [draw = std::move(draw)](Sprite& s) { s.image = draw(); });
 }
+
+Json fieldValue(const std::shared_ptr<Sprite>& s) { return s ? Json(s->name) : Json(nullptr); }
 
 bool Sprites::has(const std::string& name) { return table().has(name); }
 void Sprites::warm() { table().warm(); }

@@ -1,5 +1,5 @@
 #include "LaunchData.h"
-#include "Log.h"
+#include "../core/Log.h"
 #include "OutsideText.h"
 
 namespace eng {

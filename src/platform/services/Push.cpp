@@ -2,7 +2,7 @@
 #include <random>
 #include <nlohmann/json.hpp>
 #include "../core/Engine.h"
-#include "Log.h"
+#include "../core/Log.h"
 #include "Outbox.h"
 #include "OutsideText.h"
 #include "ServiceThread.h"

@@ -1,6 +1,6 @@
 #include "platform/storage/Prefs.h"
 
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/storage/PrefsFile.h"
 
 #include <nlohmann/json.hpp>
