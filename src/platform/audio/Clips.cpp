@@ -36,7 +36,11 @@ void Clips::define(const std::string& name, std::function<std::vector<float>()> 
 
 Json fieldValue(const std::shared_ptr<const AudioClip>& c) { return c ? Json(c->name) : Json(nullptr); }
 
-void Clips::warm() { table().warm(); }
+// The table holds one reference to every clip; another is a live screen's (or a persistent
+// object's).
+void Clips::warm() {
+    table().warm([](const std::shared_ptr<AudioClip>& c) { return c.use_count() > 1; });
+}
 void Clips::stopWarming() { table().stopWarming(); }
 
 }  // namespace eng
