@@ -7,7 +7,7 @@
 namespace eng {
 
 bool savePng(const Image& img, const std::string& path) {
-    if (img.empty()) return false;
+    if (img.empty() || img.pixels.size() != size_t(img.width) * size_t(img.height)) return false;
     std::string why;
     const ImageLibrary* lib = ImageLibrary::get(why);
     if (!lib) return false;
