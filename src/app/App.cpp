@@ -9,8 +9,9 @@
 #include <iostream>
 #include <random>
 #include "CommandLine.h"
-#include "ludo/LudoBoard.h"
+#include "frontend/AppIcon.h"
 #include "layouts/Scenes.h"
+#include "ludo/LudoBoard.h"
 #include "ludo/Simulator.h"
 #include "platform/automation/Automation.h"
 #include "platform/backend/Backend.h"
@@ -30,8 +31,8 @@ namespace {
 volatile std::sig_atomic_t g_stop = 0;
 int g_devNull = -1;
 
-// SIGTERM and SIGINT end the run through the normal close. Under automation the driver is
-// blocked reading commands: standard input becomes empty, which ends the session.
+// SIGTERM and SIGINT end the run through the normal close. Under automation the driver checks
+// the flag between frames; blocked reading commands, it finds standard input empty instead.
 void onStopSignal(int) {
     g_stop = 1;
     if (g_devNull >= 0) dup2(g_devNull, STDIN_FILENO);
@@ -90,7 +91,9 @@ void automationSession(eng::Backend& backend, const Settings& s) {
     options.fps = s.fps;
     options.backend = &backend;
     options.close = normalClose;
-    eng::Automation(std::cin, replies, options).run();
+    eng::Automation driver(std::cin, replies, options);
+    driver.stopWhen([] { return g_stop != 0; });
+    driver.run();
 }
 
 }  // namespace
@@ -135,8 +138,12 @@ int run(int argc, const char* const* argv) {
         eng::Prefs::close();
         return 1;
     }
+    backend->setIcon(frontend::appIcon(64));
     // Headless runs record what the game asks of the phone; a player's run acts on it.
-    if (!s.automation) eng::Services::useDesktop();
+    if (!s.automation) {
+        eng::Services::useDesktop();
+        eng::Engine::get().recordLimit = eng::Engine::kRecordLimitPlayer;
+    }
     eng::Engine& engine = eng::Engine::get();
     // A screen paints what it shows when it first shows it. Once it has been up a moment, the
     // background paints what it holds for a tap away (panels, the other state of a switch) and

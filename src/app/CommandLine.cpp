@@ -1,7 +1,12 @@
 #include "CommandLine.h"
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include "platform/services/LaunchData.h"
+#include "platform/core/OutsideText.h"
 
 namespace app {
 
@@ -48,7 +53,20 @@ bool parseMatches(const std::string& text, int& matches) {
     return true;
 }
 
-// The launch data checks keys and values; here only the shape of the flag's value.
+// strtod reads "nan" and "inf" as numbers; no frame rate is either.
+bool isFinite(const std::string& text) {
+    char* end = nullptr;
+    const double d = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && std::isfinite(d);
+}
+
+// A folder that is not there yet is made at start; a file in its place never works.
+bool isFolderOrAbsent(const std::string& text) {
+    std::error_code ec;
+    return !std::filesystem::exists(text, ec) || std::filesystem::is_directory(text, ec);
+}
+
+// A notification's parameters are checked by the launch data one by one; here only the shape.
 bool isPair(const std::string& text) { return text.find('=') != std::string::npos && text[0] != '='; }
 
 // "KEY=VALUE,KEY=VALUE"; an empty text is a launch by notification without parameters.
@@ -60,13 +78,24 @@ bool isPairList(const std::string& text) {
 }
 
 CLI::Validator check(bool (*ok)(const std::string&), const std::string& what) {
-    return CLI::Validator([ok, what](std::string& v) { return ok(v) ? std::string() : what + ", not '" + v + "'"; },
-                          "");
+    return CLI::Validator(
+        [ok, what](std::string& v) { return ok(v) ? std::string() : what + ", not '" + eng::printable(v) + "'"; }, "");
+}
+
+// --launch-extra: every check of the launch data, so a bad entry stops the run like any bad flag.
+CLI::Validator launchEntry() {
+    return CLI::Validator(
+        [](std::string& v) {
+            const std::string why = eng::LaunchData::check(v);
+            return why.empty() ? why : why + " in '" + eng::printable(v) + "'";
+        },
+        "");
 }
 
 void describe(CLI::App& cli, Settings& s, Raw& raw) {
     cli.add_option("--data-dir", s.dataDir, "Folder of the saved settings, the analytics file and the screenshot")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(check(isFolderOrAbsent, "expected a folder"));
     cli.add_option("--seed", raw.seed, "Seed of every random draw, for a reproducible run")
         ->type_name("N")
         ->check(check([](const std::string& v) { uint64_t n; return parseUnsigned(v, n); },
@@ -74,6 +103,7 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
     cli.add_option("--scene", s.scene, "Scene to open first (default Splash_HOME)")->type_name("NAME");
     cli.add_option("--fps", s.fps, "Frames per second; automation's default frame time is 1/F (default 30)")
         ->type_name("F")
+        ->check(check(isFinite, "expected a finite number"))
         ->check(CLI::Range(1.0f, 1000.0f));
     cli.add_option("--window", raw.window, "Window size in pixels (default 540x864)")
         ->type_name("WxH")
@@ -87,7 +117,7 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
     cli.add_option("--launch-extra", s.launchExtras, "A text entry of the launch data, e.g. OpenScene=GAME_Snake; repeatable")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false)
-        ->check(check(isPair, "expected KEY=VALUE"));
+        ->check(launchEntry());
     cli.add_option("--launched-by-notification", raw.notification,
                    "The launch is a tap on a notification with these custom parameters")
         ->type_name("KEY=VALUE,...")
@@ -104,13 +134,19 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
         ->check(check([](const std::string& v) { int n; return parseMatches(v, n); },
                       "expected a whole number from 1 to 100000000"));
     cli.add_flag("--version", s.version, "Print the version and exit");
+    cli.footer(R"(
+Data folder: $XDG_DATA_HOME/ludo-snakes/ (else ~/.local/share/ludo-snakes/) holds the saved
+settings, the analytics log and the screenshot, unless --data-dir names another.
+In the window: the mouse is the finger, Esc or Backspace the back key, F11 full screen.
+Files: the ad settings come from $LS_CONFIG (a file, or a folder with ads.json) when set, else
+from share/ludo-snakes/ads.json beside an installed game, else from the source tree; the fonts
+from $LS_FONTS when set, else /usr/share/fonts/truetype/dejavu.)");
 }
 
+// CLI11 quotes the offending value in its message: escaped, it cannot add or forge a line.
 std::string oneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\n') c = ' ';
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    return eng::printable(text, 300);
 }
 
 }  // namespace
@@ -169,7 +205,7 @@ std::optional<int> CommandLine::checkScene(const Settings& s, const std::vector<
                                            std::ostream& err) {
     for (const std::string& n : scenes)
         if (n == s.scene) return std::nullopt;
-    err << "ludo-snakes: --scene: '" << s.scene << "' is not a scene of the game; the scenes are:";
+    err << "ludo-snakes: --scene: '" << eng::printable(s.scene) << "' is not a scene of the game; the scenes are:";
     for (const std::string& n : scenes) err << " " << n;
     err << "\n" << usage();
     return 2;

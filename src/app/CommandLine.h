@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "frontend/SceneNames.h"
+#include "platform/render/Reference.h"
 
 namespace app {
 
@@ -18,7 +19,7 @@ struct Settings {
     std::string scene = scene::Splash_HOME;
     float fps = 30;
     bool fpsGiven = false;
-    int windowWidth = 540, windowHeight = 864;
+    int windowWidth = eng::reference::kWidth, windowHeight = eng::reference::kHeight;
     bool fullscreen = false;
     bool automation = false;
     Render render = Render::Window;   // automation defaults to offscreen

@@ -5,11 +5,16 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 
+// The set's clips by number, in the order it holds them (audio::clip::kSnake).
+namespace snake_clip {
+enum : int { Tap, Pop, SixCheer, SixChime, Swish, Dice, Hop, Star, Fanfare, Ladder, Slide, Count };
+}  // namespace snake_clip
+
 class SoundManagerSnake : public eng::Behaviour<SoundManagerSnake> {
     COMPONENT(SoundManagerSnake)
 public:
     eng::GameObject* audioPlayer = nullptr;  // carries the second source
-    std::vector<eng::ClipPtr> au;            // at least 11 clips
+    std::vector<eng::ClipPtr> au;            // at least snake_clip::Count clips
     FIELDS(audioPlayer, au)
 
     void PlaySound(int num);

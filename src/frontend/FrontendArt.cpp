@@ -7,6 +7,7 @@
 #include "platform/art/Paint.h"
 #include "platform/art/Shapes.h"
 #include "platform/art/UiSprites.h"
+#include "platform/render/Reference.h"
 #include "platform/render/Sprite.h"
 
 namespace frontend {
@@ -15,6 +16,8 @@ namespace {
 
 using namespace art;
 using eng::Vec2;
+// The backgrounds fill the reference screen.
+constexpr int kScreenW = eng::reference::kWidth, kScreenH = eng::reference::kHeight;
 
 constexpr float kPi = 3.14159265f;
 Vec2 plus(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
@@ -42,7 +45,7 @@ void scatterDice(Painter& p, uint32_t seed, int count, float alpha) {
 }
 
 Image loaderBackground() {
-    Image img = vignette(540, 864, hex(0x3E7BE0), hex(0x1B2F7A));
+    Image img = vignette(kScreenW, kScreenH, hex(0x3E7BE0), hex(0x1B2F7A));
     Painter p(img);
     scatterDice(p, 7, 18, 0.07f);
     p.draw(circle({270, 330}, 230), Fill::radial({270, 330}, 230, withAlpha(Palette::white, 0.16f),
@@ -51,7 +54,7 @@ Image loaderBackground() {
 }
 
 Image homeBackground() {
-    Image img = menuBackground(540, 864);
+    Image img = menuBackground(kScreenW, kScreenH);
     Painter p(img);
     scatterDice(p, 3, 14, 0.06f);
     // Tokens peeking in from the corners.
@@ -64,7 +67,7 @@ Image homeBackground() {
 }
 
 Image snakeBackground() {
-    Image img = vignette(540, 864, kSnakeTop, kSnakeBottom);
+    Image img = vignette(kScreenW, kScreenH, kSnakeTop, kSnakeBottom);
     Painter p(img);
     // A faint checkerboard, like the board the menu leads to.
     for (int r = 0; r < 14; ++r)
@@ -278,9 +281,9 @@ void loadArt() {
     loaded = true;
     loadUiSprites();  // the cards and panels sit beside the shared buttons
     std::vector<Job> jobs = {
-        {sprite::kLoaderBackground, 540, 864, loaderBackground, 86.4f},
-        {sprite::kHomeBackground, 540, 864, homeBackground, 86.4f},
-        {sprite::kSnakeBackground, 540, 864, snakeBackground, 86.4f},
+        {sprite::kLoaderBackground, kScreenW, kScreenH, loaderBackground, kPixelsPerUnit},
+        {sprite::kHomeBackground, kScreenW, kScreenH, homeBackground, kPixelsPerUnit},
+        {sprite::kSnakeBackground, kScreenW, kScreenH, snakeBackground, kPixelsPerUnit},
         {sprite::kRibbon, 480, 150, ribbon},
         {sprite::kCardLudo, 440, 190, [] { return card(kCardLudoTop, kCardLudoBottom, miniLudo); }},
         {sprite::kCardSnake, 440, 190, [] { return card(kCardSnakeTop, kCardSnakeBottom, miniSnakes); }},

@@ -4,6 +4,7 @@
 #include "Kit.h"
 #include "audio/SoundSets.h"
 #include "frontend/SetupArt.h"
+#include "ludo/DiceTumble.h"
 #include "ludo/Families.h"
 #include "ludo/GameManager.h"
 #include "ludo/LudoComputer.h"
@@ -11,8 +12,11 @@
 #include "ludo/MainMenu.h"
 #include "ludo/Pulse.h"
 #include "ludo/SeatSettings.h"
+#include "ludo/Standings.h"
 #include "ludo/TokenCode.h"
+#include "ludo/TokenStacks.h"
 #include "platform/art/Palette.h"
+#include "platform/render/Reference.h"
 
 namespace layouts {
 
@@ -62,8 +66,10 @@ void buildPlates(GameManager& gm, int players) {
         gm.active[c] = &glow;
         GameObject& plate = kit::sprite(&root, "Plate" + name, "ludo/plate_" + std::string(kColourLower[c]), at, 2);
         const bool left = board::dicePlace(c).x < at.x;
-        // The name keeps to the half of the plate the dice leaves free ("YELLOW" is the widest).
-        kit::label(&plate, "Label", kTurn[c], {left ? 0.36f : -0.36f, -0.01f, 0}, 0.23f, {1, 1, 1, 1}, 3);
+        // The name keeps to the half of the plate the dice leaves free ("YELLOW" is the widest);
+        // dark on the light yellow plate, white on the deeper three.
+        kit::label(&plate, "Label", kTurn[c], {left ? 0.36f : -0.36f, -0.01f, 0}, 0.23f,
+                   c == Yellow ? kInk : eng::Color{1, 1, 1, 1}, 3);
         // Seats nobody plays stay off the screen.
         plate.setActive(inPlay(c, players));
         // A computer colour wears the computer's chip on the outer end of its plate's name.
@@ -71,7 +77,9 @@ void buildPlates(GameManager& gm, int players) {
             kit::sprite(&plate, "Computer", frontend::setupSprite::kComputer, {left ? 0.36f : -0.36f, 0.44f, 0}, 3, 0.78f);
         gm.DicePos[c] = &kit::node(&root, "DicePos" + name, board::dicePlace(c));
         GameObject& crown = kit::sprite(&root, "Win" + name, "ludo/crown", board::yardCentre(c) + Vec3{0, 0.15f, 0}, 9);
-        kit::label(&crown, "Label", "WINNER", {0, -0.55f, 0}, 0.32f, {1, 1, 1, 1}, 10);
+        GameObject& band = kit::sprite(&crown, "Band", "ludo/winner_band", {0, -0.56f, 0}, 9);
+        band.localScale = {1 / crown.lossyScale().x, 1 / crown.lossyScale().y, 1};
+        kit::label(&crown, "Label", "WINNER", {0, -0.56f, 0}, 0.26f, {1, 1, 1, 1}, 10);
         gm.Win[c] = &crown;
     }
 }
@@ -81,7 +89,7 @@ void buildTokens(GameManager& gm, const LudoComputer& computer) {
     for (int k = 0; k < kTokens; ++k) {
         const int c = colourOf(k);
         GameObject& t = kit::sprite(&root, tokenName(k), "ludo/token_" + std::string(kColourLower[c]),
-                                    board::yardSpot(c, k % 4), 5);
+                                    board::yardSpot(c, k % kTokensPerColour), 5);
         auto& area = t.add<eng::TouchArea>();
         area.shape = eng::TouchArea::Shape::Circle;
         area.radius = 0.18f;
@@ -114,6 +122,12 @@ void buildDice(GameManager& gm, const LudoComputer& computer) {
                                       {}, 7);
     gm.diceRoll = &dice;
     gm.DiceRollButton = &button;
+    GameObject& tumble = kit::sprite(&dice, "Tumble", "ludo/dice1", {}, 8);
+    tumble.setActive(false);
+    auto& tumbling = dice.add<DiceTumble>();
+    tumbling.gm = &gm;
+    tumbling.tumble = &tumble;
+    for (int f = 1; f <= 6; ++f) tumbling.faces.push_back(eng::Sprites::get("ludo/dice" + std::to_string(f)));
 }
 
 GameObject& panel(GameObject& canvas, const std::string& name, float height, const std::string& title, float titleY) {
@@ -127,9 +141,29 @@ GameObject& panel(GameObject& canvas, const std::string& name, float height, con
     return p;
 }
 
+// The finishing order's lines on a panel, from `top` down: place, the colour's token, its name.
+Standings& standings(GameObject& panel, GameManager& gm, float top, int lines) {
+    GameObject& list = kit::node(&panel, "Standings");
+    auto& s = list.add<Standings>();
+    s.gm = &gm;
+    for (int i = 0; i < lines; ++i) {
+        GameObject& row = kit::node(&list, "Place" + std::to_string(i + 1), {0, top - 50.f * float(i), 0});
+        auto& place = kit::text(row, "Place", "", {-95, 0, 0}, {110, 44}, 28, art::Palette::inkSoft);
+        place.alignment = eng::UIText::Align::Right;
+        place.shadow = false;
+        kit::image(row, "Token", "ludo/token_red", {-10, 0, 0}, {42, 42});
+        auto& name = kit::text(row, "Name", "", {85, 0, 0}, {130, 44}, 28, kInk);
+        name.alignment = eng::UIText::Align::Left;
+        name.bold = true;
+        name.shadow = false;
+        s.rows.push_back(&row);
+    }
+    return s;
+}
+
 void buildPanels(GameManager& gm) {
     GameObject& canvas = kit::canvas();
-    const eng::Vec3 top{0, board::platePlace(Blue).y * 86.4f, 0};
+    const eng::Vec3 top{0, board::platePlace(Blue).y * eng::reference::kPixelsPerUnit, 0};
     GameObject& pauseButton = kit::button(canvas, "Pause", "ui/icon_pause", top, {76, 76}, "", [&gm] { gm.Pause(); });
 
     GameObject& pause = panel(canvas, "UIPause", 380, "PAUSED", 105);
@@ -137,20 +171,24 @@ void buildPanels(GameManager& gm) {
     kit::button(pause, "Pause_Home", "ui/button_orange", {0, -95, 0}, {260, 96}, "HOME", [&gm] { gm.Pause_Home(); });
     gm.UIPause = &pause;
 
-    GameObject& over = panel(canvas, "UIGameOver", 480, "GAME OVER", 115);
-    kit::image(over, "Crown", "ludo/crown", {0, 200, 0}, {130, 130});
-    auto& note = kit::text(over, "Note", "Well played, everyone!", {0, 62, 0}, {400, 40}, 26, art::Palette::inkSoft);
-    note.shadow = false;
-    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -30, 0}, {260, 96}, "RETRY", [&gm] { gm.GameOver_Retry(); });
-    kit::button(over, "GameOver_Home", "ui/button_orange", {0, -135, 0}, {260, 96}, "HOME", [&gm] { gm.GameOver_Home(); });
+    GameObject& over = panel(canvas, "UIGameOver", 680, "GAME OVER", 228);
+    kit::image(over, "Crown", "ludo/crown", {0, 330, 0}, {130, 130});
+    auto& winner = kit::text(over, "Winner", "", {0, 168, 0}, {400, 56}, 40, kInk);
+    winner.bold = true;
+    winner.shadow = false;
+    auto& overOrder = standings(over, gm, 105, 4);
+    overOrder.headline = &winner;
+    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -118, 0}, {250, 84}, "RETRY", [&gm] { gm.GameOver_Retry(); });
+    kit::button(over, "GameOver_Home", "ui/button_orange", {0, -212, 0}, {250, 84}, "HOME", [&gm] { gm.GameOver_Home(); });
     gm.UIGameOver = &over;
 
-    GameObject& win = panel(canvas, "UIWinAds", 440, "WINNER!", 100);
-    kit::image(win, "Crown", "ludo/crown", {0, 185, 0}, {130, 130});
-    auto& message = kit::text(win, "winMessage", "", {0, 30, 0}, {400, 60}, 38, art::Palette::goldDeep);
+    GameObject& win = panel(canvas, "UIWinAds", 520, "WINNER!", 150);
+    kit::image(win, "Crown", "ludo/crown", {0, 245, 0}, {130, 130});
+    auto& message = kit::text(win, "winMessage", "", {0, 85, 0}, {400, 60}, 38, art::Palette::goldInk);
     message.bold = true;
     message.shadow = false;
-    kit::button(win, "WinAdsContinue", "ui/button_green", {0, -100, 0}, {260, 96}, "CONTINUE",
+    standings(win, gm, 20, 2).everyone = false;
+    kit::button(win, "WinAdsContinue", "ui/button_green", {0, -165, 0}, {260, 96}, "CONTINUE",
                 [&gm] { gm.WinAdsContinue(); });
     gm.UIWinAds = &win;
     gm.winMessage = &message;
@@ -162,7 +200,7 @@ void buildPanels(GameManager& gm) {
 }  // namespace
 
 void GAME_Ludo() {
-    kit::camera();
+    kit::camera(art::hex(0x14386E));  // the backdrop's edge, for the bars of a wide window
     kit::sprite(nullptr, "Backdrop", "ludo/backdrop", {0, 0, 0}, -10, 6.25f);
     audio::addSingletons();
     audio::addLudoSoundSet();
@@ -175,6 +213,9 @@ void GAME_Ludo() {
     buildTokens(gm, computer);
     buildDice(gm, computer);
     buildPanels(gm);
+    auto& stacks = gm.gameObject().add<TokenStacks>();
+    stacks.gm = &gm;
+    stacks.cell = board::kCell;
 }
 
 }  // namespace layouts

@@ -11,15 +11,20 @@
 #include "engagement/OpenPrompt.h"
 #include "frontend/SceneNames.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Reference.h"
 #include "platform/render/Sprite.h"
+#include "snakes/BlankDie.h"
 #include "snakes/CameraShake.h"
+#include "snakes/EndScreen.h"
 #include "snakes/GameManagerSnake.h"
 #include "snakes/KeyAnimations.h"
 #include "snakes/PauseMenu.h"
+#include "snakes/PieceStacks.h"
 #include "snakes/PlayerInfo.h"
 #include "snakes/RestartGame.h"
 #include "snakes/ResumeBtn.h"
 #include "snakes/RollHint.h"
+#include "snakes/Seats.h"
 #include "snakes/SnakesArt.h"
 #include "snakes/Star.h"
 
@@ -30,12 +35,12 @@ namespace {
 using eng::GameObject;
 using eng::Vec3;
 
-constexpr int kSeats = 8;
+constexpr int kSeats = snakes::kSeats;
 constexpr float kPieceWidth = 0.42f;
-constexpr float kWorldToCanvas = 86.4f;  // 864 reference pixels over the 10-unit view
+constexpr float kWorldToCanvas = eng::reference::kPixelsPerUnit;
 
 // Sorting orders of the match's world pictures, back to front.
-enum Order { Backdrop = -20, Board = 0, Pad = 5, Marker = 18, PieceBack = 20, Piece = 21, Hud = 30, Die = 40, Flying = 50 };
+enum Order { Backdrop = -20, Board = 0, Pad = 5, Shade = 15, Marker = 18, PieceBack = 20, Piece = 21, Hud = 30, Die = 40, Flying = 50 };
 
 eng::SpriteRenderer& rendererOf(GameObject& o) { return *o.get<eng::SpriteRenderer>(); }
 
@@ -141,10 +146,11 @@ void GAME_Snake() {
     GameObject& icon = kit::sprite(&root, "PlayerIcon", snakes::characterSprite(0), {-2.32f, 3.45f, 0}, Hud + 1,
                                    0.54f);
 
-    // The star counter on the board's top right corner, where the stars fly.
-    kit::sprite(&root, "StarCounter", "snakes/counter", {2.0f, 2.74f, 0}, Hud, 1.05f);
-    kit::sprite(&root, "StarIcon", "snakes/star_big", {1.65f, 2.72f, 0}, Hud + 1, 0.42f);
-    auto& starLabel = kit::label(&root, "starLabel", "0", {2.17f, 2.72f, 0}, 0.26f, {1, 1, 1, 1}, Hud + 2);
+    // The star counter, where the stars fly.
+    // Above the board's top edge (2.65), so it covers no square; right of the podium's last place.
+    kit::sprite(&root, "StarCounter", "snakes/counter", {2.36f, 3.02f, 0}, Hud, 0.98f);
+    kit::sprite(&root, "StarIcon", "snakes/star_big", {2.05f, 3.01f, 0}, Hud + 1, 0.38f);
+    auto& starLabel = kit::label(&root, "starLabel", "0", {2.5f, 3.0f, 0}, 0.26f, {1, 1, 1, 1}, Hud + 2);
 
     GameObject& starTemplate = kit::sprite(&root, "_starObj", "snakes/star", {0, 0, 0}, Flying, 0.3f);
     starTemplate.add<Star>();
@@ -166,8 +172,9 @@ void GAME_Snake() {
     shareBtn.add<OpenPrompt>().kind = OpenPrompt::Kind::Share;
 
     // The die: its object carries the match controller.
-    GameObject& die = kit::sprite(&root, "Dice", "snakes/die6", {0, -1.9f, 0}, Die, 0.56f);
+    GameObject& die = kit::sprite(&root, "Dice", "snakes/die0", {0, -1.9f, 0}, Die, 0.56f);
     auto& gm = die.add<GameManagerSnake>();
+    die.add<BlankDie>().blank = eng::Sprites::get("snakes/die0");
     auto& endSound = die.add<eng::AudioSource>();
     endSound.clip = eng::Clips::get(audio::clip::kWin);
 
@@ -190,12 +197,15 @@ void GAME_Snake() {
 
     GameObject& overCanvas = kit::canvas("GameOverCanvas", 9);
     GameObject& over = kit::node(&overCanvas, "GameOver");
+    auto& end = over.add<EndScreen>();
+    end.gm = &gm;
     // The podium row stays in view above the card: the pieces glide there.
     for (int rank = 1; rank <= kSeats; ++rank) {
         float x = (-1.743395f + 0.5f * (rank - 1)) * kWorldToCanvas;
         GameObject& plinth = kit::image(over, "Podium" + std::to_string(rank), "snakes/plinth" + std::to_string(std::min(rank, 4)),
                                         {x, 2.5f * kWorldToCanvas, 0}, {40, 26});
         plinth.get<eng::UIImage>()->raycastTarget = false;
+        end.podium.push_back(&plinth);
     }
     // The turn card above shows the winner once the match is over. The first place's crown
     // sits over its rank number, not on it.
@@ -204,12 +214,17 @@ void GAME_Snake() {
         GameObject& crown = kit::image(over, name, "ui/crown", {x * kWorldToCanvas, y * kWorldToCanvas, 0}, {w, h});
         crown.get<eng::UIImage>()->raycastTarget = false;
     }
-    kit::text(over, "WinnerCaption", "Winner!", {-0.7f * kWorldToCanvas, 3.62f * kWorldToCanvas, 0}, {160, 50}, 32,
-              {1, 0.9f, 0.4f, 1})
-        .bold = true;
-    // Dim the board and below; the podium and the winner's card above stay bright.
-    float below = 2.35f * kWorldToCanvas;
-    kit::image(over, "Dim", "", {0, (below - 432) / 2, 0}, {540, below + 432}, {0.02f, 0.08f, 0.06f, 0.5f});
+    auto& caption = kit::text(over, "WinnerCaption", "Winner!", {-0.7f * kWorldToCanvas, 3.62f * kWorldToCanvas, 0},
+                              {170, 50}, 34, {1, 0.9f, 0.4f, 1});
+    caption.bold = true;
+    end.caption = &caption;
+    // The whole screen dims, drawn under the pieces and the winner's card so they stay bright.
+    GameObject& shade = kit::sprite(&root, "EndShade", "snakes/shade", {0, 0, 0}, Shade, 6.25f);
+    shade.get<eng::SpriteRenderer>()->color = {0.02f, 0.08f, 0.06f, 0.55f};
+    shade.setActive(false);
+    end.shade = &shade;
+    // The panel itself takes the finger everywhere, as the dimming shows.
+    kit::image(over, "Dim", "", {0, 0, 0}, {540, 864}, {0, 0, 0, 0});
     GameObject& overCard = panelCard(over, -2.95f * kWorldToCanvas, 300, "Game Over");
     kit::text(overCard, "Hint", "Every piece made it home!", {0, 30, 0}, {400, 40}, 26, {0.45f, 0.32f, 0.2f, 1})
         .shadow = false;
@@ -237,6 +252,9 @@ void GAME_Snake() {
     gm.PlayerIcon = &rendererOf(icon);
     gm.PlayerIconBack = &rendererOf(iconBack);
     gm.pauseMenu = &pausePanel;
+    auto& stacks = root.add<PieceStacks>();
+    stacks.gm = &gm;
+    stacks.cell = kSnakeCell;
     pauseMenuButton.pauseMenu = &pausePanel;
     resumeBtn.pauseMenu = &pausePanel;
     for (GameObject* b : {&pause, &rateBtn, &shareBtn}) resumeBtn.cols.push_back(b->get<eng::TouchArea>());

@@ -67,6 +67,13 @@ GameObject& tutorial(GameObject& canvas) {
     pager.captions.assign(std::begin(kPageCaptions), std::end(kPageCaptions));
     pager.caption = &caption;
 
+    const float pages = float(pager.sprites.size());
+    for (size_t d = 0; d < pager.sprites.size(); ++d) {
+        auto& dot = kit::image(root, "Dot" + std::to_string(d + 1), "ui/circle_white",
+                               {(float(d) - (pages - 1) / 2) * 26, -280, 0}, {11, 11});
+        dot.get<eng::UIImage>()->raycastTarget = false;
+        pager.dots.push_back(dot.get<eng::UIImage>());
+    }
     kit::button(root, "Back", "ui/arrow_left", {-150, -280, 0}, {90, 90}, "", [&pager] { pager.Back(); });
     kit::button(root, "Next", "ui/arrow_right", {150, -280, 0}, {90, 90}, "", [&pager] { pager.Next(); });
     kit::button(root, "CloseTutorial", "ui/icon_close", {210, 320, 0}, {76, 76}, "", [&root] { root.setActive(false); });

@@ -61,7 +61,7 @@ void seatRow(GameObject& canvas) {
 
 void MENU_Ludo() {
     using art::Palette;
-    kit::camera();
+    kit::camera(Palette::backdropBottom);
     kit::sprite(nullptr, "Background", "ui/bg_menu", {0, 0, 0}, -10, 6.25f);
     kit::sprite(nullptr, "Board", "ludo/board", {0, 2.5f, 0}, 0, 2.35f);
     audio::addSingletons();

@@ -1,7 +1,7 @@
 #pragma once
 // The sixteen tokens are named by colour and numeral (RedI ... YellowIV) and so are the match's
-// families of fields and operations. Underneath they are arrays indexed by token = colour × 4 +
-// numeral; these tables turn an index back into its names, and hold the turn order.
+// families of fields and operations. Underneath they are arrays indexed by token = colour ×
+// kTokensPerColour + numeral; these tables turn an index back into its names, and hold the turn order.
 #include <string>
 #include <vector>
 
@@ -9,20 +9,21 @@ namespace ludo {
 
 enum Colour { Red, Green, Blue, Yellow };  // the order every family runs in
 constexpr int kColours = 4;
-constexpr int kTokens = 16;
+constexpr int kTokensPerColour = 4;
+constexpr int kTokens = kColours * kTokensPerColour;
 
 inline constexpr const char* kColourName[kColours] = {"Red", "Green", "Blue", "Yellow"};
 inline constexpr const char* kColourLower[kColours] = {"red", "green", "blue", "yellow"};
 // The turn state's words; "NONE" is no colour (the match is over).
 inline constexpr const char* kTurn[kColours] = {"RED", "GREEN", "BLUE", "YELLOW"};
-inline constexpr const char* kNumeral[4] = {"I", "II", "III", "IV"};
+inline constexpr const char* kNumeral[kTokensPerColour] = {"I", "II", "III", "IV"};
 
-inline int colourOf(int token) { return token / 4; }
+inline int colourOf(int token) { return token / kTokensPerColour; }
 // "RedI" ... "YellowIV": the token's object and the stem of its fields.
-inline std::string tokenName(int token) { return std::string(kColourName[token / 4]) + kNumeral[token % 4]; }
+inline std::string tokenName(int token) { return std::string(kColourName[colourOf(token)]) + kNumeral[token % kTokensPerColour]; }
 // "RED PLAYER I" ...: the token in the match state.
 inline std::string playerName(int token) {
-    return std::string(kTurn[token / 4]) + " PLAYER " + kNumeral[token % 4];
+    return std::string(kTurn[colourOf(token)]) + " PLAYER " + kNumeral[token % kTokensPerColour];
 }
 // The colour a turn word names, or -1.
 int colourOfTurn(const std::string& turn);

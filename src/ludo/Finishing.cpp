@@ -1,5 +1,6 @@
 // The finishing order: a colour with all four tokens in the house is announced once, its turns
 // are skipped from then on, and the match ends when one colour is left playing.
+#include <algorithm>
 #include <vector>
 #include "GameManager.h"
 #include "ads/AdInfo.h"
@@ -74,7 +75,11 @@ void GameManager::finishingChecks() {
     const int n = players();
     unsigned finished = 0;
     for (int c : turnOrder(n))
-        if (totAtHome[c] > 3) finished |= 1u << c;
+        if (totAtHome[c] > 3) {
+            finished |= 1u << c;
+            // One token moves a turn, so at most one colour is new here: the order is exact.
+            if (std::find(finishOrder_.begin(), finishOrder_.end(), c) == finishOrder_.end()) finishOrder_.push_back(c);
+        }
     const int turn = colourOfTurn(playTurn);
     for (const Row& row : rows(n)) {
         if (row.finished != finished) continue;

@@ -167,8 +167,8 @@ eng::Routine GameManager::PlayersNotInitialized() {
     const int d = selectDiceNumAn;
     const int n = int(PathBlocks[c].size());
     bool offered = false;
-    for (int i = 0; i < 4; ++i) {
-        const int k = c * 4 + i;
+    for (int i = 0; i < ludo::kTokensPerColour; ++i) {
+        const int k = c * ludo::kTokensPerColour + i;
         const bool can = canUse(Steps[k], n, d);
         show(Border[k], can);
         setInteractable(BTN[k], can);
@@ -216,7 +216,7 @@ void GameManager::move(int k) {
     const int n = int(path.size()), d = selectDiceNumAn;
     int& s = Steps[k];
     SoundManager::play(SoundManager::playerAudioSource);
-    for (int i = c * 4; i < c * 4 + 4; ++i) {
+    for (int i = c * ludo::kTokensPerColour; i < (c + 1) * ludo::kTokensPerColour; ++i) {
         show(Border[i], false);
         setInteractable(BTN[i], false);
     }
@@ -257,7 +257,7 @@ void GameManager::move(int k) {
         case MoveKind::PastHouse: {
             eng::Log::info("You need " + std::to_string(n - s) + " to enter into the house.");
             int others = 0;
-            for (int i = c * 4; i < c * 4 + 4; ++i)
+            for (int i = c * ludo::kTokensPerColour; i < (c + 1) * ludo::kTokensPerColour; ++i)
                 if (i != k) others += Steps[i];
             if (others == 0 && d != 6) {
                 playTurn = nextColour(playTurn, players());
@@ -298,7 +298,7 @@ void GameManager::captureCheck() {
     const int moverColour = colourOf(mover), n = players();
     for (int c : n == 4 ? kFour : n == 3 ? kThree : kTwo) {
         if (c == moverColour) continue;
-        for (int k = c * 4; k < c * 4 + 4; ++k) {
+        for (int k = c * ludo::kTokensPerColour; k < (c + 1) * ludo::kTokensPerColour; ++k) {
             const std::string& at = TokenCodeBase::Col[k];
             if (curPlayer != at || curPlayer == "Star" || at == "Star") continue;
             SoundManager::play(SoundManager::dismissalAudioSource);

@@ -87,6 +87,8 @@ public:
     // The board and the match as the rules see them (for the computer colours).
     ludo::Board rulesBoard() const;
     ludo::MatchState matchState() const;
+    // The colours in the order they finished, so far.
+    const std::vector<int>& finishOrder() const { return finishOrder_; }
 
 private:
     ludo::TokenCodeBase* codeOf(int k) const;
@@ -95,4 +97,5 @@ private:
     void placeDice();
     void sendMove(int k, const std::vector<eng::Vec3>& points);
     int moving_ = -1;  // the token whose move InitDice ends
+    std::vector<int> finishOrder_;
 };

@@ -7,6 +7,7 @@
 #include "platform/art/Palette.h"
 #include "platform/art/Shapes.h"
 #include "platform/art/UiSprites.h"
+#include "platform/render/Reference.h"
 #include "platform/render/Sprite.h"
 
 namespace ludo {
@@ -23,6 +24,7 @@ constexpr float kMarginPx = 18;
 const int kBoardPx = int(board::kCells * kCellPx + 2 * kMarginPx + 0.5f);
 const int kPlateW = int(1.9f * kPpu), kPlateH = int(0.9f * kPpu);
 const int kIndicatorW = int(2.25f * kPpu), kIndicatorH = int(1.25f * kPpu);
+const int kBandW = int(1.4f * kPpu), kBandH = int(0.38f * kPpu);
 
 Vec2 boardPx(eng::Vec3 world) {
     return {kMarginPx + ((world.x - board::kCentre.x) / board::kCell + 7.5f) * kCellPx,
@@ -77,7 +79,7 @@ Image boardImage() {
         p.shadow(court, {0, 3}, 8, withAlpha(darken(c, 0.6f), 0.45f));
         p.draw(court, Fill::vertical(court.y0, Palette::white, court.y1, hex(0xEEEAF2)));
         p.innerShadow(court, 6, withAlpha(darken(c, 0.4f), 0.25f), {0, -1});
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < ludo::kTokensPerColour; ++i) {
             Vec2 at = boardPx(board::yardSpot(col, i));
             Shape spot = circle(at, kCellPx * 0.5f);
             p.draw(spot, Fill::radial({at.x, at.y - kCellPx * 0.1f}, kCellPx * 0.6f, lighten(c, 0.35f), c));
@@ -134,16 +136,31 @@ Image boardImage() {
 }
 
 // A rounded plate in the colour: where the dice waits for that colour.
-Image plateImage(Color c) {
+// `deep`: a plate whose white label needs a darker body to read (red, green, blue); the yellow
+// plate keeps its light body under a dark label.
+Image plateImage(Color c, bool deep) {
     const int w = kPlateW, h = kPlateH;
     Image img(w, h);
     Painter p(img);
     Shape body = roundRect(6, 5, w - 12, h - 14, (h - 14) * 0.5f);
     p.shadow(body, {0, 4}, 8);
-    p.draw(translate(body, {0, 3}), darken(c, 0.4f));
-    p.draw(body, Fill::vertical(body.y0, lighten(c, 0.25f), body.y1, darken(c, 0.05f)));
+    p.draw(translate(body, {0, 3}), darken(c, deep ? 0.55f : 0.4f));
+    p.draw(body, deep ? Fill::vertical(body.y0, darken(c, 0.22f), body.y1, darken(c, 0.36f))
+                      : Fill::vertical(body.y0, lighten(c, 0.25f), body.y1, darken(c, 0.05f)));
     p.highlight(body, 10, withAlpha(Palette::white, 0.4f), {0, -1});
     p.stroke(body, 3, withAlpha(Palette::white, 0.85f));
+    return img;
+}
+
+// The band under a finished yard's crown: white "WINNER" on it reads over the court and spots.
+Image winnerBand() {
+    const int w = kBandW, h = kBandH;
+    Image img(w, h);
+    Painter p(img);
+    Shape band = roundRect(3, 3, w - 6, h - 6, (h - 6) * 0.5f);
+    p.shadow(band, {0, 3}, 6);
+    p.draw(band, Fill::vertical(band.y0, lighten(Palette::ink, 0.12f), band.y1, Palette::ink));
+    p.stroke(band, 3, Palette::gold);
     return img;
 }
 
@@ -179,14 +196,17 @@ void add(const std::string& name, int w, int h, std::function<Image()> draw, flo
 
 void loadArt() {
     add("ludo/board", kBoardPx, kBoardPx, boardImage);
-    add("ludo/backdrop", 540, 864, [] { return vignette(540, 864, hex(0x2E8BC0), hex(0x14386E)); }, 86.4f);
+    add("ludo/backdrop", eng::reference::kWidth, eng::reference::kHeight,
+        [] { return vignette(eng::reference::kWidth, eng::reference::kHeight, hex(0x2E8BC0), hex(0x14386E)); }, kPixelsPerUnit);
     for (int c = 0; c < kColours; ++c) {
         add(std::string("ludo/token_") + kColourLower[c], 80, 80, [c] { return token(80, Palette::ludo(c)); });
-        add(std::string("ludo/plate_") + kColourLower[c], kPlateW, kPlateH, [c] { return plateImage(Palette::ludo(c)); });
+        add(std::string("ludo/plate_") + kColourLower[c], kPlateW, kPlateH,
+            [c] { return plateImage(Palette::ludo(c), c != Yellow); });
     }
     add("ludo/highlight", 100, 100, [] { return highlightRing(100, Palette::gold); });
     add("ludo/indicator", kIndicatorW, kIndicatorH, indicatorImage);
     add("ludo/crown", 150, 150, [] { return crown(150); });
+    add("ludo/winner_band", kBandW, kBandH, winnerBand);
     add("ludo/dice_idle", 128, 128, idleDiceImage);
     for (int f = 1; f <= 6; ++f) add("ludo/dice" + std::to_string(f), 128, 128, [f] { return dice(f, 128); });
 }

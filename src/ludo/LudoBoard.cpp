@@ -43,7 +43,7 @@ int startIndex(int colour) {
 }
 
 int startOf(int trackIndex) {
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < ludo::kColours; ++c)
         if (startIndex(c) == trackIndex) return c;
     return -1;
 }

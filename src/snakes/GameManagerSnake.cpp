@@ -3,6 +3,7 @@
 #include <string>
 #include "BoardTables.h"
 #include "PlayerInfo.h"
+#include "Rules.h"
 #include "ads/AdInfo.h"
 #include "audio/SoundManagerSnake.h"
 #include "engagement/Share/OxShare.h"
@@ -11,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Rig.h"
+#include "platform/input/Pointer.h"
 
 namespace {
 constexpr int kFaceChanges = 10;
@@ -56,16 +58,15 @@ void GameManagerSnake::Index(int value) {
         }
     }
     SortPlayer(current->PlayerPos);
-    if (number == 6) value -= 1;
-    index = value < playerCount ? value : 0;
+    index = snakes::seatAsked(value, number, playerCount);
     NextTurn();
 }
 
 void GameManagerSnake::NextTurn() {
     if (Players.empty()) return;
-    // The end-of-match check leaves an unfinished seat; the bound only guards against a loop.
-    for (int tries = 0; Players[index]->finish && tries < int(Players.size()); ++tries)
-        index = index + 1 < playerCount ? index + 1 : 0;
+    std::vector<bool> finished;
+    for (PlayerInfo* p : Players) finished.push_back(p && p->finish);
+    index = snakes::firstUnfinished(index, playerCount, finished);
     _checkTime = float(eng::engine().clock.time) + 1;
     DiceTime = true;
     PlayerInfo* current = Players[index];
@@ -95,17 +96,22 @@ void GameManagerSnake::lateUpdate() {
     gameObject().localRotation = 0;
     if (dieRenderer) dieRenderer->setEnabled(true);
 
+    // While a panel is up (or on its way) the die holds: neither a person's tap nor a computer
+    // seat may spend the turn without a roll. Letting the wait end there cost a turn for every
+    // pause, and a computer's turns ran out one after the other behind the panel.
+    if (saved::PopStatus.get() != "PopOFF") return;
     // A computer seat rolls on the first waiting frame of its turn (within the second of
     // _checkTime in any steady frame loop); tying it to that second alone would stall the turn
-    // after a frame of a second or more.
-    bool roll = Players[index]->isAi || eng::engine().input.pointerUp();
+    // after a frame of a second or more. A person rolls with a tap that lands on no button and
+    // no panel: the tap on pause, resume, rate or share is that button's alone.
+    auto& input = eng::engine().input;
+    bool roll = Players[index]->isAi || (input.pointerUp() && !eng::Pointer::releaseTaken());
     if (!roll) return;
     DiceTime = false;
-    if (saved::PopStatus.get() != "PopOFF") return;  // the piece hands the turn on
     Rolling = true;
     startRoutine(rotateRoll());
     SetRoll();
-    playSound(5);
+    playSound(snake_clip::Dice);
 }
 
 eng::Routine GameManagerSnake::rotateRoll() {
@@ -134,13 +140,13 @@ void GameManagerSnake::SetNumber() {
 void GameManagerSnake::SetMove() {
     PlayerInfo* current = Players[index];
     pos = current->PlayerPos;
-    if (current->PlayerPos + Number <= squareCount()) current->PlayerPos += Number;
+    current->PlayerPos = snakes::squareAfterRoll(current->PlayerPos, Number, squareCount());
     current->NextMove();
     invoke("sort", 0.3f);
     if (dieRenderer) dieRenderer->setEnabled(false);
     Rolling = false;
     if (Number == 6) {
-        if (auto* s = SoundManagerSnake::current()) s->PlaySounds(3, 2);
+        if (auto* s = SoundManagerSnake::current()) s->PlaySounds(snake_clip::SixChime, snake_clip::SixCheer);
         int k = stars_.range(1, 4);
         for (int i = 0; i < k; ++i) invoke("CreateStar", i / 5.f);
     }

@@ -66,7 +66,7 @@ void PlayerInfo::lateUpdate() {
     if (o.position() == newPos) {
         exPlayerPos += 1;
         NextMove();
-        if (auto* s = SoundManagerSnake::current()) s->PlaySound(6);
+        if (auto* s = SoundManagerSnake::current()) s->PlaySound(snake_clip::Hop);
         return;
     }
     o.setPosition(firstPos + (newPos - firstPos) * clamp01((now() - startTime) * speed));
@@ -96,7 +96,7 @@ void PlayerInfo::Snakes(int Pos) { jump(Pos, true); }
 
 void PlayerInfo::jump(int Pos, bool snake) {
     if (!gm || Pos < 0 || Pos >= gm->squareCount()) return;
-    if (auto* s = SoundManagerSnake::current()) s->PlaySounds(6, snake ? 10 : 9);
+    if (auto* s = SoundManagerSnake::current()) s->PlaySounds(snake_clip::Hop, snake ? snake_clip::Slide : snake_clip::Ladder);
     startTime = now();
     firstPos = gameObject().position();
     _basePos = gm->Roads[size_t(Pos)]->position();

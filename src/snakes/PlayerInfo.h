@@ -31,6 +31,8 @@ public:
     void CreateStar();
     // Reaching the goal: finish flag, rank, the finish sound, 3 to 5 stars.
     void Finish();
+    // Standing on its square: not walking, not sliding.
+    bool atRest() const { return !resetTime && exPlayerPos == PlayerPos; }
 
     void start() override;
     void lateUpdate() override;

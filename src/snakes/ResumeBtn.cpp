@@ -1,5 +1,6 @@
 #include "ResumeBtn.h"
 #include "GameManagerSnake.h"
+#include "PauseMenu.h"
 #include "ads/AdInfo.h"
 #include "engagement/Share/OxShare.h"
 #include "platform/core/Engine.h"
@@ -15,6 +16,9 @@ void ResumeBtn::onPointerUp() {
         if (c) c->setEnabled(true);
     if (pauseMenu) pauseMenu->setActive(false);
     Orlix::SharingSystem::OxShare::ShotHide();
+    // The pause's own later steps belong to the panel just closed: its ad step, still pending
+    // after a quick resume, would hide the match's buttons for the rest of the match.
+    if (auto* pause = eng::engine().findObjectOfType<PauseMenu>()) pause->cancelInvoke();
     AdInfo::SetStringTo("PopOFF");
     if (auto* gm = eng::engine().findObjectOfType<GameManagerSnake>()) gm->ShowButtons();
     AdInfo::CustomEvent("_Pause_ToResume");

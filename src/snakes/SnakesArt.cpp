@@ -12,6 +12,7 @@
 #include "platform/art/Palette.h"
 #include "platform/art/Shapes.h"
 #include "platform/art/UiSprites.h"
+#include "platform/render/Reference.h"
 #include "platform/render/Sprite.h"
 
 namespace snakes {
@@ -195,7 +196,8 @@ Image board(int b) {
         Shape cell = art::roundRect(x + 1.5f, y + 1.5f, kCellPx - 3, kCellPx - 3, 7);
         p.draw(cell, Fill::vertical(y, art::lighten(base, 0.25f), y + kCellPx, art::darken(base, 0.04f)));
         p.highlight(cell, 4, withAlpha(Palette::white, 0.5f));
-        drawNumber(p, k, {x + kCellPx * 0.3f + (k > 9 ? 4 : 0), y + 13}, 13, withAlpha(th.ink, 0.85f));
+        // Big and dark enough to read in the corner of a square on a small window (360 x 576).
+        drawNumber(p, k, {x + kCellPx * 0.28f + (k > 9 ? 6 : 0), y + 15}, 21, art::darken(th.ink, 0.25f));
     }
     // The goal gets a golden square with a star.
     {
@@ -204,7 +206,7 @@ Image board(int b) {
         p.draw(cell, Fill::radial(g, kCellPx * 0.7f, hex(0xFFF1B0), Palette::gold));
         p.draw(art::star({g.x, g.y + 6}, 20, 9), Palette::goldDeep);
         p.draw(art::star({g.x, g.y + 5}, 17, 7.5f), hex(0xFFF8E0));
-        drawNumber(p, kSquares, {g.x - 8, g.y - 23}, 13, art::darken(Palette::goldDeep, 0.3f));
+        drawNumber(p, kSquares, {g.x, g.y - 21}, 19, art::darken(Palette::goldDeep, 0.45f));
     }
     const auto& jumps = boardJumps(b);
     int n = 0;
@@ -509,7 +511,7 @@ Image background(int n) {
 
 // ---------------------------------------------------------------- scenery and match pieces
 
-constexpr float kScreenPpu = 86.4f;  // the backdrop fills the 540 × 864 view
+constexpr float kScreenPpu = eng::reference::kPixelsPerUnit;  // the backdrop fills the view
 
 Image backdrop() {
     Image img(540, 864);
@@ -620,7 +622,7 @@ const char* characterName(int n) { return n >= 0 && n < kCharacterCount ? kFaces
 void loadArt() {
     for (int n = 0; n < kCharacterCount; ++n) add(characterSprite(n), kPiecePx, kPiecePx, [=] { return character(n); }, kPiecePpu);
     for (int n = 0; n < kBackgroundCount; ++n) add(backgroundSprite(n), kPiecePx, kPiecePx, [=] { return background(n); }, kPiecePpu);
-    for (int f = 1; f <= 6; ++f) add("snakes/die" + std::to_string(f), 112, 112, [=] { return art::dice(f, 112); }, 200);
+    for (int f = 0; f <= 6; ++f) add("snakes/die" + std::to_string(f), 112, 112, [=] { return art::dice(f, 112); }, 200);
     add("snakes/star", 56, 56, [=] { return art::star(56); }, 56 / 0.3f);
     add("snakes/star_big", 84, 84, [=] { return art::star(84); }, 200);
     add("snakes/marker", 200, 200, [=] { return ring(200, Palette::gold, 9); }, 200 / 0.62f);
@@ -630,7 +632,7 @@ void loadArt() {
     add("snakes/title", 560, 130, [=] { return titlePlaque(); }, 180);
     add("snakes/cloud", 240, 120, [=] { return cloud(); }, 160);
     add("snakes/bush", 300, 160, [=] { return bush(); }, 125);
-    add("snakes/backdrop", 540, 864, [=] { return backdrop(); }, kScreenPpu);
+    add("snakes/backdrop", eng::reference::kWidth, eng::reference::kHeight, [=] { return backdrop(); }, kScreenPpu);
     add("snakes/btn_pause", 256, 256, [=] { return art::iconButton(art::Icon::Pause, 256, Palette::accent); }, art::kPixelsPerUnit);
     add("snakes/btn_rate", 256, 256, [=] { return art::iconButton(art::Icon::Rate, 256, Palette::orange); }, art::kPixelsPerUnit);
     add("snakes/btn_share", 256, 256, [=] { return art::iconButton(art::Icon::Share, 256, Palette::play); }, art::kPixelsPerUnit);
@@ -639,6 +641,7 @@ void loadArt() {
     add("snakes/plinth3", 80, 52, [=] { return plinth(hex(0xD98C4A)); }, 100);
     add("snakes/plinth4", 80, 52, [=] { return plinth(hex(0x7FB6E8)); }, 100);
     add("snakes/panel", 460, 430, [=] { return art::panel(460, 430); }, 100);
+    add("snakes/shade", 5, 8, [=] { return Image(5, 8, 0xFFFFFFFF); }, 0.8f);
     for (int b = 0; b < kBoardCount; ++b) add(boardSprite(b), kBoardPx, kBoardPx, [b] { return board(b); }, kBoardPpu);
 }
 

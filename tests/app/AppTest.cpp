@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include "ChildProcess.h"
+#include "frontend/SavedSettings.h"
 #include "frontend/SceneNames.h"
+#include "platform/storage/StorageTestSupport.h"
 
 namespace {
 
@@ -103,6 +105,67 @@ TEST(App, SigtermCommitsPendingSettings) {
     json prefs = reply(again, {{"cmd", "prefs"}})["prefs"];
     EXPECT_EQ(prefs["AutomationProbe"], (json{{"type", "int"}, {"value", 42}}));
     EXPECT_EQ(prefs["AutomationText"], (json{{"type", "text"}, {"value", "kept"}}));
+}
+
+// A stop between two frames of a command that would run for a day: the command ends with a
+// "stopped" reply and the game closes normally, writing what was pending.
+TEST(App, AStopDuringALongCommandEndsItAndClosesNormally) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        std::string dir = freshFolder();
+        {
+            ChildProcess game(ChildProcess::game(), {"--automation", "--render", "none", "--data-dir", dir});
+            ASSERT_EQ(reply(game, {{"cmd", "prefs"}, {"set", {{"AutomationProbe", sig}}}})["ok"], true);
+            game.send(json{{"cmd", "advance"}, {"seconds", 86400}}.dump());
+            usleep(300000);  // well inside the command's frames by now
+            game.signal(sig);
+            json r = json::parse(game.readLine(), nullptr, false);  // none at all before the stop was seen
+            EXPECT_EQ(r.value("error", ""), "stopped") << r.dump();
+            EXPECT_LT(r.value("realtime", 1e9), 86400);
+            EXPECT_EQ(game.wait(), 0) << game.errors();
+        }
+        ChildProcess again(ChildProcess::game(), {"--automation", "--render", "none", "--data-dir", dir});
+        EXPECT_EQ(reply(again, {{"cmd", "prefs"}})["prefs"]["AutomationProbe"], (json{{"type", "int"}, {"value", sig}}));
+    }
+}
+
+// A read-only data folder (a read-only disk, root or not): the game starts, reads what is
+// stored, plays, says once that it cannot write, and still refuses a second copy.
+TEST(App, AReadOnlyDataFolderStillPlaysAndKeepsOneCopy) {
+    for (bool earlierRun : {true, false}) {
+        const std::string dir = freshFolder();
+        storage_test::runInChild([&](storage_test::ChildChecks& c) {
+            if (!storage_test::enterPrivateMounts(c)) return;
+            if (mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=4m") != 0) {
+                c.skip = "cannot mount a tmpfs";
+                return;
+            }
+            const std::vector<std::string> args{"--automation", "--render", "none", "--data-dir", dir};
+            if (earlierRun) {
+                ChildProcess first(ChildProcess::game(), args);
+                first.send(json{{"cmd", "prefs"}, {"set", {{saved::star.name, 12}}}}.dump());
+                first.readLine();
+                first.closeInput();
+                c.check(first.wait() == 0, "the writable run ends normally");
+            }
+            c.check(mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0, "remount read-only");
+            ChildProcess game(ChildProcess::game(), args);
+            game.send(json{{"cmd", "prefs"}}.dump());
+            json prefs = json::parse(game.readLine(), nullptr, false);
+            c.check(prefs.value("ok", false), "it started and answers: " + game.errors());
+            if (earlierRun) c.check(prefs["prefs"][saved::star.name]["value"] == 12, "the stored stars are read");
+            game.send(json{{"cmd", "prefs"}, {"set", {{saved::star.name, 13}}}}.dump());
+            game.readLine();
+            game.send(json{{"cmd", "step"}, {"frames", 200}}.dump());
+            c.check(json::parse(game.readLine(), nullptr, false).value("frame", 0) == 200, "it plays");
+            auto second = runGame(args);
+            c.check(second.code == 1 && second.err.find("already using") != std::string::npos,
+                    "a second copy is refused: " + second.err);
+            game.closeInput();
+            c.check(game.wait() == 0, "it closes normally");
+            const std::string err = game.errors();
+            c.check(err.find("Saved settings: cannot write") != std::string::npos, "it says why: " + err);
+        });
+    }
 }
 
 TEST(App, AutomationWritesOnlyRepliesAndAppQuitExitsAfterItsReply) {

@@ -80,6 +80,9 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_TRUE(version.settings.version);
 }
 
+// One byte over the launch data's limit of 256.
+const std::string kLongValue = "OpenScene=" + std::string(257, 'v');
+
 struct Bad {
     std::vector<const char*> args;
     const char* says;  // in the first line
@@ -111,6 +114,12 @@ TEST(CommandLine, ABadCommandLineSaysWhatIsWrongInOneLineThenTheUsageAndExits2) 
         {{"--simulate-ludo", "easy,normal", "--matches", "many"}, "--matches"},
         {{"--simulate-ludo", "easy,normal"}, "--simulate-ludo and --matches go together"},
         {{"--matches", "5"}, "--simulate-ludo and --matches go together"},
+        {{"--fps", "nan"}, "--fps"},
+        {{"--fps", "-nan"}, "--fps"},
+        {{"--fps", "inf"}, "--fps"},
+        {{"--data-dir", "/dev/null"}, "--data-dir"},
+        {{"--launch-extra", "Open Scene=HOME"}, "--launch-extra"},
+        {{"--launch-extra", kLongValue.c_str()}, "--launch-extra"},
     };
     for (const Bad& c : cases) {
         Parsed p = parse(c.args);
@@ -121,6 +130,28 @@ TEST(CommandLine, ABadCommandLineSaysWhatIsWrongInOneLineThenTheUsageAndExits2) 
         EXPECT_NE(line.find(c.says), std::string::npos) << line;
         EXPECT_NE(p.err.find("Usage: ludo-snakes"), std::string::npos);
     }
+}
+
+// A value from outside reaches the message escaped and shortened: it cannot start a line of
+// its own or send terminal codes.
+TEST(CommandLine, HostileValuesAreEscapedAndShortenedInTheMessage) {
+    const std::string forged = "x\n[error] forged line\x1b[2J" + std::string(1000, 'y');
+    for (const char* flag : {"--launch-extra", "--window", "--seed", "--fps"}) {
+        const std::string value = std::string(flag) == "--launch-extra" ? "k=" + forged : forged;
+        Parsed p = parse({flag, value.c_str()});
+        EXPECT_EQ(p.code, 2) << flag;
+        const std::string line = firstLine(p.err);
+        EXPECT_NE(line.find("x\\n[error] forged line\\x1b[2J"), std::string::npos) << line;
+        EXPECT_LT(line.size(), 400u) << line;
+        EXPECT_EQ(p.err.find('\x1b'), std::string::npos) << flag;
+        EXPECT_EQ(p.err.find("\n[error]"), std::string::npos) << flag;
+    }
+    Settings s;
+    s.scene = forged;
+    std::ostringstream err;
+    EXPECT_EQ(CommandLine::checkScene(s, {scene::HOME}, err), 2);
+    EXPECT_EQ(err.str().find("\n[error]"), std::string::npos);
+    EXPECT_LT(firstLine(err.str()).size(), 400u);
 }
 
 TEST(CommandLine, ASceneThatIsNotOfTheGameExits2WithTheSceneNames) {

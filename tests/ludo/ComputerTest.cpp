@@ -77,6 +77,8 @@ TEST_F(ComputerTest, FourComputersPlayAWholeMatchExactlyAsTheSimulatorDoes) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "_WinAds_Continue"), 2);
 
     size_t next = 0;
+    // The match drew from the run's computer stream; the replay takes it afresh from the seed.
+    eng::RandomSource::seed(eng::RandomSource::seedValue());
     eng::Random choice = eng::RandomSource::make("ludoComputer");
     std::vector<Turn> rules;
     ludo::playMatch(ludo_board::rulesBoard(), 4, {Level::Hard, Level::Easy, Level::Normal, Level::Normal},
@@ -90,13 +92,10 @@ TEST_F(ComputerTest, TwoPeopleAndTwoComputers) {
     openMatch(4);
     int computerTurnsWatched = 0;
     for (int turns = 0; turns < 200000 && !gm().UIGameOver->activeSelf(); ++turns) {
-        if (gm().UIWinAds->activeSelf()) {
-            tap("WinAdsContinue");
-            continue;
-        }
+        if (!diceWaits()) continue;
         const int c = ludo::colourOfTurn(gm().playTurn);
-        if (c == Blue || c == Yellow || !gm().DiceRollButton->interactable || c < 0) {
-            computerTurnsWatched += c == Blue || c == Yellow;
+        if (c == Blue || c == Yellow) {
+            ++computerTurnsWatched;
             step();
             continue;
         }
@@ -105,8 +104,10 @@ TEST_F(ComputerTest, TwoPeopleAndTwoComputers) {
             advance(3);
             ASSERT_EQ(gm().selectDiceNumAn, 0);
         }
-        tap("DiceRollButton");
+        click("DiceRollButton");
         advance(0.75f);
+        // The colour that finished just before this roll gets its win panel over the offer.
+        if (gm().UIWinAds->activeSelf()) click("WinAdsContinue");
         int best = -1;
         for (int i = 0; i < 4; ++i)
             if (highlighted(tok(c, i)) && (best < 0 || gm().Steps[tok(c, i)] > gm().Steps[best])) best = tok(c, i);
@@ -131,14 +132,14 @@ TEST_F(ComputerTest, AFingerDuringAComputerTurnDoesNothing) {
     eng::Rig::set("ludo", {6});
     openMatch(2);
     ASSERT_TRUE(comp<LudoComputer>().playsNow());
-    tap("DiceRollButton");  // at once: before the computer's own press
+    click("DiceRollButton");  // at once: before the computer's own press
     EXPECT_EQ(gm().selectDiceNumAn, 0);
     EXPECT_EQ(plays(audio::clip::kDice), 0);
     ASSERT_TRUE(runUntil([&] { return pressable(tok(Red, 0)); }, 3));
     EXPECT_EQ(gm().selectDiceNumAn, 6);
     EXPECT_EQ(plays(audio::clip::kDice), 1);
     // All four are offered; the finger presses the last one, the computer takes the first.
-    tap(gm().token[tok(Red, 3)]);
+    click(gm().token[tok(Red, 3)]);
     EXPECT_EQ(gm().Steps[tok(Red, 3)], 0);
     ASSERT_TRUE(runUntil([&] { return gm().Steps[tok(Red, 0)] == 1; }, 3));
     for (int i = 1; i < 4; ++i) EXPECT_EQ(gm().Steps[tok(Red, i)], 0);
@@ -157,11 +158,11 @@ TEST_F(ComputerTest, TheMenuChoiceIsSavedAndReadByTheNextStart) {
         EXPECT_EQ(picture(c), &person) << c;
         EXPECT_FALSE(obj(std::string("NextLevel") + c).activeSelf()) << c;
     }
-    tap("ToggleComputerBLUE");
-    tap("NextLevelBLUE");  // Normal to Hard
-    tap("ToggleComputerYELLOW");
-    tap("ToggleComputerGREEN");
-    tap("ToggleComputerGREEN");  // and back to a person
+    click("ToggleComputerBLUE");
+    click("NextLevelBLUE");  // Normal to Hard
+    click("ToggleComputerYELLOW");
+    click("ToggleComputerGREEN");
+    click("ToggleComputerGREEN");  // and back to a person
     EXPECT_EQ(saved::LudoSeatBLUE.get(), "hard");
     EXPECT_EQ(saved::LudoSeatYELLOW.get(), "normal");
     EXPECT_EQ(saved::LudoSeatGREEN.get(), "person");
@@ -176,7 +177,7 @@ TEST_F(ComputerTest, TheMenuChoiceIsSavedAndReadByTheNextStart) {
     EXPECT_EQ(picture("YELLOW"), &computer);
     EXPECT_EQ(picture("RED"), &person);
     EXPECT_EQ(obj("Canvas/NextLevelBLUE/Text").get<eng::UIText>()->text, "HARD");
-    tap("Player_4");
+    click("Player_4");
     step();
     ASSERT_EQ(scene(), scene::GAME_Ludo);
     const LudoComputer& seatsNow = comp<LudoComputer>();

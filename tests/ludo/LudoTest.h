@@ -38,16 +38,30 @@ protected:
         step();
     }
 
-    // Presses the dice with the roll rigged, then waits out the 0.7 s until the offer.
+    // Clicks the dice with the roll rigged, then waits out the 0.7 s until the offer.
     void roll(int d) {
         eng::Rig::set("ludo", {d});
-        tap("DiceRollButton");
+        click("DiceRollButton");
         advance(0.75f);
     }
 
-    // Presses token k's button and waits until its move has ended.
+    // One pass of a whole-match loop: closes a win panel, or runs a frame between turns (and after
+    // the last one until its panel opens). True when the dice waits for the colour to play.
+    bool diceWaits() {
+        if (gm().UIWinAds->activeSelf()) {
+            click("WinAdsContinue");
+            return false;
+        }
+        if (!gm().DiceRollButton->interactable || gm().playTurn == "NONE") {
+            step();
+            return false;
+        }
+        return true;
+    }
+
+    // Clicks token k where it is drawn and waits until its move has ended.
     void moveToken(int k) {
-        tap(gm().token[k]);
+        click(gm().token[k]);
         GameObject* t = gm().token[k];
         runUntil([t] { return !eng::Tween::running(*t); }, 5);
         step();

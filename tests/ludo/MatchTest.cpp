@@ -4,6 +4,7 @@
 #include "LudoTest.h"
 #include "frontend/SceneNames.h"
 #include "ludo/Families.h"
+#include "platform/render/UI.h"
 #include "platform/automation/Automation.h"
 
 namespace ludo_test {
@@ -29,41 +30,57 @@ int chooseToken(const std::array<int, 4>& steps, const std::array<bool, 4>& offe
 
 class LudoMatch : public LudoTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(LudoMatch, PlaysToTheGameOverPanel) {
+// Two whole matches in one run, the second from the game-over panel's retry, every press a
+// click where a player would press. The game-over panel names the winner and the order.
+TEST_P(LudoMatch, PlaysTwoMatchesToTheGameOverPanel) {
     const int players = GetParam();
     openMatch(players);
-    int turns = 0;
-    for (; turns < 3000 && !gm().UIGameOver->activeSelf(); ++turns) {
-        if (gm().UIWinAds->activeSelf()) {
-            tap("WinAdsContinue");
-            continue;
+    for (int match = 1; match <= 2; ++match) {
+        SCOPED_TRACE(match);
+        int turns = 0;
+        for (; turns < 3000 && !gm().UIGameOver->activeSelf(); ++turns) {
+            if (!diceWaits()) continue;
+            const int c = ludo::colourOfTurn(gm().playTurn);
+            ASSERT_TRUE(ludo::inPlay(c, players)) << gm().playTurn;
+            std::array<int, 4> steps;
+            std::array<bool, 4> offered;
+            for (int i = 0; i < 4; ++i) steps[i] = gm().Steps[tok(c, i)];
+            roll(chooseRoll(steps));
+            // A colour that finished just before this roll gets its win panel over the offer.
+            if (gm().UIWinAds->activeSelf()) click("WinAdsContinue");
+            for (int i = 0; i < 4; ++i) offered[i] = highlighted(tok(c, i));
+            if (int i = chooseToken(steps, offered); i >= 0) moveToken(tok(c, i));
         }
-        // Between turns, and after the last one until its panel opens.
-        if (!gm().DiceRollButton->interactable || gm().playTurn == "NONE") {
+        ASSERT_TRUE(gm().UIGameOver->activeSelf()) << "no end after " << turns << " turns";
+        EXPECT_EQ(gm().playTurn, "NONE");
+        int done = 0;
+        for (int c : ludo::turnOrder(players)) {
+            const bool finished = gm().totAtHome[c] == 4;
+            done += finished;
+            EXPECT_EQ(gm().Win[c]->activeSelf(), finished);
+        }
+        EXPECT_EQ(done, players - 1);
+        const auto& order = gm().finishOrder();
+        ASSERT_EQ(int(order.size()), players - 1);
+        auto shown = [&](const std::string& path) { return obj("Canvas/UIGameOver/" + path).get<eng::UIText>()->text; };
+        EXPECT_EQ(shown("Winner"), std::string(ludo::kColourName[order[0]]) + " wins!");
+        const char* const places[] = {"1st", "2nd", "3rd"};
+        for (int i = 0; i < players; ++i) {
+            const std::string row = "Standings/Place" + std::to_string(i + 1) + "/";
+            EXPECT_EQ(shown(row + "Place"), i < players - 1 ? places[i] : "Last") << i;
+            if (i < players - 1) {
+                EXPECT_EQ(shown(row + "Name"), ludo::kColourName[order[size_t(i)]]) << i;
+            }
+        }
+        auto ev = matchEvents();
+        EXPECT_EQ(std::count(ev.begin(), ev.end(), "_WinAds"), match * (players - 2));
+        EXPECT_EQ(std::count(ev.begin(), ev.end(), "_GameOver"), match);
+        if (match == 1) {
+            click("GameOver_Retry");
             step();
-            continue;
+            ASSERT_EQ(gm().playTurn, players == 3 ? "YELLOW" : "RED") << "a fresh match";
         }
-        const int c = ludo::colourOfTurn(gm().playTurn);
-        ASSERT_TRUE(ludo::inPlay(c, players)) << gm().playTurn;
-        std::array<int, 4> steps;
-        std::array<bool, 4> offered;
-        for (int i = 0; i < 4; ++i) steps[i] = gm().Steps[tok(c, i)];
-        roll(chooseRoll(steps));
-        for (int i = 0; i < 4; ++i) offered[i] = highlighted(tok(c, i));
-        if (int i = chooseToken(steps, offered); i >= 0) moveToken(tok(c, i));
     }
-    ASSERT_TRUE(gm().UIGameOver->activeSelf()) << "no end after " << turns << " turns";
-    EXPECT_EQ(gm().playTurn, "NONE");
-    int done = 0;
-    for (int c : ludo::turnOrder(players)) {
-        const bool finished = gm().totAtHome[c] == 4;
-        done += finished;
-        EXPECT_EQ(gm().Win[c]->activeSelf(), finished);
-    }
-    EXPECT_EQ(done, players - 1);
-    auto ev = matchEvents();
-    EXPECT_EQ(std::count(ev.begin(), ev.end(), "_WinAds"), players - 2);
-    EXPECT_EQ(std::count(ev.begin(), ev.end(), "_GameOver"), 1);
     EXPECT_TRUE(logged("Cool !!"));
 }
 

@@ -4,6 +4,7 @@
 #include "ludo/Families.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
 
 namespace ludo_test {
 namespace {
@@ -223,6 +224,43 @@ TEST_F(LudoTest, UnriggedRollsAreOneToSix) {
     }
     EXPECT_EQ(seen[0], 0);
     for (int v = 1; v <= 6; ++v) EXPECT_GT(seen[v], 0) << v;
+}
+
+// The dice tumbles a moment after the press, showing faces at random, and settles on the rolled
+// face before the tokens are offered; the roll itself is decided at the press.
+TEST_F(LudoTest, TheDiceTumblesBeforeItShowsTheRolledFace) {
+    openMatch(4);
+    eng::Rig::set("ludo", {6});
+    click("DiceRollButton");
+    EXPECT_EQ(gm().selectDiceNumAn, 6);
+    GameObject& tumble = obj("Tumble");
+    EXPECT_TRUE(tumble.activeInHierarchy());
+    EXPECT_TRUE(gm().diceFace[5]->activeSelf());
+    EXPECT_EQ(gm().diceFace[5]->drawScale, 0.f) << "the rolled face waits under the tumble";
+    advance(0.5f);
+    EXPECT_FALSE(tumble.activeInHierarchy());
+    EXPECT_EQ(gm().diceFace[5]->drawScale, 1.f);
+    EXPECT_FALSE(highlighted(tok(Red, 0)));
+    advance(0.25f);
+    EXPECT_TRUE(highlighted(tok(Red, 0))) << "the offer keeps its time";
+}
+
+// The dice of a run go on from match to match instead of every match replaying the first
+// one's; the same seed and the same presses give the same whole run again.
+TEST_F(LudoTest, EachMatchOfARunRollsAfreshAndTheSeedRepeatsTheRun) {
+    auto firstRolls = [&] {
+        eng::RandomSource::seed(7);
+        std::vector<int> faces;
+        for (int match = 0; match < 8; ++match) {
+            openMatch(4);
+            click("DiceRollButton");
+            faces.push_back(gm().selectDiceNumAn);
+        }
+        return faces;
+    };
+    const auto run = firstRolls();
+    EXPECT_NE(std::count(run.begin(), run.end(), run[0]), long(run.size())) << "every match rolled the same first";
+    EXPECT_EQ(firstRolls(), run);
 }
 
 }  // namespace

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include "SnakeMatchTest.h"
 #include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/services/Analytics.h"
+#include "platform/core/Log.h"
+#include "platform/services/Outbox.h"
 #include "platform/storage/Prefs.h"
+#include "platform/tween/Tween.h"
 
 namespace snakes_test {
 namespace {
@@ -22,6 +28,21 @@ TEST_F(SnakeMatchTest, EightComputerSeatsPlayToTheGameOverPanel) {
         EXPECT_NEAR(at.y, 2.8f, 1e-4);
     }
     EXPECT_GT(eng::Prefs::GetInt(saved::star.name), 0);
+}
+
+// Nobody reads the records in a player's run: each keeps only its newest few, however long the
+// session, so memory stays flat match after match.
+TEST_F(SnakeMatchTest, APlayersRunKeepsOnlyASmallWindowOfEveryRecord) {
+    const size_t limit = eng::Engine::kRecordLimitPlayer;
+    engine().recordLimit = limit;
+    startMatch(8, std::vector<bool>(8, true));
+    ASSERT_TRUE(runUntil([&] { return obj("GameOver").activeInHierarchy(); }, 3600));
+    EXPECT_EQ(eng::SoundLog::all().size(), limit);  // a match plays far more sounds than that
+    EXPECT_LE(eng::Tween::requests().size(), limit);
+    EXPECT_LE(eng::Analytics::all().size(), limit);
+    EXPECT_LE(eng::Log::all().size(), limit);
+    EXPECT_LE(eng::Outbox::all().size(), limit);
+    EXPECT_EQ(eng::Analytics::all().back().name, std::string(scene::GAME_Snake) + "_GameOver");  // the newest are the ones kept
 }
 
 }  // namespace

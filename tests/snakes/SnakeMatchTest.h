@@ -13,6 +13,9 @@ class SnakeMatchTest : public testing_support::GameTest {
 protected:
     // Seats 0 to seats-1 play; `ai[i]` makes seat i a computer seat (missing entries: a person).
     void startMatch(int seats, std::vector<bool> ai = {}, int board = 0);
+    // On the open setup page, as a person does it: the seat count, the computer seats, then
+    // NEXT and PLAY, every press a click at the button's drawn place.
+    void setUpByPointer(int seats, std::vector<bool> ai = {});
     GameManagerSnake& gm();
     PlayerInfo& piece(int seat);
     // Puts a resting piece on `square` (its anchor), as if it had walked there.

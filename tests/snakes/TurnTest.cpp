@@ -4,6 +4,7 @@
 #include "SnakeMatchTest.h"
 #include "ads/AdInfo.h"
 #include "platform/core/Rig.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace snakes_test {
@@ -65,19 +66,23 @@ TEST_F(SnakeMatchTest, ClimbOntoTheGoalNeverPassesTheTurnTwice) {
     EXPECT_EQ(gm().Index(), 2);
 }
 
-// A tap while the pop-up flag is up ends the wait without a roll; the last number decides who
-// waits next.
-TEST_F(SnakeMatchTest, AWaitEndedWithoutARollPassesByTheLastNumber) {
+// While the pop-up flag is up (a panel open or on its way) the die holds: a tap neither rolls
+// nor spends the turn, whatever the last number was, and the same seat rolls once it is down.
+TEST_F(SnakeMatchTest, AWaitHoldsWhileThePopUpFlagIsUp) {
     for (int face : {5, 6}) {
         startMatch(3);
         roll(face);
         int seat = gm().Index();
         AdInfo::SetStringTo("PopON");
         release();
-        step();  // the piece of the turn hands it on in the frame after
-        EXPECT_EQ(gm().Index(), face == 6 ? seat : seat + 1) << "after a " << face;
-        EXPECT_FALSE(gm().Rolling);
+        step();
+        EXPECT_EQ(gm().Index(), seat) << "after a " << face;
+        EXPECT_TRUE(waiting());
         EXPECT_EQ(piece(0).PlayerPos, face);
+        AdInfo::SetStringTo("PopOFF");
+        release();
+        EXPECT_TRUE(gm().Rolling) << "after a " << face;
+        EXPECT_EQ(gm().Index(), seat);
     }
 }
 
@@ -168,6 +173,31 @@ TEST_P(SortPlayer, SpreadsLeftAndRightOfTheAnchor) {
 INSTANTIATE_TEST_SUITE_P(Counts, SortPlayer,
                          ::testing::Values(Spread{2, {0, -0.2f}}, Spread{3, {0, -0.16667f, 0.16667f}},
                                            Spread{8, {0, -0.125f, 0.125f, -0.15f, 0.15f, -0.175f, 0.175f, -0.2f}}));
+
+}  // namespace
+}  // namespace snakes_test
+
+namespace snakes_test {
+namespace {
+
+// The die shows no number before the first roll, and the last seat's number is gone when the
+// die comes back for the next turn; the roll's own faces then follow as before.
+TEST_F(SnakeMatchTest, TheDieShowsNoNumberBetweenTurns) {
+    startMatch(2);
+    auto face = [&] { return obj("Dice").get<eng::SpriteRenderer>()->sprite; };
+    const eng::SpritePtr blank = eng::Sprites::get("snakes/die0");
+    step();
+    EXPECT_EQ(face(), blank) << "before the first roll";
+    roll(4);
+    EXPECT_EQ(gm().Index(), 1);
+    step();
+    EXPECT_EQ(face(), blank) << "the next seat's wait";
+    EXPECT_EQ(gm().Number, 4) << "drawing only: the last number stays";
+    eng::Rig::set("snakes", {2});
+    release();
+    advance(1.2f);
+    EXPECT_EQ(face(), gm().sprites[1]) << "the roll shows its face";
+}
 
 }  // namespace
 }  // namespace snakes_test

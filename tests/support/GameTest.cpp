@@ -2,17 +2,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include "layouts/Scenes.h"
-#include "platform/audio/AudioDevice.h"
-#include "platform/core/Rig.h"
 #include "platform/core/Random.h"
-#include "platform/core/Application.h"
 #include "platform/input/Pointer.h"
 #include "platform/core/Log.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
-#include "platform/tween/Tween.h"
 
 namespace testing_support {
 
@@ -21,11 +17,7 @@ using eng::GameObject;
 
 void GameTest::SetUp() {
     eng::Log::toStderr = false;
-    Engine::reset();
-    eng::Log::clear();
-    eng::SoundLog::clear();
-    eng::Tween::clearRequests();
-    eng::Rig::clear();
+    Engine::reset();  // the records, the rigged dice and the app's flags go with the world
     eng::Prefs::resetForTests();
     eng::Services::resetForTests();
     // Nothing a test does may touch the player's own data folder.
@@ -36,8 +28,6 @@ void GameTest::SetUp() {
     }();
     eng::DataFolder::set(dataDir);
     eng::RandomSource::seed(1);
-    eng::Application::quitRequested = false;
-    eng::Application::targetFrameRate = -1;
     game::registerScenes();
     game::loadContent();
 }
@@ -78,6 +68,23 @@ void GameTest::tap(GameObject* o) {
 }
 
 void GameTest::tap(const std::string& nameOrPath) { tap(&obj(nameOrPath)); }
+
+void GameTest::click(GameObject* o) {
+    if (!o) {
+        ADD_FAILURE() << "click on a missing object";
+        return;
+    }
+    clickAt(eng::Pointer::screenCentre(*o));
+}
+
+void GameTest::click(const std::string& nameOrPath) { click(&obj(nameOrPath)); }
+
+void GameTest::clickAt(eng::Vec2 screen) {
+    Engine::get().input.queuePointer(true, screen);
+    step();
+    Engine::get().input.queuePointer(false, screen);
+    step();
+}
 
 void GameTest::pressBack() {
     Engine::get().input.queueBack();

@@ -26,6 +26,12 @@ protected:
     // Finger down on the object in the next frame, up in the frame after (two frames).
     void tap(eng::GameObject* o);
     void tap(const std::string& nameOrPath);
+    // A person's press: finger down at the object's drawn centre in the next frame, up in the
+    // frame after, through the same hit test as a real finger, so whatever covers the object
+    // gets the press instead (two frames).
+    void click(eng::GameObject* o);
+    void click(const std::string& nameOrPath);
+    void clickAt(eng::Vec2 screen);
     void pressBack();  // back key in the next frame (runs it)
 
     // The first object by name or path (inactive ones too); fails the test when absent.

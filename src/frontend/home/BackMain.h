@@ -1,6 +1,7 @@
 #pragma once
 // Back key on the home screen: toggles the exit dialog, and makes the touch areas behind it
-// untouchable while it is up.
+// untouchable while it is up. However the dialog closes (back, "No", another close button),
+// the areas it switched off come back.
 #include <vector>
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -14,4 +15,7 @@ public:
     FIELDS(exitMenu, cols)
 
     void lateUpdate() override;
+
+private:
+    bool switchedOff_ = false;  // this handler switched `cols` off for the dialog now or last up
 };

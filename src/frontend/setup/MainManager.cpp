@@ -9,10 +9,9 @@
 #include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "snakes/PlayerInfo.h"
+#include "snakes/SnakesArt.h"
 
 namespace {
-
-constexpr int kFreeCharacters = 8;
 
 template <class V>
 auto at(const V& v, int i) -> typename V::value_type {
@@ -30,7 +29,7 @@ void MainManager::awake() {
     AdInfo::SetStringTo("PopON");
     std::vector<eng::SpritePtr> available;
     for (int n = 0; n < int(_playersTemp.size()); ++n)
-        if (n < kFreeCharacters || saved::isPlayerUnlock.get(n) != 0)
+        if (n < snakes::kFreeCharacters || saved::isPlayerUnlock.get(n) != 0)
             available.push_back(_playersTemp[size_t(n)]);
     _playersTemp = std::move(available);
     if (starLabel) starLabel->text = std::to_string(GetStar());

@@ -9,11 +9,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UI.h"
+#include "snakes/Seats.h"
 
 class MainManager : public eng::Behaviour<MainManager> {
     COMPONENT(MainManager)
 public:
-    static constexpr int kSeats = 8;
+    static constexpr int kSeats = snakes::kSeats;
 
     std::vector<eng::SpritePtr> _playersBackTemp;  // backgrounds a seat can take, in order
     std::vector<eng::SpritePtr> _playersTemp;      // characters; the available ones once created

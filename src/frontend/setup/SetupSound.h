@@ -8,7 +8,7 @@ inline void playSetupClip(int clip) {
     if (auto* set = SoundManagerSnake::current()) set->PlaySound(clip);
 }
 
-inline constexpr int kTapClip = 0;
-inline constexpr int kSwishClip = 4;
+inline constexpr int kTapClip = snake_clip::Tap;
+inline constexpr int kSwishClip = snake_clip::Swish;
 
 }  // namespace frontend

@@ -18,6 +18,7 @@ struct Palette {
     static constexpr Color inkSoft = hex(0x5A5870);
     static constexpr Color gold = hex(0xFFC533);
     static constexpr Color goldDeep = hex(0xE08A12);
+    static constexpr Color goldInk = hex(0x8F5208);  // gold that reads as text on a light panel
 
     // Buttons.
     static constexpr Color play = hex(0x4CC25A);    // green: go on, start

@@ -100,6 +100,7 @@ Image dice(int face, int size) {
     p.highlight(body, s * 0.08f, withAlpha(Palette::white, 0.9f), {-0.5f, -1});
     p.innerShadow(body, s * 0.08f, withAlpha(hex(0x8E8AA0), 0.3f), {0.4f, 1});
     p.stroke(body, std::max(1.f, s * 0.012f), withAlpha(hex(0x8E8AA0), 0.6f));
+    if (face < 1) return img;  // a blank die: nothing rolled yet
 
     // Pips on a 3 × 3 grid, the classic layouts.
     static const int kLayout[6][9] = {{0, 0, 0, 0, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0, 1, 0, 0},

@@ -31,8 +31,9 @@ std::vector<Job> jobs() {
          }},
         {"ui/white", 8, 8, [] { return Image(8, 8, 0xFFFFFFFFu); }},
         {"ui/star", 128, 128, [] { return star(128); }},
-        {"ui/arrow_left", 96, 96, [] { return arrowLeft(96); }},
-        {"ui/arrow_right", 96, 96, [] { return arrowRight(96); }},
+        // Deep blue: the pager's arrows sit on the light panel.
+        {"ui/arrow_left", 96, 96, [] { return arrowLeft(96, hex(0x1F5FA8)); }},
+        {"ui/arrow_right", 96, 96, [] { return arrowRight(96, hex(0x1F5FA8)); }},
         {"ui/bar_bg", 400, 40, [] { return barBackground(400, 40); }},
         {"ui/bar_fill", 400, 40, [] { return barFill(400, 40); }},
         {"ui/highlight_ring", 128, 128, [] { return highlightRing(128); }},

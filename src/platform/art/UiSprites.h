@@ -6,11 +6,12 @@
 // "ui/crown", "ui/bg_menu".
 #include <string>
 #include <vector>
+#include "platform/render/Reference.h"
 
 namespace art {
 
-// World sprites: 1 world unit is 86 pixels (the 10-unit-tall camera on an 864-pixel screen).
-constexpr float kPixelsPerUnit = 86;
+// World sprites are drawn at the reference screen's density.
+constexpr float kPixelsPerUnit = eng::reference::kPixelsPerUnit;
 
 // Draws and registers the sprites (on several threads). A second call does nothing.
 void loadUiSprites();

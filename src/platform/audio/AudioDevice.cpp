@@ -1,5 +1,7 @@
 #include "AudioDevice.h"
 #include "RecordingDevice.h"
+#include "../core/Engine.h"
+#include "../core/Recorder.h"
 
 namespace eng {
 
@@ -8,26 +10,19 @@ std::unique_ptr<AudioDevice>& slot() {
     static std::unique_ptr<AudioDevice> d = std::make_unique<RecordingDevice>();
     return d;
 }
-std::vector<SoundPlay> g_plays;
-size_t g_taken = 0;
+struct SoundRecord : Recorder<SoundPlay> {};
+SoundRecord& plays() { return Engine::get().own<SoundRecord>(); }
 }  // namespace
 
 AudioDevice& AudioDevice::current() { return *slot(); }
 void AudioDevice::install(std::unique_ptr<AudioDevice> d) { slot() = std::move(d); }
 
-void SoundLog::record(SoundPlay p) { g_plays.push_back(std::move(p)); }
+void SoundLog::record(SoundPlay p) { plays().add(std::move(p), Engine::get().recordLimit); }
 
-std::vector<SoundPlay> SoundLog::take() {
-    std::vector<SoundPlay> out(g_plays.begin() + static_cast<long>(g_taken), g_plays.end());
-    g_taken = g_plays.size();
-    return out;
-}
+std::vector<SoundPlay> SoundLog::take() { return plays().take(); }
 
-const std::vector<SoundPlay>& SoundLog::all() { return g_plays; }
+const std::deque<SoundPlay>& SoundLog::all() { return plays().entries(); }
 
-void SoundLog::clear() {
-    g_plays.clear();
-    g_taken = 0;
-}
+void SoundLog::clear() { plays() = {}; }
 
 }  // namespace eng

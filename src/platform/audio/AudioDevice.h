@@ -1,5 +1,6 @@
 #pragma once
 // Where sound goes: the mixer in the window, a recorder headless. Sources speak only to this.
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +34,8 @@ public:
 class SoundLog {
 public:
     static void record(SoundPlay p);
-    static std::vector<SoundPlay> take();  // since the last take
-    static const std::vector<SoundPlay>& all();
+    static std::vector<SoundPlay> take();  // since the last take; they are dropped
+    static const std::deque<SoundPlay>& all();  // kept since the last take or clear
     static void clear();
 };
 

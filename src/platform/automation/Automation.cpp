@@ -1,5 +1,7 @@
 #include "Automation.h"
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include "../audio/AudioDevice.h"
@@ -30,6 +32,9 @@ struct BadCommand : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The process was told to stop between two frames of a command.
+struct Stopped {};
+
 const Json& arg(const Json& a, const char* key) {
     auto it = a.find(key);
     if (it == a.end()) throw BadCommand(std::string("missing argument '") + key + "'");
@@ -39,9 +44,32 @@ const Json& arg(const Json& a, const char* key) {
 double number(const Json& a, const char* key, std::optional<double> def = std::nullopt) {
     if (!a.contains(key) && def) return *def;
     const Json& v = arg(a, key);
-    if (!v.is_number() || !std::isfinite(v.get<double>()))
-        throw BadCommand(std::string("argument '") + key + "' must be a number");
-    return v.get<double>();
+    if (!v.is_number()) throw BadCommand(std::string("argument '") + key + "' must be a number");
+    // The game computes in float: a value beyond its range would arrive as infinity.
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > FLT_MAX)
+        throw BadCommand(std::string("argument '") + key + "' must be a finite number");
+    return d;
+}
+
+// A length of time in one command: from 0 up to the bound.
+double seconds(const Json& a, const char* key, std::optional<double> def = std::nullopt) {
+    const double s = number(a, key, def);
+    if (s < 0 || s > Automation::kMaxSeconds)
+        throw BadCommand(std::string("argument '") + key + "' must be from 0 to 100000 seconds");
+    return s;
+}
+
+// JSON keeps integers above the signed 64-bit range as unsigned ones, which wrap when read as
+// signed (2^64-1 would read as -1): those are no integer of ours.
+std::optional<long long> wholeNumber(const Json& v) {
+    if (v.is_number_unsigned()) {
+        const uint64_t u = v.get<uint64_t>();
+        if (u > uint64_t(INT64_MAX)) return std::nullopt;
+        return (long long)u;
+    }
+    if (v.is_number_integer()) return v.get<long long>();
+    return std::nullopt;
 }
 
 std::string text(const Json& a, const char* key) {
@@ -171,7 +199,7 @@ Automation::Automation(std::istream& in, std::ostream& out, Options options)
 
 void Automation::run() {
     std::string line;
-    while (!finished_ && std::getline(in_, line)) {
+    while (!finished_ && !stopRequested() && std::getline(in_, line)) {
         Json reply = handle(line);
         out_ << reply.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
     }
@@ -179,6 +207,8 @@ void Automation::run() {
 }
 
 Json Automation::handle(const std::string& line) {
+    // The parser would stop at a NUL and ignore the rest of the line.
+    if (line.find('\0') != std::string::npos) return {{"ok", false}, {"error", "a line must not hold a NUL byte"}};
     Json request = Json::parse(line, nullptr, false);
     if (request.is_discarded()) return {{"ok", false}, {"error", "not a JSON object"}};
     if (!request.is_object()) return {{"ok", false}, {"error", "not a JSON object"}};
@@ -189,6 +219,11 @@ Json Automation::handle(const std::string& line) {
         try {
             Json reply = (this->*c.handler)(request);
             if (!reply.contains("ok")) reply["ok"] = true;
+            return reply;
+        } catch (const Stopped&) {
+            Json reply = close();
+            reply["ok"] = false;
+            reply["error"] = "stopped";
             return reply;
         } catch (const BadCommand& e) {
             return {{"ok", false}, {"error", e.what()}};
@@ -205,6 +240,7 @@ Json Automation::handle(const std::string& line) {
 // ---- frames ----
 
 void Automation::runFrame(float dt) {
+    if (stopRequested()) throw Stopped{};
     Engine::get().frame(dt);
     // Headless, the game's request to close is a platform request like any other: recorded,
     // and the session goes on so that it can be read back.
@@ -224,23 +260,21 @@ Json Automation::frameFields() const {
 
 Json Automation::step(const Json& a) {
     double frames = number(a, "frames", 1);
-    if (frames < 0 || frames > 1e6 || frames != std::floor(frames))
+    if (frames < 0 || frames > kMaxFrames || frames != std::floor(frames))
         throw BadCommand("argument 'frames' must be a whole number from 0 to 1000000");
-    double dt = number(a, "dt", 1.0 / options_.fps);
-    if (dt < 0) throw BadCommand("argument 'dt' must not be negative");
+    double dt = seconds(a, "dt", 1.0 / options_.fps);
     for (long long i = 0; i < (long long)frames; ++i) runFrame(float(dt));
     return frameFields();
 }
 
 Json Automation::advance(const Json& a) {
-    double seconds = number(a, "seconds");
-    const double end = Engine::get().clock.unscaledTime + seconds;
+    const double end = Engine::get().clock.unscaledTime + seconds(a, "seconds");
     while (Engine::get().clock.unscaledTime + 1e-9 < end) runFrame(1.f / options_.fps);
     return frameFields();
 }
 
 Json Automation::until(const Json& a) {
-    double seconds = number(a, "seconds");
+    const double limit = seconds(a, "seconds");
     std::function<bool()> holds;
     if (a.contains("scene")) {
         std::string name = text(a, "scene");
@@ -253,7 +287,7 @@ Json Automation::until(const Json& a) {
     } else {
         throw BadCommand("give one of 'scene', 'event' or 'active'");
     }
-    const double end = Engine::get().clock.unscaledTime + seconds;
+    const double end = Engine::get().clock.unscaledTime + limit;
     while (!holds()) {
         if (Engine::get().clock.unscaledTime + 1e-9 >= end) {
             Json reply = frameFields();
@@ -390,7 +424,8 @@ Json Automation::prefs(const Json& a) {
         if (!set.is_object()) throw BadCommand("argument 'set' must be an object of key: value");
         // Check every value first, so a bad one writes nothing.
         for (auto& [key, v] : set.items()) {
-            const bool isInt = v.is_number_integer() && v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX;
+            const auto n = wholeNumber(v);
+            const bool isInt = n && *n >= INT32_MIN && *n <= INT32_MAX;
             if (!isInt && !v.is_string())
                 throw BadCommand("prefs value of '" + key + "' must be a 32-bit integer or a text");
             // A setting the game declares keeps its type: a text under an integer key would read
@@ -401,7 +436,7 @@ Json Automation::prefs(const Json& a) {
         }
         for (auto& [key, v] : set.items())
             if (v.is_string()) Prefs::SetString(key, v.get<std::string>());
-            else Prefs::SetInt(key, v.get<int>());
+            else Prefs::SetInt(key, int(*wholeNumber(v)));
     }
     return {{"prefs", Prefs::all()}};
 }
@@ -426,9 +461,9 @@ Json Automation::rig(const Json& a) {
     if (!rolls.is_array()) throw BadCommand("argument 'rolls' must be a list of 1 to 6");
     std::vector<int> values;
     for (const Json& r : rolls) {
-        if (!r.is_number_integer() || r.get<long long>() < 1 || r.get<long long>() > 6)
-            throw BadCommand("argument 'rolls' must be a list of 1 to 6");
-        values.push_back(r.get<int>());
+        const auto n = wholeNumber(r);
+        if (!n || *n < 1 || *n > 6) throw BadCommand("argument 'rolls' must be a list of 1 to 6");
+        values.push_back(int(*n));
     }
     Rig::set(game, values);
     return Json::object();
@@ -445,20 +480,21 @@ Json Automation::screenshot(const Json& a) {
 // ---- services ----
 
 std::function<bool()> Automation::eventWatch(const std::string& name) {
-    return [this, name] {
-        const auto& all = Analytics::all();
-        for (size_t i = std::min(eventsSeen_, all.size()); i < all.size(); ++i)
-            if (all[i].name == name) return true;
+    // Each frame looks only at the events that came since the frame before.
+    return [name, next = size_t(0)]() mutable {
+        const Recorder<AnalyticsEvent>& events = Analytics::record();
+        const size_t first = events.firstPosition();
+        for (size_t at = std::max(next, first); at < events.added(); ++at)
+            if (events.entries()[at - first].name == name) return true;
+        next = events.added();
         return false;
     };
 }
 
 Json Automation::events(const Json&) {
-    const auto& all = Analytics::all();
     Json list = Json::array();
-    for (size_t i = std::min(eventsSeen_, all.size()); i < all.size(); ++i)
-        list.push_back({{"name", all[i].name}, {"frame", all[i].frame}, {"time", all[i].time}});
-    eventsSeen_ = all.size();
+    for (const AnalyticsEvent& e : Analytics::take())
+        list.push_back({{"name", e.name}, {"frame", e.frame}, {"time", e.time}});
     return {{"events", std::move(list)}};
 }
 

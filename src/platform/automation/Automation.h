@@ -21,9 +21,16 @@ public:
         Backend* backend = nullptr;  // draws the screenshots; null: nothing is drawn
     };
 
+    // The most one command may run: beyond these it is refused, so that every reply comes.
+    static constexpr double kMaxFrames = 1e6;
+    static constexpr double kMaxSeconds = 1e5;
+
     Automation(std::istream& in, std::ostream& out, Options options);
     // Reads and answers lines until quit or the end of input.
     void run();
+    // Asked before every frame and every line: true once the process was told to stop (SIGTERM,
+    // SIGINT). A running command then ends where it is and the session closes normally.
+    void stopWhen(std::function<bool()> asked) { stopRequested_ = std::move(asked); }
     // Answers one line; `finished()` tells whether it ended the session.
     Json handle(const std::string& line);
     bool finished() const { return finished_; }
@@ -63,17 +70,18 @@ private:
     Json quit(const Json&);
 
     void runFrame(float dt);
+    bool stopRequested() const { return stopRequested_ && stopRequested_(); }
     Json frameFields() const;
     Json press(const Json& args, bool down);
-    // Holds once the analytics service has been handed that event since this call.
+    // Holds once the analytics service has been handed that event since the last `events`.
     std::function<bool()> eventWatch(const std::string& name);
     Json close();
 
     std::istream& in_;
     std::ostream& out_;
     Options options_;
+    std::function<bool()> stopRequested_;
     bool finished_ = false;
-    size_t eventsSeen_ = 0;  // analytics events already reported by `events`
 };
 
 }  // namespace eng

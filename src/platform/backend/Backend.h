@@ -3,6 +3,7 @@
 // surface drawn by the software renderer, or nothing at all. The app loop talks only to this.
 #include <memory>
 #include "../render/Image.h"
+#include "../render/Reference.h"
 
 namespace eng {
 
@@ -16,7 +17,7 @@ public:
     // when no window can be opened.
     static std::unique_ptr<Backend> window(int width, int height, bool fullscreen);
     // No display, no sound card: the software renderer on a surface of this size.
-    static std::unique_ptr<Backend> offscreen(int width = 540, int height = 864);
+    static std::unique_ptr<Backend> offscreen(int width = reference::kWidth, int height = reference::kHeight);
     // Nothing drawn; captures come back empty.
     static std::unique_ptr<Backend> none();
     // A display a window could open on.
@@ -31,6 +32,8 @@ public:
     // Sleeps until the next frame is due (never headless).
     virtual void waitForNextFrame() {}
     virtual Renderer* renderer() { return nullptr; }
+    // The picture the window shows in the title bar and the task switcher (nothing headless).
+    virtual void setIcon(const Image&) {}
 };
 
 }  // namespace eng

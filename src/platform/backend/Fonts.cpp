@@ -1,4 +1,5 @@
 #include "Fonts.h"
+#include <cstdlib>
 #include <string>
 #include "../core/Log.h"
 
@@ -19,7 +20,8 @@ TTF_Font* Fonts::get(int pixelSize, bool bold) {
         for (auto& [k, f] : open_) TTF_CloseFont(f);
         open_.clear();
     }
-    std::string path = std::string(LS_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    const char* dir = std::getenv("LS_FONTS");
+    std::string path = std::string(dir && dir[0] ? dir : LS_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
     TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
     if (!f) {
         if (!warned_) Log::warning("Font " + path + " could not be opened: " + TTF_GetError());

@@ -147,4 +147,13 @@ void WindowBackend::waitForNextFrame() {
     pacer_.wait(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
+void WindowBackend::setIcon(const Image& icon) {
+    if (!window_ || icon.empty()) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width,
+                                                        icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(window_, s);  // SDL keeps its own copy
+    SDL_FreeSurface(s);
+}
+
 }  // namespace eng

@@ -18,6 +18,7 @@ public:
     bool pumpEvents() override;
     void drawFrame() override;
     void waitForNextFrame() override;
+    void setIcon(const Image& icon) override;
 
 private:
     void setPaused(bool paused);

@@ -16,6 +16,8 @@ struct Application {
     // Asks the platform to close the app after this frame (a normal close).
     static void quit();
     static inline bool quitRequested = false;
+    // Back to a new run's values (a fresh world).
+    static void reset();
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "Engine.h"
 #include <algorithm>
+#include <cmath>
+#include "Application.h"
 #include "Log.h"
 
 namespace eng {
@@ -30,6 +32,7 @@ void Engine::reset() {
     g_engine->scenes_ = std::move(scenes);
     g_engine->statics_ = std::move(statics);
     for (auto& fn : hooks().worldReset) fn();
+    Application::reset();
 }
 
 FrameHooks& Engine::hooks() {
@@ -300,7 +303,8 @@ void Engine::collect(std::vector<Component*>& out) const {
 // ---- the frame ----
 
 void Engine::frame(float dt) {
-    if (dt < 0) dt = 0;
+    // One bad frame time (NaN, infinity) would poison the clock for the rest of the run.
+    if (!std::isfinite(dt) || dt < 0) dt = 0;
     clock.unscaledDeltaTime = dt;
     clock.deltaTime = dt * clock.timeScale;
     clock.time += clock.deltaTime;
@@ -406,18 +410,22 @@ std::vector<std::string> Engine::timersOf(const Component* owner) const {
 }
 
 void Engine::runTimers() {
-    // Timers fire in the order they fall due; one that a fired operation schedules runs too
-    // if it is already due.
+    // Timers fire in the order they fall due. The due set is the one of the phase's start: a
+    // timer armed while it runs (at 0 s, even by itself) waits for the next frame, so a frame
+    // always ends.
+    const uint64_t armedBefore = timerSeq_;
     for (;;) {
         auto due = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it)
-            if (it->due <= clock.time + 1e-9 &&
+            if (it->seq < armedBefore && it->due <= clock.time + 1e-9 &&
                 (due == timers_.end() || it->due < due->due || (it->due == due->due && it->seq < due->seq)))
                 due = it;
         if (due == timers_.end()) return;
         Timer t = *due;
         timers_.erase(due);
-        if (t.owner->isActiveAndEnabled()) t.owner->call(t.op);
+        if (t.owner->isActiveAndEnabled() && !t.owner->call(t.op))
+            Log::warningOnce(std::string("Timer '") + t.op + "': " + t.owner->className() +
+                             " has no operation by that name");
     }
 }
 

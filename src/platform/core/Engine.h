@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 #include "GameObject.h"
 #include "Routine.h"
@@ -120,6 +122,19 @@ public:
     void applicationPause(bool paused);
     void applicationQuit();
 
+    // Process-wide state of a subsystem (its record, the rigged dice, the launch data...), owned by
+    // the world: made on first use and gone with reset(), so a fresh world starts clean.
+    template <class T>
+    T& own() {
+        std::shared_ptr<void>& slot = owned_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+    // How many entries each record (Recorder) keeps: plenty for a driver that reads between
+    // commands, a small window in a player's run, where nobody reads them.
+    static constexpr size_t kRecordLimitDriven = 100000, kRecordLimitPlayer = 64;
+    size_t recordLimit = kRecordLimitDriven;
+
     // Shared (static) fields of a class, for the inspector.
     void registerStatics(const std::string& className, std::function<Json()> read);
     Json statics(const std::string& className) const;
@@ -176,6 +191,7 @@ private:
     int building_ = 0;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> owned_;
     friend class GameObject;
 };
 

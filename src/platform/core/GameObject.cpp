@@ -41,6 +41,20 @@ Vec3 GameObject::lossyScale() const {
     return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
 }
 
+Vec3 GameObject::drawnPosition() const {
+    if (!parent_) return localPosition + drawOffset;
+    Vec3 ps = parent_->drawnScale();
+    Vec3 scaled{localPosition.x * ps.x, localPosition.y * ps.y, localPosition.z * ps.z};
+    return parent_->drawnPosition() + rotateZ(scaled, parent_->rotation()) + drawOffset;
+}
+
+Vec3 GameObject::drawnScale() const {
+    Vec3 own{localScale.x * drawScale, localScale.y * drawScale, localScale.z * drawScale};
+    if (!parent_) return own;
+    Vec3 p = parent_->drawnScale();
+    return {p.x * own.x, p.y * own.y, p.z * own.z};
+}
+
 float GameObject::rotation() const {
     return parent_ ? parent_->rotation() + localRotation : localRotation;
 }

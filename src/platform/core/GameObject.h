@@ -30,6 +30,14 @@ public:
     Vec3 lossyScale() const;
     float rotation() const;  // world rotation, degrees
 
+    // Drawing only: where the object is shown, and so pressed, apart from where it is. Tokens
+    // sharing a square fan out and moving ones hop through these; positions, overlaps and
+    // tweens never see them. Both carry over to the children.
+    Vec3 drawOffset;        // world units
+    float drawScale = 1;
+    Vec3 drawnPosition() const;
+    Vec3 drawnScale() const;
+
     // Active flag of its own, and active in the hierarchy (its own and every parent's).
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;

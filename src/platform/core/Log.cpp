@@ -1,12 +1,22 @@
 #include "Log.h"
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include "OutsideText.h"
+#include "Engine.h"
+#include "Recorder.h"
 
 namespace eng {
 
 namespace {
-std::vector<LogLine> g_all;
-size_t g_taken = 0;
+
+struct LogRecord {
+    Recorder<LogLine> lines;
+    std::set<std::string> said;  // texts of warningOnce already written
+};
+
+LogRecord& record() { return Engine::get().own<LogRecord>(); }
+
 }  // namespace
 
 const char* levelName(LogLevel l) {
@@ -19,25 +29,23 @@ const char* levelName(LogLevel l) {
 }
 
 void Log::write(LogLevel level, const std::string& text) {
-    g_all.push_back({level, text});
-    if (toStderr) std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
+    record().lines.add({level, text}, Engine::get().recordLimit);
+    // One call, one line: text from outside (a path, a launch value) cannot start a line of its own.
+    if (toStderr) std::fprintf(stderr, "[%s] %s\n", levelName(level), printable(text, text.size()).c_str());
 }
 
-std::vector<LogLine> Log::take() {
-    std::vector<LogLine> out(g_all.begin() + static_cast<long>(g_taken), g_all.end());
-    g_taken = g_all.size();
-    return out;
+void Log::warningOnce(const std::string& text) {
+    if (record().said.insert(text).second) warning(text);
 }
 
-const std::vector<LogLine>& Log::all() { return g_all; }
+std::vector<LogLine> Log::take() { return record().lines.take(); }
+
+const std::deque<LogLine>& Log::all() { return record().lines.entries(); }
 
 bool Log::contains(const std::string& text) {
-    return std::any_of(g_all.begin(), g_all.end(), [&](const LogLine& l) { return l.text == text; });
+    return std::any_of(all().begin(), all().end(), [&](const LogLine& l) { return l.text == text; });
 }
 
-void Log::clear() {
-    g_all.clear();
-    g_taken = 0;
-}
+void Log::clear() { record() = {}; }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // The platform log: levelled lines to stderr (unless silenced) and to a record that automation
 // and tests read back.
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,12 @@ public:
     static void warning(const std::string& text) { write(LogLevel::Warning, text); }
     static void error(const std::string& text) { write(LogLevel::Error, text); }
     static void write(LogLevel level, const std::string& text);
-    // Lines since the last call.
+    // A warning that a per-frame path may hit again and again: only its first time is written.
+    static void warningOnce(const std::string& text);
+    // Lines since the last call; they are dropped.
     static std::vector<LogLine> take();
-    // Every line kept since the start (or the last clear), for tests.
-    static const std::vector<LogLine>& all();
+    // Every line kept since the last take or clear (the newest ones, within the record's limit).
+    static const std::deque<LogLine>& all();
     static bool contains(const std::string& text);
     static void clear();
     static inline bool toStderr = true;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "Engine.h"
 
 namespace eng {
 
@@ -25,10 +26,8 @@ public:
     static void clear() { queues().clear(); }
 
 private:
-    static std::map<std::string, std::deque<int>>& queues() {
-        static std::map<std::string, std::deque<int>> q;
-        return q;
-    }
+    struct Queues : std::map<std::string, std::deque<int>> {};
+    static Queues& queues() { return Engine::get().own<Queues>(); }
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "Pointer.h"
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include "../core/Engine.h"
 #include "../render/Screen.h"
 #include "../render/SpriteRenderer.h"
@@ -11,6 +13,7 @@ namespace eng {
 
 namespace {
 uint64_t g_pressed = 0;
+bool g_releaseTaken = false;
 
 GameObject* byId(uint64_t id) {
     if (!id) return nullptr;
@@ -43,46 +46,74 @@ bool blocksFinger(const GameObject& o) {
 }
 }  // namespace
 
-GameObject* Pointer::hitTest(Vec2 screen) {
-    GameObject* ui = nullptr;
-    int uiOrder = INT32_MIN;
-    GameObject* world = nullptr;
-    int worldOrder = INT32_MIN;
+namespace {
+// Takes the press now: a button only while interactable; a bare touch area always.
+bool takesPress(const GameObject& o) {
+    if (auto* b = o.get<Button>(); b && b->isActiveAndEnabled()) return b->interactable;
+    return takesFinger(o);
+}
+
+struct Hit {
+    GameObject* object;
+    int order;
+};
+
+// Topmost first: by sorting order, then the later in hierarchy order (drawn later, on top).
+void topmostFirst(std::vector<Hit>& hits) {
+    std::reverse(hits.begin(), hits.end());
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.order > b.order; });
+}
+
+struct Found {
+    GameObject* target = nullptr;
+    bool covered = false;  // something of the interface lies under the finger
+};
+
+Found find(Vec2 screen) {
+    std::vector<Hit> ui, world;
     Vec2 canvasPoint = Screen::screenToCanvas(screen);
     Vec3 w3 = Screen::screenToWorld(screen);
     Vec2 worldPoint{w3.x, w3.y};
     Engine::get().forEachObject([&](GameObject& o) {
         if (o.destroyed() || !o.activeInHierarchy()) return;
         if (Canvas* c = Canvas::of(o)) {
-            if (blocksFinger(o) && uiContains(o, canvasPoint) && c->sortingOrder >= uiOrder) {
-                ui = &o;
-                uiOrder = c->sortingOrder;
-            }
+            if (blocksFinger(o) && uiContains(o, canvasPoint)) ui.push_back({&o, c->sortingOrder});
             return;
         }
         auto* t = o.get<TouchArea>();
-        if (!t || !t->isActiveAndEnabled() || !t->contains(worldPoint)) return;
+        if (!t || !t->isActiveAndEnabled() || !t->drawnContains(worldPoint)) return;
         auto* r = o.get<SpriteRenderer>();
-        int order = r ? r->sortingOrder : 0;
-        if (order >= worldOrder) {
-            world = &o;
-            worldOrder = order;
-        }
+        world.push_back({&o, r ? r->sortingOrder : 0});
     });
-    if (ui) {
-        // The finger lands on the element; the nearest one that takes it (itself or a parent) acts.
-        for (GameObject* a = ui; a; a = a->parent())
-            if (takesFinger(*a)) return a;
-        return nullptr;  // blocked by a panel
+    // Under the finger, what takes the press comes before what would not (a dimmed button, a
+    // token not offered this turn lying over the one that is); a panel still stops the finger.
+    if (!ui.empty()) {
+        topmostFirst(ui);
+        GameObject* idle = nullptr;
+        for (const Hit& h : ui) {
+            // The finger lands on the element; the nearest one that takes it (itself or a parent) acts.
+            GameObject* a = h.object;
+            while (a && !takesFinger(*a)) a = a->parent();
+            if (!a) break;  // a panel
+            if (takesPress(*a)) return {a, true};
+            if (!idle) idle = a;
+        }
+        return {idle, true};
     }
-    return world;
+    topmostFirst(world);
+    for (const Hit& h : world)
+        if (takesPress(*h.object)) return {h.object, false};
+    return {world.empty() ? nullptr : world.front().object, false};
 }
+}  // namespace
+
+GameObject* Pointer::hitTest(Vec2 screen) { return find(screen).target; }
 
 Vec2 Pointer::screenCentre(const GameObject& o) {
     if (Canvas::of(o)) return Screen::canvasToScreen(o.position());
-    Vec3 p = o.position();
+    Vec3 p = o.drawnPosition();
     if (auto* t = o.get<TouchArea>()) {
-        Vec3 s = o.lossyScale();
+        Vec3 s = o.drawnScale();
         p.x += t->offset.x * s.x;
         p.y += t->offset.y * s.y;
     }
@@ -99,8 +130,10 @@ void sendAll(GameObject& o, void (Component::*hook)()) {
 }  // namespace
 
 void Pointer::dispatch(const Input& input) {
+    g_releaseTaken = false;
     for (const PointerEvent& e : input.frameEvents()) {
-        GameObject* target = e.targetId ? byId(e.targetId) : hitTest(e.screen);
+        Found found = e.targetId ? Found{byId(e.targetId), false} : find(e.screen);
+        GameObject* target = found.target;
         if (e.targetId && target && !takesFinger(*target)) target = nullptr;
         if (e.down) {
             g_pressed = target ? target->id : 0;
@@ -108,6 +141,7 @@ void Pointer::dispatch(const Input& input) {
         } else {
             GameObject* pressed = byId(g_pressed);
             g_pressed = 0;
+            g_releaseTaken = pressed || target || found.covered;
             if (!pressed) continue;
             sendAll(*pressed, &Component::onPointerUp);
             if (target == pressed) sendAll(*pressed, &Component::onPointerClick);
@@ -117,10 +151,15 @@ void Pointer::dispatch(const Input& input) {
 
 GameObject* Pointer::pressed() { return byId(g_pressed); }
 
+bool Pointer::releaseTaken() { return g_releaseTaken; }
+
 void Pointer::forget(const GameObject& o) {
     if (g_pressed == o.id) g_pressed = 0;
 }
 
-void Pointer::reset() { g_pressed = 0; }
+void Pointer::reset() {
+    g_pressed = 0;
+    g_releaseTaken = false;
+}
 
 }  // namespace eng

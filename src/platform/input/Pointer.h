@@ -1,6 +1,7 @@
 #pragma once
 // Hands the frame's pointer events to the object under the finger: the topmost interface
-// element (a button, a touch area, or an image that blocks), else the topmost world touch area.
+// element (a button, a touch area, or an image that blocks), else the topmost world touch area,
+// where one that takes the press comes before one that would not.
 #include "../core/Math.h"
 #include "../core/Input.h"
 
@@ -15,6 +16,9 @@ public:
     // The object's own centre in window pixels (automation taps there).
     static Vec2 screenCentre(const GameObject& o);
     static GameObject* pressed();
+    // This frame's release went to something on the screen (a button, a touch area, a panel):
+    // a tap the game must not also read as a tap on the empty board.
+    static bool releaseTaken();
     static void forget(const GameObject& o);
     static void reset();
 };

@@ -8,9 +8,9 @@
 
 namespace eng {
 
-TouchArea::Extent TouchArea::extent() const {
+TouchArea::Extent TouchArea::extent(bool drawn) const {
     const GameObject& o = gameObject();
-    Vec3 p = o.position(), s = o.lossyScale();
+    Vec3 p = drawn ? o.drawnPosition() : o.position(), s = drawn ? o.drawnScale() : o.lossyScale();
     Vec2 box = (size.x == 0 && size.y == 0) ? o.size : size;
     Extent e;
     e.centre = {p.x + offset.x * s.x, p.y + offset.y * s.y};
@@ -20,12 +20,16 @@ TouchArea::Extent TouchArea::extent() const {
     return e;
 }
 
-bool TouchArea::contains(Vec2 point) const {
-    Extent e = extent();
+namespace {
+bool inside(const TouchArea::Extent& e, Vec2 point) {
     float dx = point.x - e.centre.x, dy = point.y - e.centre.y;
     if (e.circle) return dx * dx + dy * dy <= e.radius * e.radius;
     return std::fabs(dx) <= e.half.x && std::fabs(dy) <= e.half.y;
 }
+}  // namespace
+
+bool TouchArea::contains(Vec2 point) const { return inside(extent(), point); }
+bool TouchArea::drawnContains(Vec2 point) const { return inside(extent(true), point); }
 
 bool TouchArea::overlap(const Extent& ea, const Extent& eb) {
     Extent a = ea, b = eb;

@@ -28,10 +28,13 @@ public:
                    radius == o.radius && circle == o.circle;
         }
     };
-    Extent extent() const;
+    // drawn: at the object's drawn place and size instead of its own.
+    Extent extent(bool drawn = false) const;
     static bool overlap(const Extent& a, const Extent& b);
     bool contains(Vec2 point) const;
     bool overlaps(const TouchArea& other) const { return overlap(extent(), other.extent()); }
+    // The same at the object's drawn place and size: where the finger finds it.
+    bool drawnContains(Vec2 point) const;
 
     // The areas switched on now, in the order they came on: overlap checks skip the search.
     static const std::vector<TouchArea*>& live();

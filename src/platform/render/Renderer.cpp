@@ -12,7 +12,7 @@
 namespace eng {
 
 namespace {
-constexpr Color kBars{0.02f, 0.02f, 0.03f, 1};
+constexpr Color kBars{0.02f, 0.02f, 0.03f, 1};  // with no camera
 // DejaVu's line height per em: a world text's characterSize is a line's height.
 constexpr float kLineHeightPerEm = 1.164f;
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -119,19 +119,13 @@ void Renderer::render() {
     float w = float(Screen::width), h = float(Screen::height);
     Rect v = Screen::viewport();
     d_.setClip(nullptr);
-    if (v.x > 0) {
-        d_.fillRect({0, 0, v.x, h}, kBars);
-        d_.fillRect({v.x + v.w, 0, w - v.x - v.w, h}, kBars);
-    }
-    if (v.y > 0) {
-        d_.fillRect({0, 0, w, v.y}, kBars);
-        d_.fillRect({0, v.y + v.h, w, h - v.y - v.h}, kBars);
-    }
     map_ = {Screen::worldToScreen({}), Screen::canvasToScreen({}), Screen::worldPixels(), Screen::canvasScale()};
     Camera* cam = Camera::main();
-    Color bg = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
+    Color bg = cam ? cam->backgroundColor : kBars;
     bg.a = 1;
-    d_.fillRect(v, bg);
+    // The bars beside a 5:8 picture carry the screen's own background, so a wide or tall
+    // window shows one screen rather than a picture in a black frame.
+    d_.fillRect({0, 0, w, h}, bg);
     d_.setClip(&v);
 
     struct WorldItem {
@@ -165,9 +159,9 @@ void Renderer::render() {
 void Renderer::drawSprite(const SpriteRenderer& r) {
     if (!r.sprite || r.color.a <= 0) return;
     const GameObject& o = r.gameObject();
-    Vec3 s = o.lossyScale();
+    Vec3 s = o.drawnScale();
     float k = map_.worldPixels;
-    Quad q{map_.world(o.position()), r.sprite->worldWidth() * s.x * k,
+    Quad q{map_.world(o.drawnPosition()), r.sprite->worldWidth() * s.x * k,
            r.sprite->worldHeight() * s.y * k, -o.rotation()};
     if (r.flipX) q.w = -q.w;
     drawQuad(textureOf(r.sprite), q, r.color);
@@ -176,8 +170,8 @@ void Renderer::drawSprite(const SpriteRenderer& r) {
 void Renderer::drawTextMesh(const TextMesh& t) {
     if (t.text.empty() || t.color.a <= 0) return;
     const GameObject& o = t.gameObject();
-    float px = t.characterSize * std::fabs(o.lossyScale().y) * map_.worldPixels / kLineHeightPerEm;
-    drawLines(t.text, pixelSize(px), t.bold, t.color, map_.world(o.position()), 0,
+    float px = t.characterSize * std::fabs(o.drawnScale().y) * map_.worldPixels / kLineHeightPerEm;
+    drawLines(t.text, pixelSize(px), t.bold, t.color, map_.world(o.drawnPosition()), 0,
               int(t.alignment), -o.rotation(), 0);
 }
 

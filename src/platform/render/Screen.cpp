@@ -1,12 +1,13 @@
 #include "Screen.h"
-#include "Camera.h"
 #include "../core/GameObject.h"
+#include "Camera.h"
+#include "Reference.h"
 
 namespace eng {
 
 namespace {
-constexpr float kAspect = 0.625f;   // portrait 5:8
-constexpr float kReferenceHeight = 864;
+constexpr float kAspect = reference::kAspect;
+constexpr float kReferenceHeight = reference::kHeight;
 }  // namespace
 
 Rect Screen::viewport() {

@@ -2,6 +2,7 @@
 // The window and where things land in it: the 5:8 viewport (letterboxed), the camera's world
 // view and the canvas's reference pixels, all mapped to window pixels (origin top left).
 #include "../core/Math.h"
+#include "Reference.h"
 
 namespace eng {
 
@@ -12,7 +13,7 @@ struct Rect {
 
 class Screen {
 public:
-    static inline int width = 540, height = 864;  // window (or offscreen surface) pixels
+    static inline int width = reference::kWidth, height = reference::kHeight;  // window (or offscreen surface) pixels
     static Rect viewport();
     static Vec2 worldToScreen(Vec3 world);
     static Vec3 screenToWorld(Vec2 screen);

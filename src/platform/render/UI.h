@@ -3,6 +3,7 @@
 // texts and raw images drawn in hierarchy order over the world. Positions and sizes of objects
 // below a canvas are in reference pixels, y up, from the canvas centre.
 #include "../core/Component.h"
+#include "Reference.h"
 #include "Sprite.h"
 
 namespace eng {
@@ -10,7 +11,7 @@ namespace eng {
 class Canvas : public Behaviour<Canvas> {
     COMPONENT(Canvas)
 public:
-    Vec2 referenceResolution{540, 864};
+    Vec2 referenceResolution{reference::kWidth, reference::kHeight};
     int sortingOrder = 0;  // canvases draw in this order, all over the world
     FIELDS(referenceResolution, sortingOrder)
 

@@ -14,9 +14,11 @@ namespace eng {
 
 namespace {
 
-std::vector<AnalyticsEvent> g_events;
-size_t g_taken = 0;
-bool g_collecting = true;
+struct AnalyticsState {
+    Recorder<AnalyticsEvent> events;
+    bool collecting = true;
+};
+AnalyticsState& state() { return Engine::get().own<AnalyticsState>(); }
 
 std::string isoNow() {
     using namespace std::chrono;
@@ -68,28 +70,24 @@ void Analytics::checkDependencies(std::function<void(bool, const std::string&)> 
     });
 }
 
-void Analytics::setCollectionEnabled(bool on) { g_collecting = on; }
-bool Analytics::collectionEnabled() { return g_collecting; }
+void Analytics::setCollectionEnabled(bool on) { state().collecting = on; }
+bool Analytics::collectionEnabled() { return state().collecting; }
 
 void Analytics::logEvent(const std::string& name) {
-    if (!g_collecting) return;
+    if (!state().collecting) return;
     const Clock& c = Engine::get().clock;
-    g_events.push_back({name, c.frameCount, c.time});
+    state().events.add({name, c.frameCount, c.time}, Engine::get().recordLimit);
     if (fileOutput) append(name);
 }
 
-std::vector<AnalyticsEvent> Analytics::take() {
-    std::vector<AnalyticsEvent> out(g_events.begin() + static_cast<long>(g_taken), g_events.end());
-    g_taken = g_events.size();
-    return out;
-}
+std::vector<AnalyticsEvent> Analytics::take() { return state().events.take(); }
 
-const std::vector<AnalyticsEvent>& Analytics::all() { return g_events; }
+const std::deque<AnalyticsEvent>& Analytics::all() { return state().events.entries(); }
+
+const Recorder<AnalyticsEvent>& Analytics::record() { return state().events; }
 
 void Analytics::clear() {
-    g_events.clear();
-    g_taken = 0;
-    g_collecting = true;
+    state() = {};
     dependencyStatus = "Available";
 }
 

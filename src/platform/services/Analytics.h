@@ -1,9 +1,11 @@
 #pragma once
 // The analytics service: events by name, a collection switch and a readiness check. Each event
 // is appended as one JSON line to analytics.jsonl in the data folder and kept for automation.
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
+#include "../core/Recorder.h"
 
 namespace eng {
 
@@ -24,9 +26,11 @@ public:
 
     static void logEvent(const std::string& name);
 
-    // Events since the last take / since the start.
+    // Events since the last take (they are dropped) / kept since the last take.
     static std::vector<AnalyticsEvent> take();
-    static const std::vector<AnalyticsEvent>& all();
+    static const std::deque<AnalyticsEvent>& all();
+    // The record itself, for a reader that watches for new events by position.
+    static const Recorder<AnalyticsEvent>& record();
 
     // What the readiness check reports ("Available" = ready); tests set others.
     static inline std::string dependencyStatus = "Available";

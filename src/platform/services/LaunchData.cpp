@@ -1,6 +1,6 @@
 #include "LaunchData.h"
 #include "../core/Log.h"
-#include "OutsideText.h"
+#include "../core/OutsideText.h"
 
 namespace eng {
 
@@ -13,18 +13,13 @@ constexpr size_t kMaxLaunchValue = 256;
 
 // Splits and checks one "KEY=VALUE"; logs and answers false when refused.
 bool parseEntry(const std::string& entry, const char* flag, std::map<std::string, std::string>& into) {
-    const auto eq = entry.find('=');
-    std::string why;
-    if (eq == std::string::npos) why = "expected KEY=VALUE";
-    const std::string key = entry.substr(0, eq);
-    const std::string value = eq == std::string::npos ? "" : entry.substr(eq + 1);
-    if (why.empty()) why = checkKey(key);
-    if (why.empty()) why = checkValue(value, kMaxLaunchValue);
+    const std::string why = LaunchData::check(entry);
     if (!why.empty()) {
         Log::warning(std::string("Launch data refused (") + flag + "): " + why);
         return false;
     }
-    into[key] = value;
+    const auto eq = entry.find('=');
+    into[entry.substr(0, eq)] = entry.substr(eq + 1);
     return true;
 }
 
@@ -34,6 +29,13 @@ std::string lookUp(const std::map<std::string, std::string>& m, const std::strin
 }
 
 }  // namespace
+
+std::string LaunchData::check(const std::string& entry) {
+    const auto eq = entry.find('=');
+    if (eq == std::string::npos) return "expected KEY=VALUE";
+    if (std::string why = checkKey(entry.substr(0, eq)); !why.empty()) return why;
+    return checkValue(entry.substr(eq + 1), kMaxLaunchValue);
+}
 
 bool LaunchData::addExtra(const std::string& kv) { return parseEntry(kv, "--launch-extra", g_extras); }
 

@@ -11,6 +11,8 @@ class LaunchData {
 public:
     // "KEY=VALUE"; a bad key or value is refused with a log line. False when refused.
     static bool addExtra(const std::string& keyEqualsValue);
+    // Why "KEY=VALUE" would be refused; empty when it is fine. The command line asks first.
+    static std::string check(const std::string& keyEqualsValue);
     // "KEY=VALUE,KEY=VALUE" (may be empty): marks the launch as a notification tap. Bad entries are
     // refused one by one with a log line; false when any was.
     static bool setLaunchedByNotification(const std::string& params);

@@ -1,25 +1,20 @@
 #include "Outbox.h"
+#include "../core/Engine.h"
+#include "../core/Recorder.h"
 
 namespace eng {
 
 namespace {
-std::vector<nlohmann::json> g_requests;
-size_t g_taken = 0;
+struct Requests : Recorder<nlohmann::json> {};
+Requests& requests() { return Engine::get().own<Requests>(); }
 }  // namespace
 
-void Outbox::record(nlohmann::json request) { g_requests.push_back(std::move(request)); }
+void Outbox::record(nlohmann::json request) { requests().add(std::move(request), Engine::get().recordLimit); }
 
-std::vector<nlohmann::json> Outbox::take() {
-    std::vector<nlohmann::json> out(g_requests.begin() + static_cast<long>(g_taken), g_requests.end());
-    g_taken = g_requests.size();
-    return out;
-}
+std::vector<nlohmann::json> Outbox::take() { return requests().take(); }
 
-const std::vector<nlohmann::json>& Outbox::all() { return g_requests; }
+const std::deque<nlohmann::json>& Outbox::all() { return requests().entries(); }
 
-void Outbox::clear() {
-    g_requests.clear();
-    g_taken = 0;
-}
+void Outbox::clear() { requests() = {}; }
 
 }  // namespace eng

@@ -4,7 +4,7 @@
 #include "../core/Engine.h"
 #include "../core/Log.h"
 #include "Outbox.h"
-#include "OutsideText.h"
+#include "../core/OutsideText.h"
 #include "ServiceThread.h"
 
 namespace eng {

@@ -34,7 +34,6 @@ void Services::resetForTests() {
     ShareSheet::clipboardSink = nullptr;
     ServiceThread::clear();
     AdNetwork::resetAll();
-    Outbox::clear();
     Toast::clear();
     Notifications::clear();
     BusyIndicator::clear();

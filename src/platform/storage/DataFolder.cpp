@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/OutsideText.h"
+
 namespace eng {
 
 namespace {
@@ -69,9 +71,16 @@ bool DataFolder::lock(std::string& error) {
     if (s.lockFd >= 0 && s.lockedPath == file) return true;
     unlock();
 
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder that cannot be written still plays: the store keeps changes in memory. flock works on
+    // a read-only descriptor, of the lock file left by an earlier run or else of the folder itself.
+    const bool readOnly = fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM);
+    if (readOnly) {
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     if (fd < 0) {
-        error = "Cannot use the data folder " + folder + ": " + std::strerror(errno) +
+        error = "Cannot use the data folder " + printable(folder) + ": " + std::strerror(errno) +
                 ". Pass --data-dir to choose another folder.";
         return false;
     }
@@ -79,17 +88,17 @@ bool DataFolder::lock(std::string& error) {
         const int err = errno;
         if (err == EWOULDBLOCK) {
             const std::string pid = holderPid(fd);
-            error = "Another copy of Ludo & Snakes" + (pid.empty() ? std::string() : " (pid " + pid + ")") +
-                    " is already using the data folder " + folder +
+            error = "Another copy of Ludo & Snakes" + (pid.empty() ? std::string() : " (pid " + printable(pid) + ")") +
+                    " is already using the data folder " + printable(folder) +
                     ". Close it first, or pass --data-dir to use another folder.";
         } else {
-            error = "Cannot lock the data folder " + folder + ": " + std::strerror(err) + ".";
+            error = "Cannot lock the data folder " + printable(folder) + ": " + std::strerror(err) + ".";
         }
         ::close(fd);
         return false;
     }
     const std::string pid = std::to_string(getpid()) + "\n";
-    if (ftruncate(fd, 0) == 0) {
+    if (!readOnly && ftruncate(fd, 0) == 0) {
         [[maybe_unused]] const ssize_t n = pwrite(fd, pid.data(), pid.size(), 0);
     }
     s.lockFd = fd;

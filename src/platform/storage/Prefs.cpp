@@ -1,6 +1,7 @@
 #include "platform/storage/Prefs.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/OutsideText.h"
 #include "platform/storage/PrefsFile.h"
 
 #include <nlohmann/json.hpp>
@@ -90,7 +91,7 @@ bool attach() {
     Store& s = store();
     const std::string path = filePath();
     PrefsFile::Rows rows;
-    std::vector<std::string> skipped;
+    std::vector<PrefsFile::Skipped> skipped;
     PrefsFile::Result r = s.file.open(path, rows, skipped);
     if (r.status == Status::Damaged) {
         s.file.close();
@@ -114,8 +115,12 @@ bool attach() {
     }
     for (auto& [key, value] : rows)
         if (!s.pending.contains(key)) s.values[key] = std::move(value);
-    for (const std::string& key : skipped)
-        warnOnce(key, "Saved settings: the stored value of \"" + key + "\" is unreadable; using the default");
+    for (const PrefsFile::Skipped& row : skipped)
+        if (row.keyNotText)
+            Log::warning("Saved settings: a stored row whose key \"" + printable(row.key) +
+                         "\" is not a text is ignored");
+        else
+            warnOnce(row.key, "Saved settings: the stored value of \"" + row.key + "\" is unreadable; using the default");
     if (s.file.readOnly()) {
         s.file.close();
         reportOutage("read-only");

@@ -41,7 +41,7 @@ PrefsFile::Result PrefsFile::fail(int rc, const std::string& what) const {
     return r;
 }
 
-PrefsFile::Result PrefsFile::open(const std::string& filePath, Rows& rows, std::vector<std::string>& skipped) {
+PrefsFile::Result PrefsFile::open(const std::string& filePath, Rows& rows, std::vector<Skipped>& skipped) {
     close();
     int rc = sqlite3_open_v2(filePath.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "open");
@@ -59,7 +59,10 @@ PrefsFile::Result PrefsFile::open(const std::string& filePath, Rows& rows, std::
 
     {
         Statement check;
-        if ((rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &check.s, nullptr)) != SQLITE_OK)
+        // The full check: the quick one never compares the table with its index, so a damaged key
+        // name would pass and the key vanish without a word. On a store this small it costs well
+        // under a millisecond.
+        if ((rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &check.s, nullptr)) != SQLITE_OK)
             return fail(rc, "check");
         rc = sqlite3_step(check.s);
         if (rc != SQLITE_ROW) return fail(rc, "check");
@@ -103,25 +106,31 @@ PrefsFile::Result PrefsFile::checkSchema() {
     return {};
 }
 
-PrefsFile::Result PrefsFile::load(Rows& rows, std::vector<std::string>& skipped) {
+PrefsFile::Result PrefsFile::load(Rows& rows, std::vector<Skipped>& skipped) {
     if (!hasTable_) return {};
     Statement q;
     int rc = sqlite3_prepare_v2(db_, "SELECT key, type, ival, sval FROM prefs", -1, &q.s, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "read");
     while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
+        // Storage classes first: reading a column as text or as a number converts it, and a blob
+        // key read as text would then pass for the text key it spells.
+        const int keyClass = sqlite3_column_type(q.s, 0), typeClass = sqlite3_column_type(q.s, 1),
+                  ivalClass = sqlite3_column_type(q.s, 2), svalClass = sqlite3_column_type(q.s, 3);
         const std::string key = columnText(q.s, 0);
-        const bool keyOk = sqlite3_column_type(q.s, 0) == SQLITE_TEXT;
+        if (keyClass != SQLITE_TEXT) {
+            skipped.push_back({key, true});
+            continue;
+        }
         const sqlite3_int64 type = sqlite3_column_int64(q.s, 1);
         PrefsValue v;
         bool valid = false;
-        if (keyOk && sqlite3_column_type(q.s, 1) == SQLITE_INTEGER) {
-            if (type == static_cast<int>(PrefsValue::Type::Int) && sqlite3_column_type(q.s, 2) == SQLITE_INTEGER) {
+        if (typeClass == SQLITE_INTEGER) {
+            if (type == static_cast<int>(PrefsValue::Type::Int) && ivalClass == SQLITE_INTEGER) {
                 const sqlite3_int64 n = sqlite3_column_int64(q.s, 2);
                 valid = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
                 v.type = PrefsValue::Type::Int;
                 v.i = static_cast<int>(n);
-            } else if (type == static_cast<int>(PrefsValue::Type::Text) &&
-                       sqlite3_column_type(q.s, 3) == SQLITE_TEXT) {
+            } else if (type == static_cast<int>(PrefsValue::Type::Text) && svalClass == SQLITE_TEXT) {
                 valid = true;
                 v.type = PrefsValue::Type::Text;
                 v.s = columnText(q.s, 3);
@@ -130,7 +139,7 @@ PrefsFile::Result PrefsFile::load(Rows& rows, std::vector<std::string>& skipped)
         if (valid)
             rows[key] = std::move(v);
         else
-            skipped.push_back(key);
+            skipped.push_back({key});
     }
     if (rc != SQLITE_DONE) return fail(rc, "read");
     return {};

@@ -31,11 +31,17 @@ public:
     ~PrefsFile() { close(); }
 
     using Rows = std::map<std::string, PrefsValue, std::less<>>;
+    // A stored row that is not taken in. A key stored as anything but a text (a blob that spells a
+    // real key) is told apart: it must never stand in for the real key.
+    struct Skipped {
+        std::string key;
+        bool keyNotText = false;
+    };
 
     // Opens (creating if absent), checks the file, makes sure the table exists and reads every valid
-    // row into `rows`; keys of rows that break the value rules go to `skipped`. When the file can only
+    // row into `rows`; rows that break the rules go to `skipped`. When the file can only
     // be read, this still succeeds and readOnly() tells.
-    Result open(const std::string& filePath, Rows& rows, std::vector<std::string>& skipped);
+    Result open(const std::string& filePath, Rows& rows, std::vector<Skipped>& skipped);
     bool isOpen() const { return db_ != nullptr; }
     bool readOnly() const { return readOnly_; }
 
@@ -46,7 +52,7 @@ public:
 private:
     Result fail(int rc, const std::string& what) const;
     Result checkSchema();
-    Result load(Rows& rows, std::vector<std::string>& skipped);
+    Result load(Rows& rows, std::vector<Skipped>& skipped);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 #include "Tween.h"
+#include "../core/Log.h"
 
 namespace eng {
 
@@ -28,7 +29,8 @@ float ease(const std::string& type, float t) {
         t -= 2.625f / d1;
         return n1 * t * t + 0.984375f;
     }
-    return t;  // "linear" and anything unknown
+    if (type != "linear") Log::warningOnce("Tween ease type '" + type + "' is unknown; moving linearly");
+    return t;
 }
 
 }  // namespace eng

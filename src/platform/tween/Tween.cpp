@@ -1,12 +1,15 @@
 #include "Tween.h"
+#include "../core/Log.h"
 #include <algorithm>
 #include <cmath>
 #include "../core/Engine.h"
+#include "../core/Recorder.h"
 
 namespace eng {
 
 namespace {
-std::vector<Tween::Request> g_requests;
+struct Requests : Recorder<Tween::Request> {};
+Requests& record() { return Engine::get().own<Requests>(); }
 
 template <class T>
 const T* arg(const TweenArgs& a, const char* key) {
@@ -41,7 +44,7 @@ float pathLength(const std::vector<Vec3>& pts) {
 }  // namespace
 
 void Tween::MoveTo(GameObject& target, const TweenArgs& args) {
-    g_requests.push_back({pathOf(&target), "move", args});
+    record().add({pathOf(&target), "move", args}, Engine::get().recordLimit);
     TweenMotion& m = motionOf(target, true);
     m.isLocal = arg<bool>(args, "islocal") && *arg<bool>(args, "islocal");
     Vec3 from = m.isLocal ? target.localPosition : target.position();
@@ -66,8 +69,8 @@ void Tween::MoveTo(GameObject& target, const TweenArgs& args) {
 }
 
 void Tween::ScaleAxis(GameObject& target, int axis, float value, float time, const std::string& easeType) {
-    g_requests.push_back({pathOf(&target), "scale",
-                          {{"axis", axis}, {"value", value}, {"time", time}, {"easetype", easeType}}});
+    record().add({pathOf(&target), "scale", {{"axis", axis}, {"value", value}, {"time", time}, {"easetype", easeType}}},
+                   Engine::get().recordLimit);
     TweenMotion& m = motionOf(target, false);
     m.axis = std::clamp(axis, 0, 2);
     const float* s = &target.localScale.x;
@@ -94,8 +97,8 @@ bool Tween::running(const GameObject& target) {
     return false;
 }
 
-const std::vector<Tween::Request>& Tween::requests() { return g_requests; }
-void Tween::clearRequests() { g_requests.clear(); }
+const std::deque<Tween::Request>& Tween::requests() { return record().entries(); }
+void Tween::clearRequests() { record() = {}; }
 
 namespace {
 bool overshoots(const std::string& type) {
@@ -169,7 +172,9 @@ void TweenMotion::update() {
     active = false;
     if (!onComplete.empty()) {
         GameObject* target = onCompleteTarget ? onCompleteTarget : &gameObject();
-        if (!target->destroyed()) target->sendMessage(onComplete);
+        if (!target->destroyed() && !target->sendMessage(onComplete))
+            Log::warningOnce("Tween completion '" + onComplete + "': no component of '" + pathOf(target) +
+                             "' has an operation by that name");
     }
 }
 

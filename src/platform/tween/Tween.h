@@ -5,6 +5,7 @@
 //     Tween::MoveTo(token, {{"path", points}, {"speed", 300}, {"time", 1.5f},
 //                           {"easetype", "elastic"}, {"looptype", "none"},
 //                           {"oncomplete", "InitDice"}, {"oncompletetarget", controller}});
+#include <deque>
 #include <map>
 #include <string>
 #include <variant>
@@ -37,7 +38,7 @@ public:
         std::string kind;    // "move" or "scale"
         TweenArgs args;
     };
-    static const std::vector<Request>& requests();
+    static const std::deque<Request>& requests();  // the newest, within the record's limit
     static void clearRequests();
 };
 

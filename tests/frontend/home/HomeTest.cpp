@@ -5,6 +5,7 @@
 #include "frontend/SceneNames.h"
 #include "frontend/home/HOME.h"
 #include "frontend/home/Tutorial.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/UI.h"
@@ -81,6 +82,20 @@ TEST_F(HomeTest, TwoBackPressesShowThenHideTheDialogAndLeaveTheSwitchTouchable) 
     EXPECT_FALSE(active("UIExitApp"));
     EXPECT_TRUE(area.enabled());
     EXPECT_EQ(scene(), scene::HOME);
+}
+
+// The back key brings the dialog up and switches the sound switch off behind it; "No" closes
+// it, and the switch must answer the finger again at once.
+TEST_F(HomeTest, NoOnTheExitDialogGivesTheSoundSwitchBack) {
+    pressBack();
+    ASSERT_TRUE(active("UIExitApp"));
+    click("CloseMenu");
+    ASSERT_FALSE(active("UIExitApp"));
+    const float before = eng::AudioListener::volume();
+    click("AudioController");
+    EXPECT_NE(eng::AudioListener::volume(), before) << "the sound switch took the press";
+    click("AudioController");
+    EXPECT_EQ(eng::AudioListener::volume(), before);
 }
 
 TEST_F(HomeTest, PagerClampsAtBothEndsAndAlwaysClicks) {

@@ -335,6 +335,28 @@ TEST_F(AutomationTest, EventsSinceTheLastAskAndUntilAnEvent) {
     EXPECT_EQ(send({{"cmd", "until"}, {"seconds", 0.2}, {"event", "Probe_Never"}})["error"], "timeout");
 }
 
+// What a reader takes is handed out and dropped: a driver that reads as it goes holds nothing.
+TEST_F(AutomationTest, WhatIsReadIsDropped) {
+    eng::Log::warning("a line");
+    eng::SoundLog::record({"Keeper", "probe-beep", true});
+    eng::Analytics::logEvent("Probe_Read");
+    eng::Outbox::record({{"kind", "toast"}, {"text", "Hi"}});
+    const struct {
+        const char* cmd;
+        std::function<size_t()> kept;
+    } reads[] = {
+        {"log", [] { return eng::Log::all().size(); }},
+        {"sounds", [] { return eng::SoundLog::all().size(); }},
+        {"events", [] { return eng::Analytics::all().size(); }},
+        {"outbox", [] { return eng::Outbox::all().size(); }},
+    };
+    for (const auto& r : reads) {
+        EXPECT_EQ(r.kept(), 1u) << r.cmd;
+        ok({{"cmd", r.cmd}});
+        EXPECT_EQ(r.kept(), 0u) << r.cmd;
+    }
+}
+
 TEST_F(AutomationTest, OutboxHoldsThePlatformRequestsTheGameQuitAmongThem) {
     eng::Outbox::record({{"kind", "toast"}, {"text", "Hi"}});
     engine().registerScene("Quitter", [] { Engine::get().create("Quitter").add<Quitter>(); });
@@ -432,15 +454,61 @@ TEST_F(AutomationTest, BadLinesGetAnErrorAndTheSessionGoesOn) {
         {R"({"cmd":"app","state":"asleep"})", "argument 'state' must be"},
         {R"({"cmd":"prefs","set":[1]})", "argument 'set' must be an object"},
         {R"({"cmd":"rig","game":"chess","rolls":[1]})", "argument 'game' must be"},
+        // Every command answers: time is bounded like frames, and every number is finite.
+        {R"({"cmd":"advance","seconds":1e9})", "argument 'seconds' must be from 0 to 100000"},
+        {R"({"cmd":"advance","seconds":18446744073709551615})", "argument 'seconds' must be from 0 to 100000"},
+        {R"({"cmd":"advance","seconds":-1})", "argument 'seconds' must be from 0 to 100000"},
+        {R"({"cmd":"until","seconds":1e9,"scene":"ProbeOther"})", "argument 'seconds' must be from 0 to 100000"},
+        {R"({"cmd":"step","frames":1000001})", "argument 'frames' must be a whole number"},
+        {R"({"cmd":"step","dt":1e9})", "argument 'dt' must be from 0 to 100000"},
+        {R"({"cmd":"step","dt":1e39})", "argument 'dt' must be a finite number"},
+        {R"({"cmd":"pointer","x":1e39,"y":2,"action":"click"})", "argument 'x' must be a finite number"},
+        {R"({"cmd":"prefs","set":{"Probe":18446744073709551615}})", "prefs value of 'Probe' must be a 32-bit integer"},
+        {R"({"cmd":"prefs","set":{"Probe":-9223372036854775809}})", "prefs value of 'Probe' must be a 32-bit integer"},
+        {R"({"cmd":"rig","game":"ludo","rolls":[18446744073709551617]})", "argument 'rolls' must be a list"},
     };
     for (const BadLine& c : cases) {
         Json r = driver.handle(c.line);
         EXPECT_EQ(r["ok"], false) << c.line;
         EXPECT_EQ(r.value("error", "").rfind(c.error, 0), 0u) << c.line << " → " << r.dump();
     }
+    // The parser would read up to the NUL and run the command without the rest of the line.
+    Json r = driver.handle(std::string("{\"cmd\":\"step\"}\0{\"cmd\":\"quit\"}", 30));
+    EXPECT_EQ(r.value("error", ""), "a line must not hold a NUL byte");
     EXPECT_EQ(engine().clock.frameCount, 0);
     EXPECT_FALSE(driver.finished());
     ok({{"cmd", "step"}});
+}
+
+// A stop is seen between any two frames: the command ends there and the session closes.
+TEST_F(AutomationTest, AStopEndsTheRunningCommandBetweenFramesAndCloses) {
+    const Json longCommands[] = {
+        {{"cmd", "advance"}, {"seconds", 100000}},
+        {{"cmd", "until"}, {"seconds", 100000}, {"scene", "ProbeOther"}},
+        {{"cmd", "step"}, {"frames", 1000000}},
+    };
+    for (const Json& command : longCommands) {
+        const long long stopAt = engine().clock.frameCount + 5;
+        const int closesBefore = closes;
+        eng::Automation stoppable(in, out, {30, [this] { ++closes; }, nullptr});
+        stoppable.stopWhen([&] { return engine().clock.frameCount >= stopAt; });
+        Json r = stoppable.handle(command.dump());
+        EXPECT_EQ(r.value("error", ""), "stopped") << command.dump();
+        EXPECT_EQ(r["frame"], stopAt) << command.dump();
+        EXPECT_EQ(closes, closesBefore + 1);
+        EXPECT_TRUE(stoppable.finished());
+    }
+    // A stop while waiting for input: no further line is read.
+    std::istringstream lines("{\"cmd\":\"step\"}\n{\"cmd\":\"step\"}\n");
+    std::ostringstream replies;
+    eng::Automation idle(lines, replies, {30, [this] { ++closes; }, nullptr});
+    idle.stopWhen([] { return true; });
+    const int closesBefore = closes;
+    const long long frames = engine().clock.frameCount;
+    idle.run();
+    EXPECT_EQ(replies.str(), "");
+    EXPECT_EQ(closes, closesBefore + 1);
+    EXPECT_EQ(engine().clock.frameCount, frames);
 }
 
 TEST(AutomationSession, OneReplyALineAndEndOfInputCloses) {

@@ -1,6 +1,13 @@
 // The frame order, scene switches, persistence, timers and routines.
+#include <cmath>
 #include "EngineFixture.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Application.h"
+#include "platform/core/Rig.h"
 #include "platform/core/Routine.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Outbox.h"
+#include "platform/tween/Tween.h"
 
 using namespace engine_test;
 using eng::Engine;
@@ -60,6 +67,21 @@ public:
         trace().push_back("after request scene=" + Engine::get().activeScene());
     }
     bool asked = false;
+};
+
+// Re-arms its own timer at 0 s from inside it, and arms a second one from there.
+class Rearmer : public eng::Behaviour<Rearmer> {
+    COMPONENT(Rearmer)
+public:
+    int again = 0, other = 0;
+    void start() override { invoke("Again", 0); }
+    void Again() {
+        ++again;
+        invoke("Again", 0);
+        invoke("Other", 0);
+    }
+    void Other() { ++other; }
+    OPS(Again, Other)
 };
 
 }  // namespace
@@ -127,6 +149,52 @@ TEST_F(Lifecycle, TimersAndRoutinesFollowGameTimeAndStandStillWhenStopped) {
     EXPECT_EQ(w->ticks, 4);
 }
 
+// A frame time that is not a number (a driver's or a pacer's fault) runs as an empty frame:
+// the clock stays a number and timers keep their place.
+TEST_F(Lifecycle, ANonFiniteFrameTimeLeavesTheClockAsItWas) {
+    openScene("A", [] { Engine::get().create("w").add<Waiter>(); });
+    auto* w = engine().findObjectOfType<Waiter>();
+    step(1, 0.5f);
+    for (float bad : {std::nanf(""), INFINITY, -INFINITY, -1.f}) step(1, bad);
+    EXPECT_DOUBLE_EQ(engine().clock.time, 0.5);
+    EXPECT_DOUBLE_EQ(engine().clock.unscaledTime, 0.5);
+    EXPECT_EQ(engine().clock.frameCount, 5);
+    step(1, 0.5f);
+    EXPECT_EQ(w->fired, 0);
+    step(1, 0.5f);
+    EXPECT_EQ(w->fired, 1);  // due 1 s after its start at 0.5 s
+}
+
+// The world owns what its run recorded and the process-wide flags: a fresh world starts clean,
+// with nothing to reset one by one.
+TEST_F(Lifecycle, AFreshWorldStartsWithEmptyRecordsAndFlags) {
+    openScene("A", [] { Engine::get().create("token"); });
+    const bool toFile = std::exchange(eng::Analytics::fileOutput, false);  // never the player's folder
+    eng::Log::warning("old");
+    eng::Log::warningOnce("said once");
+    eng::SoundLog::record({"s", "c", false});
+    eng::Analytics::logEvent("old");
+    eng::Outbox::record({{"kind", "quit"}});
+    eng::Tween::MoveTo(*engine().find("token"), {{"position", eng::Vec3{1, 0, 0}}});
+    eng::Rig::set("snakes", {6});
+    eng::Application::quit();
+    eng::Application::targetFrameRate = 30;
+    engine().recordLimit = 3;
+    Engine::reset();
+    EXPECT_TRUE(eng::Log::all().empty());
+    EXPECT_TRUE(eng::SoundLog::all().empty());
+    EXPECT_TRUE(eng::Analytics::all().empty());
+    EXPECT_TRUE(eng::Outbox::all().empty());
+    EXPECT_TRUE(eng::Tween::requests().empty());
+    EXPECT_FALSE(eng::Rig::next("snakes"));
+    EXPECT_FALSE(eng::Application::quitRequested);
+    EXPECT_EQ(eng::Application::targetFrameRate, -1);
+    EXPECT_EQ(engine().recordLimit, Engine::kRecordLimitDriven);
+    eng::Log::warningOnce("said once");
+    EXPECT_TRUE(eng::Log::contains("said once"));
+    eng::Analytics::fileOutput = toFile;
+}
+
 TEST_F(Lifecycle, SwitchingOffCancelsTimersAndRoutines) {
     openScene("A", [] {
         Engine::get().create("w").add<Waiter>();
@@ -156,6 +224,32 @@ TEST_F(Lifecycle, LeavingTheSceneKillsItsRoutines) {
     step();
     EXPECT_EQ(engine().findObjectOfType<Waiter>(), nullptr);
     step(20, 0.1f);  // a dangling routine would crash under the sanitizers here
+}
+
+// The timers due when the phase starts run; one armed during it runs a frame later at the
+// earliest, so a timer that re-arms itself at 0 s lets every frame end.
+TEST_F(Lifecycle, ATimerArmedDuringTheTimerPhaseRunsInTheNextFrame) {
+    openScene("A", [] { Engine::get().create("r").add<Rearmer>(); });
+    auto* r = engine().findObjectOfType<Rearmer>();
+    // start arms the first one before the timer phase of frame 1, so it runs in that frame.
+    for (int frame = 1; frame <= 4; ++frame) {
+        step(1);
+        EXPECT_EQ(r->again, frame);
+        EXPECT_EQ(r->other, frame - 1);
+    }
+}
+
+TEST_F(Lifecycle, ATimerWhoseOperationDoesNotExistIsLoggedOnce) {
+    openScene("A", [] { Engine::get().create("r").add<Recorder>(); });
+    auto* r = engine().findObjectOfType<Recorder>();
+    for (int i = 0; i < 3; ++i) {
+        r->invoke("Pnig", 0.1f);
+        step(5, 0.1f);
+    }
+    const std::string line = "Timer 'Pnig': Recorder has no operation by that name";
+    EXPECT_EQ(std::count_if(eng::Log::all().begin(), eng::Log::all().end(),
+                            [&](const eng::LogLine& l) { return l.text == line; }),
+              1);
 }
 
 TEST_F(Lifecycle, TimerCallsItsNamedOperationOnce) {

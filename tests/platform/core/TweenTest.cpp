@@ -63,3 +63,26 @@ TEST_F(TweenFacility, ScaleOneAxisOverTime) {
     step(70);
     EXPECT_FLOAT_EQ(bar.localScale.x, 1);
 }
+
+// A misspelt completion or ease type is one clear line, not a silent nothing.
+TEST_F(TweenFacility, AnUnknownCompletionOrEaseTypeIsLoggedOnce) {
+    openScene("T", [] {
+        Engine::get().create("controller").add<Target>();
+        Engine::get().create("token");
+    });
+    auto& token = *engine().find("token");
+    auto& ctl = *engine().find("controller");
+    for (int i = 0; i < 2; ++i) {
+        eng::Tween::MoveTo(token, {{"position", Vec3{1, 0, 0}}, {"time", 0.5f}, {"easetype", std::string("bouncy")},
+                                   {"oncomplete", std::string("Arived")}, {"oncompletetarget", &ctl}});
+        step(30);
+        EXPECT_TRUE(token.position() == (Vec3{1, 0, 0}));  // moved linearly all the same
+    }
+    EXPECT_EQ(ctl.get<Target>()->done, 0);
+    for (const std::string line : {"Tween ease type 'bouncy' is unknown; moving linearly",
+                                   "Tween completion 'Arived': no component of 'controller' has an operation by that name"})
+        EXPECT_EQ(std::count_if(eng::Log::all().begin(), eng::Log::all().end(),
+                                [&](const eng::LogLine& l) { return l.text == line; }),
+                  1)
+            << line;
+}

@@ -57,21 +57,18 @@ protected:
         openMatch(4);
         listenToEveryArea();
         for (int turn = 0; turn < 4000 && !gm().UIGameOver->activeSelf(); ++turn) {
-            if (gm().UIWinAds->activeSelf()) {
-                tap("WinAdsContinue");
-            } else if (!gm().DiceRollButton->interactable || gm().playTurn == "NONE") {
-                step();
-            } else {
-                const int c = ludo::colourOfTurn(gm().playTurn);
-                tap("DiceRollButton");
-                advance(0.75f);
-                int best = -1;
-                for (int i = 0; i < 4; ++i)
-                    if (highlighted(ludo_test::tok(c, i)) &&
-                        (best < 0 || gm().Steps[ludo_test::tok(c, i)] > gm().Steps[ludo_test::tok(c, best)]))
-                        best = i;
-                if (best >= 0) moveToken(ludo_test::tok(c, best));
-            }
+            if (!diceWaits()) continue;
+            const int c = ludo::colourOfTurn(gm().playTurn);
+            click("DiceRollButton");
+            advance(0.75f);
+            // A colour that finished just before this roll gets its win panel over the offer.
+            if (gm().UIWinAds->activeSelf()) click("WinAdsContinue");
+            int best = -1;
+            for (int i = 0; i < 4; ++i)
+                if (highlighted(ludo_test::tok(c, i)) &&
+                    (best < 0 || gm().Steps[ludo_test::tok(c, i)] > gm().Steps[ludo_test::tok(c, best)]))
+                    best = i;
+            if (best >= 0) moveToken(ludo_test::tok(c, best));
         }
         EXPECT_TRUE(gm().UIGameOver->activeSelf());
         Played r{entries(), events(), {}};

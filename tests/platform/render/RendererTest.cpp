@@ -179,13 +179,15 @@ TEST_F(RendererTest, RotationAndScaleTurnAWideSpriteUpright) {
     EXPECT_TRUE(looks(img, 270 + 70, 432, kBackground));
 }
 
-TEST_F(RendererTest, LetterboxBarsAreDarkAndTheViewportShowsTheCamera) {
+// A window wider than 5:8 shows one screen: the bars beside the picture carry the camera's
+// background, not black.
+TEST_F(RendererTest, LetterboxBarsShowTheScreensBackgroundAndTheViewportShowsTheCamera) {
     open(800, 864);  // 5:8 viewport 540 wide, bars of 130 on each side
     sprite(kRed, {0, 0, 0});
     Image img = frame();
     ASSERT_EQ(img.width, 800);
-    EXPECT_TRUE(looks(img, 60, 432, {0.02f, 0.02f, 0.03f, 1}));
-    EXPECT_TRUE(looks(img, 740, 432, {0.02f, 0.02f, 0.03f, 1}));
+    EXPECT_TRUE(looks(img, 60, 432, kBackground));
+    EXPECT_TRUE(looks(img, 740, 432, kBackground));
     EXPECT_TRUE(looks(img, 140, 432, kBackground));
     EXPECT_TRUE(looks(img, 400, 432, kRed));
 }

@@ -47,6 +47,16 @@ const DamageCase kDamageCases[] = {
          for (size_t i = 4096; i < 4096 + 64; ++i) bytes[i] = static_cast<char>(0xA5);
          writeFile(d.store(), bytes);
      }},
+    {"KeyNameChangedInTheTableOnly",
+     [](const TempDir& d) {
+         // One byte of a key name in the table's page: its index still holds the old name, which
+         // only the full check compares. Read as it is, the star balance would vanish without a word.
+         std::string bytes = goodStoreBytes(d);
+         const size_t at = bytes.find(saved::star.name, 4096);
+         ASSERT_LT(at, 2u * 4096);
+         bytes[at + 3] = 's';
+         writeFile(d.store(), bytes);
+     }},
     {"ForeignDatabase", [](const TempDir& d) { runSql(d.store(), "CREATE TABLE scores(name TEXT, points INT)"); }},
     {"WrongTableLayout",
      [](const TempDir& d) { runSql(d.store(), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)"); }},
@@ -116,6 +126,29 @@ TEST(PrefsDamage, UnreadableRowsReadAsDefaultsAndTheRestIsKept) {
     EXPECT_FALSE(Prefs::HasKey("odd"));
     EXPECT_EQ(Log::all().size(), 2u);
     EXPECT_TRUE(filesStartingWith(dir.path, "prefs.sqlite.damaged-").empty());
+    Prefs::resetForTests();
+}
+
+// A blob that spells a real key is a second row beside the text key: it must not shadow it,
+// or every write to the key would be lost at the next start.
+TEST(PrefsDamage, AKeyStoredAsABlobNeverStandsInForTheRealKey) {
+    Prefs::resetForTests();
+    Log::clear();
+    TempDir dir;
+    goodStoreBytes(dir);
+    runSql(dir.store(),
+           "INSERT INTO prefs VALUES(CAST('star' AS BLOB), 0, 99, NULL);"
+           "INSERT INTO prefs VALUES(CAST('PopStatus' AS BLOB), 1, NULL, 'PopON');");
+    Prefs::open(dir.str());
+    EXPECT_EQ(Prefs::GetInt(saved::star.name), 30);
+    EXPECT_EQ(Prefs::GetString(saved::PopStatus.name), "PopOFF");
+    ASSERT_EQ(Log::all().size(), 2u);  // each ignored row is said
+    EXPECT_NE(Log::all()[0].text.find("is not a text is ignored"), std::string::npos) << Log::all()[0].text;
+    Prefs::SetInt(saved::star.name, 31);
+    Prefs::Save();
+    Prefs::close();
+    Prefs::open(dir.str());
+    EXPECT_EQ(Prefs::GetInt(saved::star.name), 31);
     Prefs::resetForTests();
 }
 

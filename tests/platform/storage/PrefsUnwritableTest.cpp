@@ -3,9 +3,6 @@
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
 
-#include <sched.h>
-#include <sys/mount.h>
-
 #include <algorithm>
 
 using eng::Log;
@@ -57,16 +54,6 @@ TEST_F(PrefsUnwritableTest, FolderThatCannotBeOpenedKeepsChangesInMemoryAndRetri
     Prefs::close();
     Prefs::open(folder);
     EXPECT_EQ(Prefs::GetString(saved::PopStatus.name), "PopON");
-}
-
-// Root ignores file permissions, so a read-only disk is a tmpfs remounted read-only in a private
-// mount namespace of a child process.
-bool enterPrivateMounts(ChildChecks& c) {
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        c.skip = "cannot create a private mount namespace here (needs CAP_SYS_ADMIN)";
-        return false;
-    }
-    return true;
 }
 
 TEST_F(PrefsUnwritableTest, ReadOnlyDiskIsReadNeverResetAndWrittenOnceWritable) {

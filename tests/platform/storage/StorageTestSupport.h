@@ -7,7 +7,9 @@
 // Helpers for the storage tests: a scratch folder, a direct look into a store file, and running a
 // body in a forked child (for mount namespaces and kills) with its failures reported back.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +115,16 @@ inline void runInChild(const std::function<void(ChildChecks&)>& body) {
         if (line.rfind("SKIP ", 0) == 0) GTEST_SKIP() << line.substr(5);
         ADD_FAILURE() << line;
     }
+}
+
+// Root ignores file permissions, so a read-only disk is a tmpfs remounted read-only in a private
+// mount namespace of a child process.
+inline bool enterPrivateMounts(ChildChecks& c) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        c.skip = "cannot create a private mount namespace here (needs CAP_SYS_ADMIN)";
+        return false;
+    }
+    return true;
 }
 
 // Forks a child that opens the store in `folder` and runs `writeNext(value)` for value = `first`,

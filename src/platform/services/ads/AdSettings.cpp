@@ -5,6 +5,7 @@
 #include <regex>
 #include <nlohmann/json.hpp>
 #include "../../core/Log.h"
+#include "../../storage/InstallDir.h"
 
 namespace eng {
 
@@ -35,6 +36,8 @@ std::string AdSettings::defaultPath() {
         if (std::filesystem::is_directory(env, ec)) return (std::filesystem::path(env) / "ads.json").string();
         return env;
     }
+    // An installed game reads its own copy; a build reads the source tree's.
+    if (std::string installed = installedFile("ads.json"); !installed.empty()) return installed;
     return LS_SOURCE_DIR "/config/ads.json";
 }
 
@@ -47,7 +50,8 @@ std::string AdSettings::check() const {
     if (!matches(MedBan, "[0-9a-f]{16}")) return "MedBan is not 16 lowercase hexadecimal digits";
     if (!matches(MedInt, "[0-9a-f]{16}")) return "MedInt is not 16 lowercase hexadecimal digits";
     if (!matches(EmailTo, "[^@\\s]+@[^@\\s]+\\.[^@\\s]+")) return "EmailTo is not an e-mail address";
-    if (!matches(privacy, "https?://[^\\s]+")) return "privacy is not an http or https address";
+    // A URL's scheme has no case: "HTTPS:" is https.
+    if (!matches(privacy, "[hH][tT][tT][pP][sS]?://[^\\s]+")) return "privacy is not an http or https address";
     return {};
 }
 

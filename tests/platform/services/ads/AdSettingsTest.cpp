@@ -50,6 +50,16 @@ TEST_F(AdSettingsTest, LsConfigNamesTheFile) {
     EXPECT_EQ(AdSettings::defaultPath(), LS_SOURCE_DIR "/config/ads.json");
 }
 
+TEST_F(AdSettingsTest, ThePrivacyPagesSchemeIsReadWithoutRegardToCase) {
+    for (const char* page : {"https://example.org/p", "HTTPS://example.org/p", "Http://example.org/p"}) {
+        nlohmann::json j = valid();
+        j["privacy"] = page;
+        write(j);
+        EXPECT_EQ(AdSettings::load(file.string()).privacy, page);
+    }
+    EXPECT_TRUE(eng::Log::all().empty());
+}
+
 TEST_F(AdSettingsTest, ABadFileGivesThePlaceholdersWithOneLineThatNeverShowsTheKey) {
     const struct {
         const char* what;

@@ -12,4 +12,9 @@ constexpr size_t kMaxValueLength = 1024;
 std::string checkKey(const std::string& key);
 std::string checkValue(const std::string& value, size_t maxLength = kMaxValueLength);
 
+// Outside text as it may appear inside a message: control characters written as escapes (\n,
+// \x1b) so that a value cannot break or forge a line, and a long value shortened. Text that is
+// printable already comes back as it was, so a message escaped twice reads the same.
+std::string printable(const std::string& text, size_t maxLength = 80);
+
 }  // namespace eng

@@ -1,0 +1,58 @@
+#include "TokenStacks.h"
+#include <cmath>
+#include <numbers>
+#include <vector>
+#include "GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+bool samePlace(eng::Vec3 a, eng::Vec3 b) { return (a - b).sqrMagnitude() < 1e-4f; }
+}  // namespace
+
+void TokenStacks::lateUpdate() {
+    if (!gm) return;
+    const float dt = float(eng::engine().clock.deltaTime);
+    // The middle of the four houses: each house triangle points at it.
+    eng::Vec3 middle;
+    for (int c = 0; c < ludo::kColours; ++c)
+        if (!gm->PathBlocks[c].empty()) middle = middle + gm->PathBlocks[c].back()->position() * 0.25f;
+
+    std::vector<int> resting;
+    for (int k = 0; k < ludo::kTokens; ++k) {
+        eng::GameObject* t = gm->token[k];
+        if (!t || !t->activeInHierarchy()) continue;
+        const eng::Vec3 at = t->position();
+        if (eng::Tween::running(*t)) {
+            travelled_[k] += std::sqrt((at - last_[k]).sqrMagnitude());
+            const float up = hop * std::fabs(std::sin(std::numbers::pi_v<float> * travelled_[k] / cell));
+            stack_.settle(*t, {}, 1, dt, {0, up, 0});
+        } else {
+            travelled_[k] = 0;
+            resting.push_back(k);
+        }
+        last_[k] = at;
+    }
+
+    for (int k : resting) {
+        eng::GameObject& t = *gm->token[k];
+        const int c = ludo::colourOf(k);
+        const auto& path = gm->PathBlocks[c];
+        if (!path.empty() && gm->Steps[k] == int(path.size())) {
+            // In the house: four places in a row across the triangle, one per numeral.
+            eng::Vec3 in = path.back()->position() - middle;
+            eng::Vec3 across{-in.y, in.x, 0};
+            const float len = std::sqrt(across.sqrMagnitude());
+            if (len > 0) across = across * (1 / len);
+            stack_.settle(t, across * ((float(k % 4) - 1.5f) * cell * 0.46f), 0.42f, dt);
+            continue;
+        }
+        int n = 0, i = 0;
+        for (int other : resting) {
+            if (!samePlace(gm->token[other]->position(), t.position())) continue;
+            if (other == k) i = n;
+            ++n;
+        }
+        stack_.settle(t, eng::stackSpot(i, n) * cell, eng::stackScale(n), dt);
+    }
+}

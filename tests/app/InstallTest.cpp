@@ -1,0 +1,68 @@
+// `cmake --install` into a prefix gives a game that runs from there on its own: the binary, its
+// desktop entry, the icon in every size and the settings file, which the installed game reads.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include "ChildProcess.h"
+#include "frontend/AppIcon.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing_support::ChildProcess;
+using testing_support::freshFolder;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Width and height from a PNG's header, or {0, 0} when the file is not a PNG.
+std::pair<int, int> pngSize(const fs::path& p) {
+    const std::string b = readFile(p);
+    if (b.size() < 24 || b.compare(1, 3, "PNG") != 0) return {0, 0};
+    auto be = [&](size_t at) {
+        return int((unsigned char)b[at]) << 24 | int((unsigned char)b[at + 1]) << 16 |
+               int((unsigned char)b[at + 2]) << 8 | int((unsigned char)b[at + 3]);
+    };
+    return {be(16), be(20)};
+}
+
+TEST(Install, IntoAPrefixGivesAGameThatStartsFromThere) {
+    const fs::path prefix = freshFolder();
+    const std::string install =
+        std::string(LS_CMAKE_COMMAND) + " --install " + LS_BINARY_DIR + " --prefix " + prefix.string() + " > /dev/null";
+    ASSERT_EQ(std::system(install.c_str()), 0);
+
+    const fs::path game = prefix / "bin" / "ludo-snakes";
+    ASSERT_TRUE(fs::is_regular_file(game));
+    const std::string entry = readFile(prefix / "share/applications/ludo-snakes.desktop");
+    EXPECT_NE(entry.find("\nExec=ludo-snakes\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nIcon=ludo-snakes\n"), std::string::npos) << entry;
+    for (int size : frontend::kIconSizes) {
+        const std::string n = std::to_string(size);
+        const fs::path icon = prefix / "share/icons/hicolor" / (n + "x" + n) / "apps/ludo-snakes.png";
+        EXPECT_EQ(pngSize(icon), std::make_pair(size, size)) << icon;
+    }
+
+    // Mark the installed settings file, so the game shows which one it read.
+    const fs::path settings = prefix / "share/ludo-snakes/ads.json";
+    json s = json::parse(readFile(settings));
+    s["EmailTo"] = "installed@example.org";
+    std::ofstream(settings) << s.dump(2);
+
+    ChildProcess run(game.string(), {"--automation", "--render", "none", "--data-dir", freshFolder()}, {"LS_CONFIG"});
+    run.send(json{{"cmd", "statics"}, {"type", "AdInfo"}}.dump());
+    const json r = json::parse(run.readLine(), nullptr, false);
+    ASSERT_TRUE(r.is_object()) << run.errors();
+    EXPECT_EQ(r["fields"]["EmailTo"], "installed@example.org");
+    run.send(json{{"cmd", "quit"}}.dump());
+    EXPECT_EQ(run.wait(), 0) << run.errors();
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// Tokens that share a square: each one is drawn where the finger can reach it, and the press
+// goes to the token that can move.
+#include "LudoTest.h"
+#include <cmath>
+#include "platform/art/Palette.h"
+#include "platform/input/Pointer.h"
+#include "support/Pictures.h"
+
+namespace ludo_test {
+namespace {
+
+// Blue's token stands on Red's start square over Red's only token out of the yard, the one a
+// roll of 3 can move: a click where Red's token is drawn must move it.
+TEST_F(LudoTest, TheOfferedTokenUnderAnOpponentTakesTheClick) {
+    openMatch(4);
+    const int red = tok(Red, 0), blue = tok(Blue, 0);
+    place(red, 1);
+    place(blue, stepOn(Blue, gm().PathBlocks[Red][0]));
+    step();
+    roll(3);
+    ASSERT_TRUE(pressable(red));
+    ASSERT_FALSE(pressable(blue));
+    moveToken(red);
+    EXPECT_EQ(gm().Steps[red], 4);
+    EXPECT_EQ(col(red), gm().PathBlocks[Red][3]->name);
+}
+
+// Three colours on one track square, and two finished tokens in Red's house: every token is
+// drawn apart from the others, inside its square or triangle, and shows its own colour there.
+TEST_F(LudoTest, TokensSharingAPlaceAreEachDrawnWhereTheyCanBeSeen) {
+    openMatch(4);
+    const GameObject* square = gm().PathBlocks[Red][5];
+    const int onSquare[3] = {tok(Red, 0), tok(Green, 1), tok(Blue, 2)};
+    for (int k : onSquare) place(k, stepOn(ludo::colourOf(k), square));
+    place(tok(Red, 2), kN);
+    place(tok(Red, 3), kN);
+    advance(1);
+    const eng::Image frame = testing_support::shot();
+    struct Drawn {
+        int token;
+        eng::Vec3 place;  // the square it stands on
+        float reach;      // how far from its middle the place's own picture goes
+    };
+    const eng::Vec3 house = gm().PathBlocks[Red].back()->position();
+    const Drawn drawn[] = {{onSquare[0], square->position(), 0.2f}, {onSquare[1], square->position(), 0.2f},
+                           {onSquare[2], square->position(), 0.2f}, {tok(Red, 2), house, 0.4f},
+                           {tok(Red, 3), house, 0.4f}};
+    std::vector<eng::Vec3> centres;
+    for (const Drawn& d : drawn) {
+        GameObject& t = *gm().token[d.token];
+        const eng::Vec3 at = t.drawnPosition();
+        EXPECT_LT(std::fabs(at.x - d.place.x), d.reach) << d.token;
+        EXPECT_LT(std::fabs(at.y - d.place.y), d.reach) << d.token;
+        EXPECT_EQ(t.position(), d.place) << "drawing only: the token stays on its square";
+        for (const eng::Vec3& other : centres) EXPECT_GT((at - other).sqrMagnitude(), 0.1f * 0.1f) << d.token;
+        centres.push_back(at);
+        const eng::Color seen = testing_support::colourAt(frame, eng::Pointer::screenCentre(t), 1);
+        auto dist = [](eng::Color a, eng::Color b) {
+            return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b);
+        };
+        int nearest = 0;
+        for (int c = 1; c < 4; ++c)
+            if (dist(seen, art::Palette::ludo(c)) < dist(seen, art::Palette::ludo(nearest))) nearest = c;
+        EXPECT_EQ(nearest, ludo::colourOf(d.token)) << "token " << d.token << " is seen as " << ludo::kColourName[nearest];
+    }
+}
+
+}  // namespace
+}  // namespace ludo_test
