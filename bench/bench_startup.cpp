@@ -138,7 +138,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median" || r.error_occurred) continue;
-            std::string name = r.run_name.function_name + "/" + r.run_name.args;
+            // "startup/Game_Window": the case is the part after the family's name.
+            std::string name = r.run_name.function_name;
             name = name.substr(name.find('/') + 1);
             ms_[name] = r.GetAdjustedRealTime();
             if (auto it = r.counters.find("peakMiB"); it != r.counters.end()) mib_[name] = it->second.value;
