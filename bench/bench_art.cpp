@@ -14,7 +14,11 @@ void BM_DrawUiSprites(benchmark::State& state) {
     for (auto _ : state) {
         art::loadUiSprites();
         size_t pixels = 0;
-        for (const auto& name : art::uiSpriteNames()) pixels += eng::Sprites::get(name)->image.pixels.size();
+        for (const auto& name : art::uiSpriteNames()) {
+            eng::SpritePtr s = eng::Sprites::get(name);
+            eng::Sprites::paint(*s);
+            pixels += s->image.pixels.size();
+        }
         benchmark::DoNotOptimize(pixels);
     }
 }

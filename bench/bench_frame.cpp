@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 #include "platform/core/Engine.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UI.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

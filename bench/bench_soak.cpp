@@ -17,7 +17,7 @@
 #include "platform/automation/Automation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"

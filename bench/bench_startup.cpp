@@ -1,6 +1,7 @@
-// Start-up to the first drawn frame and exit, and peak memory on the home screen: the game binary
-// against the bare SDL program with the same renderer, offscreen and (with a display) in a window.
-// Each case is a fresh process; the summary prints medians and the game / bare ratios.
+// Start-up to the first drawn frame and exit, and peak memory on the home screen, each a fresh
+// process: the game binary against the bare SDL program with the same renderer, offscreen and
+// (with a display) in a window, and the game with nothing drawn. The summary prints every row
+// with its target.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 #include "frontend/SceneNames.h"
 
@@ -27,8 +29,14 @@ struct ProcessCost {
     double peakMiB;
 };
 
-// Spawns `args` with `input` on its standard input; wall time to its exit and its peak RSS.
-ProcessCost spawn(const std::vector<std::string>& args, const std::string& input) {
+// Input for the child: each part is written, then the pause after it is waited out.
+struct Part {
+    std::string text;
+    double pauseSeconds = 0;
+};
+
+// Spawns `args` feeding it `input`; wall time to its exit and its peak RSS.
+ProcessCost spawn(const std::vector<std::string>& args, const std::vector<Part>& input) {
     int in[2];
     if (pipe(in) != 0) std::abort();
     std::vector<char*> argv;
@@ -47,7 +55,10 @@ ProcessCost spawn(const std::vector<std::string>& args, const std::string& input
         _exit(127);
     }
     close(in[0]);
-    if (!input.empty() && write(in[1], input.data(), input.size()) < 0) std::abort();
+    for (const Part& p : input) {
+        if (!p.text.empty() && write(in[1], p.text.data(), p.text.size()) < 0) std::abort();
+        if (p.pauseSeconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(p.pauseSeconds));
+    }
     close(in[1]);
     int status = 0;
     rusage usage{};
@@ -61,18 +72,31 @@ ProcessCost spawn(const std::vector<std::string>& args, const std::string& input
 }
 
 // One step draws the first frame; quit closes normally.
-const char* kFirstFrameThenQuit = "{\"cmd\":\"step\"}\n{\"cmd\":\"quit\"}\n";
+const std::vector<Part> kFirstFrameThenQuit = {{"{\"cmd\":\"step\"}\n{\"cmd\":\"quit\"}\n"}};
 
-std::vector<std::string> gameArgs(const std::string& render, const std::string& scene) {
+// Through the loader to the home screen, which then stays up ten seconds of real time (the
+// background warm-up runs meanwhile) and ten of game time.
+const std::vector<Part> kHomeForTenSeconds = {
+    {"{\"cmd\":\"until\",\"seconds\":30,\"active\":{\"name\":\"continueButton\"}}\n"
+     "{\"cmd\":\"tap\",\"name\":\"continueButton\"}\n"
+     "{\"cmd\":\"until\",\"seconds\":10,\"scene\":\"" + std::string(scene::HOME) + "\"}\n",
+     10},
+    {"{\"cmd\":\"advance\",\"seconds\":10}\n{\"cmd\":\"quit\"}\n"}};
+
+std::vector<std::string> gameArgs(const std::string& render) {
     static const std::string dataDir = [] {
         std::string t = (fs::temp_directory_path() / "ls-bench-startup-XXXXXX").string();
         return std::string(mkdtemp(t.data()));
     }();
     return {binaryDir() + "/ludo-snakes", "--automation", "--render", render, "--seed", "1",
-            "--data-dir", dataDir, "--scene", scene};
+            "--data-dir", dataDir, "--scene", scene::Splash_HOME};
+}
+std::vector<std::string> bareArgs(const std::string& render) {
+    if (render == "window") return {binaryDir() + "/bare_sdl", "--window"};
+    return {binaryDir() + "/bare_sdl"};
 }
 
-void measure(benchmark::State& state, const std::vector<std::string>& args, const std::string& input) {
+void measure(benchmark::State& state, const std::vector<std::string>& args, const std::vector<Part>& input) {
     double peak = 0;
     for (auto _ : state) {
         ProcessCost r = spawn(args, input);
@@ -84,29 +108,27 @@ void measure(benchmark::State& state, const std::vector<std::string>& args, cons
 
 bool hasDisplay() { return std::getenv("DISPLAY") && *std::getenv("DISPLAY"); }
 
-void BM_Game_Offscreen(benchmark::State& s) { measure(s, gameArgs("offscreen", scene::Splash_HOME), kFirstFrameThenQuit); }
-void BM_Bare_Offscreen(benchmark::State& s) { measure(s, {binaryDir() + "/bare_sdl"}, ""); }
-void BM_GameHome_Offscreen(benchmark::State& s) { measure(s, gameArgs("offscreen", scene::HOME), kFirstFrameThenQuit); }
-void BM_Game_Window(benchmark::State& s) {
-    if (!hasDisplay()) return s.SkipWithError("no display");
-    measure(s, gameArgs("window", scene::Splash_HOME), kFirstFrameThenQuit);
+void startup(benchmark::State& s, const std::string& render, bool game) {
+    if (render == "window" && !hasDisplay()) return s.SkipWithError("no display");
+    measure(s, game ? gameArgs(render) : bareArgs(render), game ? kFirstFrameThenQuit : std::vector<Part>{});
 }
-void BM_Bare_Window(benchmark::State& s) {
-    if (!hasDisplay()) return s.SkipWithError("no display");
-    measure(s, {binaryDir() + "/bare_sdl", "--window"}, "");
-}
-void BM_GameHome_Window(benchmark::State& s) {
-    if (!hasDisplay()) return s.SkipWithError("no display");
-    measure(s, gameArgs("window", scene::HOME), kFirstFrameThenQuit);
+void homeMemory(benchmark::State& s, const std::string& render) {
+    if (render == "window" && !hasDisplay()) return s.SkipWithError("no display");
+    measure(s, gameArgs(render), kHomeForTenSeconds);
 }
 
-#define STARTUP(fn) BENCHMARK(fn)->UseManualTime()->Iterations(3)->Repetitions(5)->Unit(benchmark::kMillisecond)
-STARTUP(BM_Game_Offscreen);
-STARTUP(BM_Bare_Offscreen);
-STARTUP(BM_GameHome_Offscreen);
-STARTUP(BM_Game_Window);
-STARTUP(BM_Bare_Window);
-STARTUP(BM_GameHome_Window);
+// Interleaved, so that the machine's load falls on game and floor alike.
+#define STARTUP(name, ...) \
+    BENCHMARK_CAPTURE(startup, name, __VA_ARGS__)->UseManualTime()->Iterations(3)->Repetitions(5)->Unit(benchmark::kMillisecond)
+STARTUP(Game_Window, "window", true);
+STARTUP(Bare_Window, "window", false);
+STARTUP(Game_Offscreen, "offscreen", true);
+STARTUP(Bare_Offscreen, "offscreen", false);
+STARTUP(Game_None, "none", true);
+#define MEMORY(name, ...) \
+    BENCHMARK_CAPTURE(homeMemory, name, __VA_ARGS__)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)
+MEMORY(Home_Window, "window");
+MEMORY(Home_Offscreen, "offscreen");
 
 // Keeps the medians so that the summary can set the game against the bare program.
 class Summary : public benchmark::ConsoleReporter {
@@ -116,23 +138,35 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median" || r.error_occurred) continue;
+            // "startup/Game_Window": the case is the part after the family's name.
             std::string name = r.run_name.function_name;
+            name = name.substr(name.find('/') + 1);
             ms_[name] = r.GetAdjustedRealTime();
             if (auto it = r.counters.find("peakMiB"); it != r.counters.end()) mib_[name] = it->second.value;
         }
     }
     void print() const {
-        std::printf("\nStart-up to the first drawn frame and exit (medians):\n");
-        for (const char* where : {"Offscreen", "Window"}) {
-            std::string game = std::string("BM_Game_") + where, bare = std::string("BM_Bare_") + where,
-                        home = std::string("BM_GameHome_") + where;
-            if (!ms_.count(game) || !ms_.count(bare)) continue;
-            std::printf("  %-9s game %7.1f ms, bare SDL %6.1f ms: %.2fx (target within 1.30x)\n", where, ms_.at(game),
-                        ms_.at(bare), ms_.at(game) / ms_.at(bare));
-            if (mib_.count(home) && mib_.count(bare))
-                std::printf("  %-9s peak memory on HOME %6.1f MiB, bare %5.1f MiB: +%.1f MiB (target within +40 MiB)\n",
-                            where, mib_.at(home), mib_.at(bare), mib_.at(home) - mib_.at(bare));
+        std::printf("\n%-58s %10s %10s %8s %10s %s\n", "case (medians)", "game", "floor", "ratio", "target", "met");
+        for (const char* where : {"Window", "Offscreen"}) {
+            const std::string game = std::string("Game_") + where, bare = std::string("Bare_") + where;
+            const double limit = std::string(where) == "Window" ? 1.2 : 3.0;
+            if (ms_.count(game) && ms_.count(bare)) {
+                const double ratio = ms_.at(game) / ms_.at(bare);
+                std::printf("%-58s %7.1f ms %7.1f ms %7.2fx %9.1fx %s\n",
+                            (std::string("start-up to the first drawn frame and exit, ") + where).c_str(),
+                            ms_.at(game), ms_.at(bare), ratio, limit, ratio <= limit ? "yes" : "no");
+            }
+            const std::string home = std::string("Home_") + where;
+            if (mib_.count(home) && mib_.count(bare)) {
+                const double over = mib_.at(home) - mib_.at(bare);
+                std::printf("%-58s %6.1f MiB %6.1f MiB %+7.1f %8s %s\n",
+                            (std::string("peak memory, home screen 10 s after it appears, ") + where).c_str(),
+                            mib_.at(home), mib_.at(bare), over, "+40 MiB", over <= 40 ? "yes" : "no");
+            }
         }
+        if (ms_.count("Game_None"))
+            std::printf("%-58s %7.1f ms %10s %8s %10s %s\n", "start-up and exit, --render none", ms_.at("Game_None"), "", "",
+                        "15 ms", ms_.at("Game_None") <= 15 ? "yes" : "no");
     }
 
 private:

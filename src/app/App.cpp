@@ -19,7 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/services/LaunchData.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
@@ -145,12 +145,20 @@ int run(int argc, const char* const* argv) {
         eng::Engine::get().recordLimit = eng::Engine::kRecordLimitPlayer;
     }
     eng::Engine& engine = eng::Engine::get();
-    // The first screen draws what it shows when it opens; the rest of the art is drawn in the
-    // background once it has been up a moment, while the player looks at the loader.
-    engine.draw = [b = backend.get(), warming = false]() mutable {
+    // A screen paints what it shows when it first shows it. Once it has been up a moment, the
+    // background paints what it holds for a tap away (panels, the other state of a switch) and
+    // synthesises its sounds. Nothing is drawn headless without a renderer, so nothing is painted.
+    engine.draw = [b = backend.get(), screen = std::string(), since = 0.0, warmed = false]() mutable {
         b->drawFrame();
-        if (!warming && eng::Engine::get().clock.unscaledTime >= 0.3) {
-            warming = true;
+        if (!b->renderer()) return;
+        eng::Engine& e = eng::Engine::get();
+        if (e.activeScene() != screen) {
+            screen = e.activeScene();
+            since = e.clock.unscaledTime;
+            warmed = false;
+        }
+        if (!warmed && e.clock.unscaledTime - since >= 0.3) {
+            warmed = true;
             eng::Sprites::warm();
             eng::Clips::warm();
         }

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include "platform/services/LaunchData.h"
-#include "platform/services/OutsideText.h"
+#include "platform/core/OutsideText.h"
 
 namespace app {
 

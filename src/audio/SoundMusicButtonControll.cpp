@@ -4,7 +4,7 @@
 #include "SoundManager.h"
 #include "ads/AdInfo.h"
 #include "frontend/SavedSettings.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 eng::SpritePtr switchPicture(size_t i) {

@@ -6,7 +6,7 @@
 #include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
 #include "platform/services/LaunchData.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

@@ -22,9 +22,9 @@ eng::Image half(bool left) {
 }  // namespace
 
 void loadArt() {
-    eng::Sprites::define(sprite::kStarLeft, [] { return half(true); });
-    eng::Sprites::define(sprite::kStarRight, [] { return half(false); });
-    eng::Sprites::define(sprite::kStarDim, [] { return art::star(kStar, art::hex(0xD9CBB0)); });
+    eng::Sprites::define(sprite::kStarLeft, kStar / 2, kStar, [] { return half(true); });
+    eng::Sprites::define(sprite::kStarRight, kStar / 2, kStar, [] { return half(false); });
+    eng::Sprites::define(sprite::kStarDim, kStar, kStar, [] { return art::star(kStar, art::hex(0xD9CBB0)); });
 }
 
 }  // namespace engagement

@@ -1,5 +1,5 @@
 #include "PushMessaging.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 
 void PushMessaging::start() {
     eng::Push::listen({[this](const std::string& t) { OnTokenReceived(t); },

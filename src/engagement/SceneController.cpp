@@ -4,7 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/services/BusyIndicator.h"
 #include "platform/services/LaunchData.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 
 void SceneController::awake() {
     if (!audio::keepFirstInstance(_instance, *this)) return;

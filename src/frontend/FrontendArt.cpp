@@ -268,6 +268,7 @@ Image pageSnakesStars() {
 
 struct Job {
     const char* name;
+    int width, height;  // what `draw` paints
     std::function<Image()> draw;
     float pixelsPerUnit = 100;
 };
@@ -280,31 +281,31 @@ void loadArt() {
     loaded = true;
     loadUiSprites();  // the cards and panels sit beside the shared buttons
     std::vector<Job> jobs = {
-        {sprite::kLoaderBackground, loaderBackground, kPixelsPerUnit},
-        {sprite::kHomeBackground, homeBackground, kPixelsPerUnit},
-        {sprite::kSnakeBackground, snakeBackground, kPixelsPerUnit},
-        {sprite::kRibbon, ribbon},
-        {sprite::kCardLudo, [] { return card(kCardLudoTop, kCardLudoBottom, miniLudo); }},
-        {sprite::kCardSnake, [] { return card(kCardSnakeTop, kCardSnakeBottom, miniSnakes); }},
-        {sprite::kHelpButton, helpButton},
-        {sprite::kBigGreen, [] { return button(360, 110, Palette::play); }, kPixelsPerUnit},
-        {sprite::kBigOrange, [] { return button(360, 110, Palette::orange); }, kPixelsPerUnit},
-        {sprite::kPanel, [] { return panel(460, 340); }, kPixelsPerUnit},
-        {sprite::kPanelTall, [] { return panel(500, 720); }},
-        {sprite::kShade, shade, 8 / 6.25f},
-        {sprite::kStarBadge, starBadge},
-        {sprite::kSoundOn, [] { return iconButton(Icon::SoundOn, 84, Palette::accent); }, kPixelsPerUnit},
-        {sprite::kSoundOff, [] { return iconButton(Icon::SoundOff, 84, Palette::inkSoft); }, kPixelsPerUnit},
-        {sprite::kHomeIcon, [] { return iconButton(Icon::Home, 100, Palette::orange); }, kPixelsPerUnit},
-        {sprite::kExitIconBig, [] { return iconButton(Icon::Exit, 360, Palette::close); }, kPixelsPerUnit},
-        {sprite::kButtonYes, [] { return button(220, 90, Palette::close); }, kPixelsPerUnit},
-        {sprite::kButtonNo, [] { return button(220, 90, Palette::play); }, kPixelsPerUnit},
-        {sprite::kPages[0], pageLudoStart},
-        {sprite::kPages[1], pageLudoCapture},
-        {sprite::kPages[2], pageSnakesMove},
-        {sprite::kPages[3], pageSnakesStars},
+        {sprite::kLoaderBackground, kScreenW, kScreenH, loaderBackground, kPixelsPerUnit},
+        {sprite::kHomeBackground, kScreenW, kScreenH, homeBackground, kPixelsPerUnit},
+        {sprite::kSnakeBackground, kScreenW, kScreenH, snakeBackground, kPixelsPerUnit},
+        {sprite::kRibbon, 480, 150, ribbon},
+        {sprite::kCardLudo, 440, 190, [] { return card(kCardLudoTop, kCardLudoBottom, miniLudo); }},
+        {sprite::kCardSnake, 440, 190, [] { return card(kCardSnakeTop, kCardSnakeBottom, miniSnakes); }},
+        {sprite::kHelpButton, 128, 128, helpButton},
+        {sprite::kBigGreen, 360, 110, [] { return button(360, 110, Palette::play); }, kPixelsPerUnit},
+        {sprite::kBigOrange, 360, 110, [] { return button(360, 110, Palette::orange); }, kPixelsPerUnit},
+        {sprite::kPanel, 460, 340, [] { return panel(460, 340); }, kPixelsPerUnit},
+        {sprite::kPanelTall, 500, 720, [] { return panel(500, 720); }},
+        {sprite::kShade, 8, 8, shade, 8 / 6.25f},
+        {sprite::kStarBadge, 200, 70, starBadge},
+        {sprite::kSoundOn, 84, 84, [] { return iconButton(Icon::SoundOn, 84, Palette::accent); }, kPixelsPerUnit},
+        {sprite::kSoundOff, 84, 84, [] { return iconButton(Icon::SoundOff, 84, Palette::inkSoft); }, kPixelsPerUnit},
+        {sprite::kHomeIcon, 100, 100, [] { return iconButton(Icon::Home, 100, Palette::orange); }, kPixelsPerUnit},
+        {sprite::kExitIconBig, 360, 360, [] { return iconButton(Icon::Exit, 360, Palette::close); }, kPixelsPerUnit},
+        {sprite::kButtonYes, 220, 90, [] { return button(220, 90, Palette::close); }, kPixelsPerUnit},
+        {sprite::kButtonNo, 220, 90, [] { return button(220, 90, Palette::play); }, kPixelsPerUnit},
+        {sprite::kPages[0], 420, 300, pageLudoStart},
+        {sprite::kPages[1], 420, 300, pageLudoCapture},
+        {sprite::kPages[2], 420, 300, pageSnakesMove},
+        {sprite::kPages[3], 420, 300, pageSnakesStars},
     };
-    for (auto& j : jobs) eng::Sprites::define(j.name, j.draw, j.pixelsPerUnit);
+    for (auto& j : jobs) eng::Sprites::define(j.name, j.width, j.height, j.draw, j.pixelsPerUnit);
 }
 
 }  // namespace frontend

@@ -170,32 +170,33 @@ void loadSetupArt() {
     using namespace setupSprite;
     struct Job {
         const char* name;
+        int width, height;  // what `draw` paints
         std::function<Image()> draw;
     };
     const std::vector<Job> jobs = {
-        {kSeatFrame, seatFrame},
-        {kSeatBadge, seatBadge},
-        {kBack, backButton},
-        {kArrowLeft, [] { return roundArrow(false); }},
-        {kArrowRight, [] { return roundArrow(true); }},
-        {kCountBox, countBox},
-        {kPerson, [] { return toggle(false); }},
-        {kComputer, [] { return toggle(true); }},
-        {kBuy, priceTag},
-        {kOwned, owned},
-        {kLock, lock},
-        {kTabOn, [] { return tab(true); }},
-        {kTabOff, [] { return tab(false); }},
-        {kTabIcons[0], [] { return tabIcon(0); }},
-        {kTabIcons[1], [] { return tabIcon(1); }},
-        {kTabIcons[2], [] { return tabIcon(2); }},
+        {kSeatFrame, 140, 140, seatFrame},
+        {kSeatBadge, 64, 34, seatBadge},
+        {kBack, 72, 72, backButton},
+        {kArrowLeft, 72, 72, [] { return roundArrow(false); }},
+        {kArrowRight, 72, 72, [] { return roundArrow(true); }},
+        {kCountBox, 110, 84, countBox},
+        {kPerson, 132, 52, [] { return toggle(false); }},
+        {kComputer, 132, 52, [] { return toggle(true); }},
+        {kBuy, 220, 76, priceTag},
+        {kOwned, 220, 76, owned},
+        {kLock, 96, 110, lock},
+        {kTabOn, 168, 72, [] { return tab(true); }},
+        {kTabOff, 168, 72, [] { return tab(false); }},
+        {kTabIcons[0], 64, 64, [] { return tabIcon(0); }},
+        {kTabIcons[1], 64, 64, [] { return tabIcon(1); }},
+        {kTabIcons[2], 64, 64, [] { return tabIcon(2); }},
     };
-    for (const Job& j : jobs) eng::Sprites::define(j.name, j.draw);
+    for (const Job& j : jobs) eng::Sprites::define(j.name, j.width, j.height, j.draw);
 }
 
 std::string sheetSprite(int width, int height) {
     const std::string name = "setup/sheet_" + std::to_string(width) + "x" + std::to_string(height);
-    if (!eng::Sprites::has(name)) eng::Sprites::define(name, [=] { return sheet(width, height); });
+    if (!eng::Sprites::has(name)) eng::Sprites::define(name, width, height, [=] { return sheet(width, height); });
     return name;
 }
 

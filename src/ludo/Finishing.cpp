@@ -9,7 +9,7 @@
 #include "audio/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/UI.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 
 using namespace ludo;
 

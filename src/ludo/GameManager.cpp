@@ -13,7 +13,7 @@
 #include "platform/core/Rig.h"
 #include "platform/input/Button.h"
 #include "platform/render/UI.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 
 using namespace ludo;

@@ -21,6 +21,10 @@ namespace board = ludo_board;
 constexpr float kPpu = 2 * kPixelsPerUnit;
 constexpr float kCellPx = board::kCell * kPpu;  // 68.8 px
 constexpr float kMarginPx = 18;
+const int kBoardPx = int(board::kCells * kCellPx + 2 * kMarginPx + 0.5f);
+const int kPlateW = int(1.9f * kPpu), kPlateH = int(0.9f * kPpu);
+const int kIndicatorW = int(2.25f * kPpu), kIndicatorH = int(1.25f * kPpu);
+const int kBandW = int(1.4f * kPpu), kBandH = int(0.38f * kPpu);
 
 Vec2 boardPx(eng::Vec3 world) {
     return {kMarginPx + ((world.x - board::kCentre.x) / board::kCell + 7.5f) * kCellPx,
@@ -49,7 +53,7 @@ void drawStar(Painter& p, board::Cell c, Color col, float opacity = 1) {
 }
 
 Image boardImage() {
-    const int size = int(board::kCells * kCellPx + 2 * kMarginPx + 0.5f);
+    const int size = kBoardPx;
     Image img(size, size);
     Painter p(img);
     const float edge = board::kCells * kCellPx;
@@ -135,7 +139,7 @@ Image boardImage() {
 // `deep`: a plate whose white label needs a darker body to read (red, green, blue); the yellow
 // plate keeps its light body under a dark label.
 Image plateImage(Color c, bool deep) {
-    const int w = int(1.9f * kPpu), h = int(0.9f * kPpu);
+    const int w = kPlateW, h = kPlateH;
     Image img(w, h);
     Painter p(img);
     Shape body = roundRect(6, 5, w - 12, h - 14, (h - 14) * 0.5f);
@@ -150,7 +154,7 @@ Image plateImage(Color c, bool deep) {
 
 // The band under a finished yard's crown: white "WINNER" on it reads over the court and spots.
 Image winnerBand() {
-    const int w = int(1.4f * kPpu), h = int(0.38f * kPpu);
+    const int w = kBandW, h = kBandH;
     Image img(w, h);
     Painter p(img);
     Shape band = roundRect(3, 3, w - 6, h - 6, (h - 6) * 0.5f);
@@ -162,7 +166,7 @@ Image winnerBand() {
 
 // The glow around the plate of the colour to play.
 Image indicatorImage() {
-    const int w = int(2.25f * kPpu), h = int(1.25f * kPpu);
+    const int w = kIndicatorW, h = kIndicatorH;
     Image img(w, h);
     Painter p(img);
     const float pw = 1.9f * kPpu - 12, ph = 0.9f * kPpu - 14;
@@ -183,27 +187,28 @@ Image idleDiceImage() {
     return img;
 }
 
-// Drawn the first time a screen asks for it.
-void add(const std::string& name, std::function<Image()> draw, float ppu = kPpu) {
-    eng::Sprites::define(name, std::move(draw), ppu);
+// Painted the first time a screen draws it; `w` x `h` is what `draw` paints.
+void add(const std::string& name, int w, int h, std::function<Image()> draw, float ppu = kPpu) {
+    eng::Sprites::define(name, w, h, std::move(draw), ppu);
 }
 
 }  // namespace
 
 void loadArt() {
-    add("ludo/board", boardImage);
-    add("ludo/backdrop", [] { return vignette(eng::reference::kWidth, eng::reference::kHeight, hex(0x2E8BC0), hex(0x14386E)); },
-        kPixelsPerUnit);
+    add("ludo/board", kBoardPx, kBoardPx, boardImage);
+    add("ludo/backdrop", eng::reference::kWidth, eng::reference::kHeight,
+        [] { return vignette(eng::reference::kWidth, eng::reference::kHeight, hex(0x2E8BC0), hex(0x14386E)); }, kPixelsPerUnit);
     for (int c = 0; c < kColours; ++c) {
-        add(std::string("ludo/token_") + kColourLower[c], [c] { return token(80, Palette::ludo(c)); });
-        add(std::string("ludo/plate_") + kColourLower[c], [c] { return plateImage(Palette::ludo(c), c != Yellow); });
+        add(std::string("ludo/token_") + kColourLower[c], 80, 80, [c] { return token(80, Palette::ludo(c)); });
+        add(std::string("ludo/plate_") + kColourLower[c], kPlateW, kPlateH,
+            [c] { return plateImage(Palette::ludo(c), c != Yellow); });
     }
-    add("ludo/highlight", [] { return highlightRing(100, Palette::gold); });
-    add("ludo/indicator", indicatorImage);
-    add("ludo/crown", [] { return crown(150); });
-    add("ludo/winner_band", winnerBand);
-    add("ludo/dice_idle", idleDiceImage);
-    for (int f = 1; f <= 6; ++f) add("ludo/dice" + std::to_string(f), [f] { return dice(f, 128); });
+    add("ludo/highlight", 100, 100, [] { return highlightRing(100, Palette::gold); });
+    add("ludo/indicator", kIndicatorW, kIndicatorH, indicatorImage);
+    add("ludo/crown", 150, 150, [] { return crown(150); });
+    add("ludo/winner_band", kBandW, kBandH, winnerBand);
+    add("ludo/dice_idle", 128, 128, idleDiceImage);
+    for (int f = 1; f <= 6; ++f) add("ludo/dice" + std::to_string(f), 128, 128, [f] { return dice(f, 128); });
 }
 
 }  // namespace ludo

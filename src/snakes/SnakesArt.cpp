@@ -607,8 +607,10 @@ Image plinth(Color c) {
     return img;
 }
 
-// Drawn the first time a screen asks for it.
-void add(const std::string& name, std::function<Image()> draw, float ppu) { eng::Sprites::define(name, std::move(draw), ppu); }
+// Painted the first time a screen draws it; `w` x `h` is what `draw` paints.
+void add(const std::string& name, int w, int h, std::function<Image()> draw, float ppu) {
+    eng::Sprites::define(name, w, h, std::move(draw), ppu);
+}
 
 }  // namespace
 
@@ -618,29 +620,29 @@ std::string boardSprite(int board) { return "snakes/board" + std::to_string(boar
 const char* characterName(int n) { return n >= 0 && n < kCharacterCount ? kFaces[n].name : ""; }
 
 void loadArt() {
-    for (int n = 0; n < kCharacterCount; ++n) add(characterSprite(n), [=] { return character(n); }, kPiecePpu);
-    for (int n = 0; n < kBackgroundCount; ++n) add(backgroundSprite(n), [=] { return background(n); }, kPiecePpu);
-    for (int f = 0; f <= 6; ++f) add("snakes/die" + std::to_string(f), [=] { return art::dice(f, 112); }, 200);
-    add("snakes/star", [=] { return art::star(56); }, 56 / 0.3f);
-    add("snakes/star_big", [=] { return art::star(84); }, 200);
-    add("snakes/marker", [=] { return ring(200, Palette::gold, 9); }, 200 / 0.62f);
-    add("snakes/pad", [=] { return ring(120, withAlpha(Palette::white, 0.7f), 5); }, 240);
-    add("snakes/counter", [=] { return pill(220, 84, withAlpha(hex(0x14281E), 0.55f)); }, 210);
-    add("snakes/turn_card", [=] { return pill(220, 220, withAlpha(hex(0x14281E), 0.45f)); }, 180);
-    add("snakes/title", [=] { return titlePlaque(); }, 180);
-    add("snakes/cloud", [=] { return cloud(); }, 160);
-    add("snakes/bush", [=] { return bush(); }, 125);
-    add("snakes/backdrop", [=] { return backdrop(); }, kScreenPpu);
-    add("snakes/btn_pause", [=] { return art::iconButton(art::Icon::Pause, 256, Palette::accent); }, art::kPixelsPerUnit);
-    add("snakes/btn_rate", [=] { return art::iconButton(art::Icon::Rate, 256, Palette::orange); }, art::kPixelsPerUnit);
-    add("snakes/btn_share", [=] { return art::iconButton(art::Icon::Share, 256, Palette::play); }, art::kPixelsPerUnit);
-    add("snakes/plinth1", [=] { return plinth(Palette::gold); }, 100);
-    add("snakes/plinth2", [=] { return plinth(hex(0xC9D1DC)); }, 100);
-    add("snakes/plinth3", [=] { return plinth(hex(0xD98C4A)); }, 100);
-    add("snakes/plinth4", [=] { return plinth(hex(0x7FB6E8)); }, 100);
-    add("snakes/panel", [=] { return art::panel(460, 430); }, 100);
-    add("snakes/shade", [=] { return Image(5, 8, 0xFFFFFFFF); }, 0.8f);
-    for (int b = 0; b < kBoardCount; ++b) add(boardSprite(b), [b] { return board(b); }, kBoardPpu);
+    for (int n = 0; n < kCharacterCount; ++n) add(characterSprite(n), kPiecePx, kPiecePx, [=] { return character(n); }, kPiecePpu);
+    for (int n = 0; n < kBackgroundCount; ++n) add(backgroundSprite(n), kPiecePx, kPiecePx, [=] { return background(n); }, kPiecePpu);
+    for (int f = 0; f <= 6; ++f) add("snakes/die" + std::to_string(f), 112, 112, [=] { return art::dice(f, 112); }, 200);
+    add("snakes/star", 56, 56, [=] { return art::star(56); }, 56 / 0.3f);
+    add("snakes/star_big", 84, 84, [=] { return art::star(84); }, 200);
+    add("snakes/marker", 200, 200, [=] { return ring(200, Palette::gold, 9); }, 200 / 0.62f);
+    add("snakes/pad", 120, 120, [=] { return ring(120, withAlpha(Palette::white, 0.7f), 5); }, 240);
+    add("snakes/counter", 220, 84, [=] { return pill(220, 84, withAlpha(hex(0x14281E), 0.55f)); }, 210);
+    add("snakes/turn_card", 220, 220, [=] { return pill(220, 220, withAlpha(hex(0x14281E), 0.45f)); }, 180);
+    add("snakes/title", 560, 130, [=] { return titlePlaque(); }, 180);
+    add("snakes/cloud", 240, 120, [=] { return cloud(); }, 160);
+    add("snakes/bush", 300, 160, [=] { return bush(); }, 125);
+    add("snakes/backdrop", eng::reference::kWidth, eng::reference::kHeight, [=] { return backdrop(); }, kScreenPpu);
+    add("snakes/btn_pause", 256, 256, [=] { return art::iconButton(art::Icon::Pause, 256, Palette::accent); }, art::kPixelsPerUnit);
+    add("snakes/btn_rate", 256, 256, [=] { return art::iconButton(art::Icon::Rate, 256, Palette::orange); }, art::kPixelsPerUnit);
+    add("snakes/btn_share", 256, 256, [=] { return art::iconButton(art::Icon::Share, 256, Palette::play); }, art::kPixelsPerUnit);
+    add("snakes/plinth1", 80, 52, [=] { return plinth(Palette::gold); }, 100);
+    add("snakes/plinth2", 80, 52, [=] { return plinth(hex(0xC9D1DC)); }, 100);
+    add("snakes/plinth3", 80, 52, [=] { return plinth(hex(0xD98C4A)); }, 100);
+    add("snakes/plinth4", 80, 52, [=] { return plinth(hex(0x7FB6E8)); }, 100);
+    add("snakes/panel", 460, 430, [=] { return art::panel(460, 430); }, 100);
+    add("snakes/shade", 5, 8, [=] { return Image(5, 8, 0xFFFFFFFF); }, 0.8f);
+    for (int b = 0; b < kBoardCount; ++b) add(boardSprite(b), kBoardPx, kBoardPx, [b] { return board(b); }, kBoardPpu);
 }
 
 }  // namespace snakes

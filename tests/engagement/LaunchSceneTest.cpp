@@ -5,7 +5,7 @@
 #include "engagement/SceneController.h"
 #include "platform/services/BusyIndicator.h"
 #include "platform/services/LaunchData.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/Push.h"
 
 namespace engagement_test {

@@ -14,7 +14,7 @@
 #include "frontend/SceneNames.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/render/Screen.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"

@@ -2,7 +2,7 @@
 #include <ostream>
 #include <set>
 #include "LudoTest.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 
 namespace ludo_test {
 namespace {

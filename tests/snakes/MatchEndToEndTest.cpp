@@ -6,7 +6,7 @@
 #include "frontend/SceneNames.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/services/Analytics.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/Outbox.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"

@@ -5,7 +5,7 @@
 #include "layouts/Scenes.h"
 #include "platform/core/Random.h"
 #include "platform/input/Pointer.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"

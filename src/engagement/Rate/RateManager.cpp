@@ -5,7 +5,7 @@
 #include "frontend/SceneNames.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/Url.h"
 #include "snakes/GameManagerSnake.h"
 

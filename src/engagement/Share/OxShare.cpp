@@ -8,7 +8,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Screen.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/storage/DataFolder.h"

@@ -1,7 +1,7 @@
 #include "PromoShare.h"
 #include <optional>
 #include "InviteMessage.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/storage/DataFolder.h"
 
@@ -10,6 +10,7 @@ namespace engagement {
 void shareInvite(const std::string& subject, const eng::SpritePtr& promo) {
     std::optional<std::string> picture;
     if (promo && !promo->image.empty()) {
+        eng::Sprites::paint(*promo);  // a sprite is painted only when drawn; the file needs its pixels now
         const std::string path = eng::DataFolder::path() + "SharePromo.png";
         if (eng::savePng(promo->image, path))
             picture = path;

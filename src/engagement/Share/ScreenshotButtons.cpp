@@ -1,6 +1,6 @@
 #include "ScreenshotButtons.h"
 #include "OxShare.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 
 namespace Orlix::SharingSystem {
 

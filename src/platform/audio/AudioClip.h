@@ -25,6 +25,7 @@ public:
     static ClipPtr get(const std::string& name);  // null when unknown; not synthesised yet
     static ClipPtr add(const std::string& name, std::vector<float> samples);
     static void define(const std::string& name, std::function<std::vector<float>()> make);
+    // Synthesises, on a background thread, the clips the live screens hold.
     static void warm();
     static void stopWarming();
 };

@@ -1,3 +1,4 @@
+#include "../core/Fields.h"
 #include "../core/LazyTable.h"
 #include "AudioClip.h"
 
@@ -33,7 +34,13 @@ void Clips::define(const std::string& name, std::function<std::vector<float>()> 
     table().define(name, named(name), [make = std::move(make)](AudioClip& c) { c.data = make(); });
 }
 
-void Clips::warm() { table().warm(); }
+Json fieldValue(const std::shared_ptr<const AudioClip>& c) { return c ? Json(c->name) : Json(nullptr); }
+
+// The table holds one reference to every clip; another is a live screen's (or a persistent
+// object's).
+void Clips::warm() {
+    table().warm([](const std::shared_ptr<AudioClip>& c) { return c.use_count() > 1; });
+}
 void Clips::stopWarming() { table().stopWarming(); }
 
 }  // namespace eng

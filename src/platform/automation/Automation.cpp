@@ -17,7 +17,7 @@
 #include "../render/SpriteRenderer.h"
 #include "../render/UI.h"
 #include "../services/Analytics.h"
-#include "../services/Log.h"
+#include "../core/Log.h"
 #include "../services/Outbox.h"
 #include "../services/ads/AdNetwork.h"
 #include "../storage/Prefs.h"

@@ -1,7 +1,7 @@
 #include "Fonts.h"
 #include <cstdlib>
 #include <string>
-#include "../services/Log.h"
+#include "../core/Log.h"
 
 namespace eng {
 

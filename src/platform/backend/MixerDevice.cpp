@@ -1,6 +1,6 @@
 #include "MixerDevice.h"
 #include <cmath>
-#include "../services/Log.h"
+#include "../core/Log.h"
 
 namespace eng {
 
@@ -9,24 +9,30 @@ int mixVolume(float v) { return int(std::lround((v < 0 ? 0 : v > 1 ? 1 : v) * MI
 }
 
 std::unique_ptr<MixerDevice> MixerDevice::open() {
+    std::string why;
+    const MixerLibrary* mix = MixerLibrary::get(why);
+    if (!mix) {
+        Log::warning("No sound mixer, playing silently: " + why);
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warning(std::string("No sound device, playing silently: ") + SDL_GetError());
         return nullptr;
     }
     // Clips are 44.1 kHz; SDL converts to whatever the card wants.
-    if (Mix_OpenAudioDevice(AudioClip::kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        Log::warning(std::string("No sound device, playing silently: ") + Mix_GetError());
+    if (mix->OpenAudioDevice(AudioClip::kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        Log::warning(std::string("No sound device, playing silently: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kVoices);
-    return std::unique_ptr<MixerDevice>(new MixerDevice());
+    mix->AllocateChannels(kVoices);
+    return std::unique_ptr<MixerDevice>(new MixerDevice(*mix));
 }
 
 MixerDevice::~MixerDevice() {
-    Mix_HaltChannel(-1);
-    for (auto& c : clips_) Mix_FreeChunk(c->chunk);
-    Mix_CloseAudio();
+    mix_.HaltChannel(-1);
+    for (auto& c : clips_) mix_.FreeChunk(c->chunk);
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -42,7 +48,7 @@ Mix_Chunk* MixerDevice::chunkFor(const AudioClip& clip) {
         c->samples[2 * i] = c->samples[2 * i + 1] = v;
     }
     // The chunk borrows our buffer, so freeing it leaves the vector to us.
-    c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->samples.data()), Uint32(c->samples.size() * 2));
+    c->chunk = mix_.QuickLoad_RAW(reinterpret_cast<Uint8*>(c->samples.data()), Uint32(c->samples.size() * 2));
     if (!c->chunk) return nullptr;
     clip.deviceHandle = int(clips_.size());
     clips_.push_back(std::move(c));
@@ -53,9 +59,9 @@ int MixerDevice::play(const AudioClip& clip, float volume, bool loop) {
     if (clip.samples().empty()) return -1;
     Mix_Chunk* chunk = chunkFor(clip);
     if (!chunk) return -1;
-    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int ch = mix_.PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (ch < 0 || ch >= kVoices) return -1;
-    Mix_Volume(ch, mixVolume(volume));
+    mix_.Volume(ch, mixVolume(volume));
     voiceOnChannel_[size_t(ch)] = nextVoice_;
     return nextVoice_++;
 }
@@ -69,27 +75,27 @@ int MixerDevice::channelOf(int voice) const {
 
 void MixerDevice::stop(int voice) {
     if (int ch = channelOf(voice); ch >= 0) {
-        Mix_HaltChannel(ch);
+        mix_.HaltChannel(ch);
         voiceOnChannel_[size_t(ch)] = 0;
     }
 }
 
 void MixerDevice::setVolume(int voice, float volume) {
-    if (int ch = channelOf(voice); ch >= 0) Mix_Volume(ch, mixVolume(volume));
+    if (int ch = channelOf(voice); ch >= 0) mix_.Volume(ch, mixVolume(volume));
 }
 
 bool MixerDevice::playing(int voice) const {
     int ch = channelOf(voice);
-    return ch >= 0 && Mix_Playing(ch);
+    return ch >= 0 && mix_.Playing(ch);
 }
 
-void MixerDevice::setMasterVolume(float v) { Mix_MasterVolume(mixVolume(v)); }
+void MixerDevice::setMasterVolume(float v) { mix_.MasterVolume(mixVolume(v)); }
 
 void MixerDevice::pauseAll(bool paused) {
     if (paused)
-        Mix_Pause(-1);
+        mix_.Pause(-1);
     else
-        Mix_Resume(-1);
+        mix_.Resume(-1);
 }
 
 }  // namespace eng

@@ -2,9 +2,8 @@
 // The sound card through SDL_mixer: one mixer channel a voice, each clip converted once.
 #include <memory>
 #include <vector>
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include "../audio/AudioDevice.h"
+#include "LateLibraries.h"
 
 namespace eng {
 
@@ -23,7 +22,8 @@ public:
     void pauseAll(bool paused) override;
 
 private:
-    MixerDevice() = default;
+    explicit MixerDevice(const MixerLibrary& mix) : mix_(mix) {}
+    const MixerLibrary& mix_;
     struct Converted {
         const AudioClip* clip;
         std::vector<Sint16> samples;  // stereo, interleaved

@@ -1,6 +1,6 @@
 #include "OffscreenBackend.h"
 #include "../render/Screen.h"
-#include "../services/Log.h"
+#include "../core/Log.h"
 #include "SurfaceRenderDevice.h"
 
 namespace eng {

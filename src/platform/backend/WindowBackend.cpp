@@ -4,7 +4,7 @@
 #include "../core/Application.h"
 #include "../core/Engine.h"
 #include "../render/Screen.h"
-#include "../services/Log.h"
+#include "../core/Log.h"
 #include "MixerDevice.h"
 
 namespace eng {

@@ -2,9 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include "Application.h"
-#include "../services/Log.h"
-#include "../input/Pointer.h"
-#include "../input/Overlaps.h"
+#include "Log.h"
 
 namespace eng {
 
@@ -33,9 +31,13 @@ void Engine::reset() {
     g_current = g_engine.get();
     g_engine->scenes_ = std::move(scenes);
     g_engine->statics_ = std::move(statics);
-    Pointer::reset();
-    Overlaps::reset();
+    for (auto& fn : hooks().worldReset) fn();
     Application::reset();
+}
+
+FrameHooks& Engine::hooks() {
+    static FrameHooks h;
+    return h;
 }
 
 // ---- scenes ----
@@ -72,7 +74,7 @@ void Engine::switchScene() {
         if (!r->persistent_ && !r->destroyed_) destroy(r.get());
     flushRemovals();
     activeScene_ = name;
-    Pointer::reset();
+    for (auto& fn : hooks().sceneSwitched) fn();
     size_t firstNew = roots_.size();
     ++building_;
     scenes_[name]();
@@ -279,7 +281,7 @@ void Engine::flushRemovals() {
         pendingDestroy_.clear();
         for (GameObject* o : batch) destroyNow(o);
         for (GameObject* o : batch) {
-            Pointer::forget(*o);
+            for (auto& fn : hooks().removed) fn(*o);
             if (GameObject* p = o->parent()) {
                 p->detachChild(o);  // frees it
             } else {
@@ -316,7 +318,7 @@ void Engine::frame(float dt) {
     for (auto& fn : posted) fn();
 
     input.beginFrame();
-    Pointer::dispatch(input);
+    for (auto& fn : hooks().input) fn(input);
 
     std::vector<Component*> live;
     collect(live);
@@ -336,7 +338,7 @@ void Engine::frame(float dt) {
     for (Component* c : live)
         if (c->live_ && c->started_) c->lateUpdate();
 
-    Overlaps::check();
+    for (auto& fn : hooks().afterLateUpdate) fn();
     resumeRoutines(true);
     if (draw) draw();
     captures_.clear();

@@ -10,7 +10,7 @@
 #include <vector>
 #include "GameObject.h"
 #include "Routine.h"
-#include "../input/Input.h"
+#include "Input.h"
 
 namespace eng {
 
@@ -27,12 +27,24 @@ struct Clock {
 
 using Layout = std::function<void()>;
 
+// The parts of the platform above the engine (pointer dispatch, overlap events) take their
+// turns in every frame through these hooks, so the engine itself reaches up to nothing. They
+// belong to the program, not to one world: a reset keeps them.
+struct FrameHooks {
+    std::vector<std::function<void(const Input&)>> input;  // once the frame's input is handed over
+    std::vector<std::function<void()>> afterLateUpdate;      // before end-of-frame routines and drawing
+    std::vector<std::function<void()>> sceneSwitched;        // the new scene is about to be built
+    std::vector<std::function<void()>> worldReset;
+    std::vector<std::function<void(const GameObject&)>> removed;  // just before it is freed
+};
+
 class Engine {
 public:
     static Engine& get();
     // Tears down every object (persistent ones too) and starts a fresh world; scenes stay
     // registered. Tests and automation sessions begin here.
     static void reset();
+    static FrameHooks& hooks();
 
     // Scenes.
     void registerScene(const std::string& name, Layout layout);

@@ -24,8 +24,8 @@ Json fieldValue(const Component* c);  // the component's object path
 Json fieldValue(const Vec3& v);
 Json fieldValue(const Vec2& v);
 Json fieldValue(const Color& c);
-Json fieldValue(const std::shared_ptr<Sprite>& s);
-Json fieldValue(const std::shared_ptr<const AudioClip>& c);
+Json fieldValue(const std::shared_ptr<Sprite>& s);             // render/Sprites.cpp
+Json fieldValue(const std::shared_ptr<const AudioClip>& c);    // audio/Clips.cpp
 inline Json fieldValue(const std::string& s) { return s; }
 inline Json fieldValue(const char* s) { return s ? Json(s) : Json(nullptr); }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Named things made on first use: sprites are drawn and clips synthesised only when a screen
-// asks for them, so start-up pays only for the first screen. A background pass can make the
-// rest ahead of time; each entry is made exactly once, whichever thread gets there first.
+// Named things made on first use: sprites are painted and clips synthesised only when a screen
+// needs them, so start-up pays only for what the first screen shows. A background pass can
+// make chosen ones ahead of time; an entry is made once however many threads ask, and can be
+// let go and made again.
 #include <atomic>
 #include <functional>
 #include <map>
@@ -25,16 +26,9 @@ public:
         auto e = std::make_shared<Entry>();
         e->item = std::move(item);
         e->fill = std::move(fill);
-        if (!e->fill) std::call_once(e->once, [] {});
+        e->made = e->everMade = !e->fill;
         std::lock_guard<std::mutex> lock(mutex_);
         entries_[name] = e;
-        return e->item;
-    }
-
-    std::shared_ptr<T> get(const std::string& name) {
-        std::shared_ptr<Entry> e = entry(name);
-        if (!e) return nullptr;
-        make(*e);
         return e->item;
     }
 
@@ -46,19 +40,38 @@ public:
     void make(const std::string& name) {
         if (std::shared_ptr<Entry> e = entry(name)) make(*e);
     }
+    // Undoes the making with `clear`; the next `make` fills it again.
+    void unmake(const std::string& name, const std::function<void(T&)>& clear) {
+        std::shared_ptr<Entry> e = entry(name);
+        if (!e || !e->fill) return;
+        std::lock_guard<std::mutex> lock(e->mutex);
+        clear(*e->item);
+        e->made = false;
+    }
 
     bool has(const std::string& name) { return entry(name) != nullptr; }
+    std::vector<std::string> names() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::vector<std::string> n;
+        for (auto& [name, e] : entries_) n.push_back(name);
+        return n;
+    }
+    // How many times an entry has been filled since the start.
+    long fills() const { return fills_; }
 
-    // Makes every entry not made yet on a background thread.
-    void warm() {
+    // Makes, on a background thread, every entry never made so far that `wanted` picks.
+    // `wanted` runs here, on the caller's thread.
+    void warm(const std::function<bool(const std::shared_ptr<T>&)>& wanted) {
         stopWarming();
-        std::vector<std::shared_ptr<Entry>> all;
+        std::vector<std::shared_ptr<Entry>> chosen;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            for (auto& [n, e] : entries_) all.push_back(e);
+            for (auto& [n, e] : entries_)
+                if (!e->everMade && wanted(e->item)) chosen.push_back(e);
         }
-        warmer_ = std::thread([this, all = std::move(all)] {
-            for (auto& e : all)
+        if (chosen.empty()) return;
+        warmer_ = std::thread([this, chosen = std::move(chosen)] {
+            for (auto& e : chosen)
                 if (!stop_) make(*e);
         });
     }
@@ -69,14 +82,37 @@ public:
         stop_ = false;
     }
 
+    // Undoes the making of every entry that `unwanted` picks; `unwanted` sees the table's own
+    // reference, so a use count of one means nobody else holds the item.
+    void unmakeWhere(const std::function<bool(const std::shared_ptr<T>&)>& unwanted,
+                     const std::function<void(T&)>& clear) {
+        std::vector<std::shared_ptr<Entry>> picked;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (auto& [n, e] : entries_)
+                if (e->fill && unwanted(e->item)) picked.push_back(e);
+        }
+        for (auto& e : picked) {
+            std::lock_guard<std::mutex> lock(e->mutex);
+            if (!e->made) continue;
+            clear(*e->item);
+            e->made = false;
+        }
+    }
+
 private:
     struct Entry {
-        std::once_flag once;
+        std::mutex mutex;
+        bool made = false, everMade = false;
         std::shared_ptr<T> item;
         Fill fill;
     };
-    static void make(Entry& e) {
-        std::call_once(e.once, [&] { e.fill(*e.item); });
+    void make(Entry& e) {
+        std::lock_guard<std::mutex> lock(e.mutex);
+        if (e.made) return;
+        e.fill(*e.item);
+        e.made = e.everMade = true;
+        ++fills_;
     }
     std::shared_ptr<Entry> entry(const std::string& name) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -88,6 +124,7 @@ private:
     std::map<std::string, std::shared_ptr<Entry>> entries_;
     std::thread warmer_;
     std::atomic<bool> stop_{false};
+    std::atomic<long> fills_{0};
 };
 
 }  // namespace eng

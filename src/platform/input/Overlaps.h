@@ -6,6 +6,9 @@ class Overlaps {
 public:
     static void check();
     static void reset();
+    // Tests every pair every frame instead of the broad phase: the plain statement of the
+    // rule, kept so that a test can compare the two over whole matches.
+    static inline bool testEveryPair = false;
 };
 
 }  // namespace eng

@@ -3,7 +3,7 @@
 // element (a button, a touch area, or an image that blocks), else the topmost world touch area,
 // where one that takes the press comes before one that would not.
 #include "../core/Math.h"
-#include "Input.h"
+#include "../core/Input.h"
 
 namespace eng {
 

@@ -1,42 +1,38 @@
 #include "TouchArea.h"
 #include <algorithm>
 #include <cmath>
+#include "../core/Engine.h"
 #include "../core/GameObject.h"
+#include "Overlaps.h"
+#include "Pointer.h"
 
 namespace eng {
 
-namespace {
-struct Extent {
-    Vec2 centre;
-    Vec2 half;
-    float radius;
-    bool circle;
-};
-
-Extent extentOf(const TouchArea& t, bool drawn = false) {
-    const GameObject& o = t.gameObject();
+TouchArea::Extent TouchArea::extent(bool drawn) const {
+    const GameObject& o = gameObject();
     Vec3 p = drawn ? o.drawnPosition() : o.position(), s = drawn ? o.drawnScale() : o.lossyScale();
-    Vec2 size = (t.size.x == 0 && t.size.y == 0) ? o.size : t.size;
+    Vec2 box = (size.x == 0 && size.y == 0) ? o.size : size;
     Extent e;
-    e.centre = {p.x + t.offset.x * s.x, p.y + t.offset.y * s.y};
-    e.half = {std::fabs(size.x * s.x) / 2, std::fabs(size.y * s.y) / 2};
-    e.radius = t.radius * std::max(std::fabs(s.x), std::fabs(s.y));
-    e.circle = t.shape == TouchArea::Shape::Circle;
+    e.centre = {p.x + offset.x * s.x, p.y + offset.y * s.y};
+    e.half = {std::fabs(box.x * s.x) / 2, std::fabs(box.y * s.y) / 2};
+    e.radius = radius * std::max(std::fabs(s.x), std::fabs(s.y));
+    e.circle = shape == Shape::Circle;
     return e;
 }
 
-bool inside(const Extent& e, Vec2 point) {
+namespace {
+bool inside(const TouchArea::Extent& e, Vec2 point) {
     float dx = point.x - e.centre.x, dy = point.y - e.centre.y;
     if (e.circle) return dx * dx + dy * dy <= e.radius * e.radius;
     return std::fabs(dx) <= e.half.x && std::fabs(dy) <= e.half.y;
 }
 }  // namespace
 
-bool TouchArea::contains(Vec2 point) const { return inside(extentOf(*this), point); }
-bool TouchArea::drawnContains(Vec2 point) const { return inside(extentOf(*this, true), point); }
+bool TouchArea::contains(Vec2 point) const { return inside(extent(), point); }
+bool TouchArea::drawnContains(Vec2 point) const { return inside(extent(true), point); }
 
-bool TouchArea::overlaps(const TouchArea& other) const {
-    Extent a = extentOf(*this), b = extentOf(other);
+bool TouchArea::overlap(const Extent& ea, const Extent& eb) {
+    Extent a = ea, b = eb;
     float dx = std::fabs(a.centre.x - b.centre.x), dy = std::fabs(a.centre.y - b.centre.y);
     if (a.circle && b.circle) return dx * dx + dy * dy < (a.radius + b.radius) * (a.radius + b.radius);
     if (a.circle) std::swap(a, b);
@@ -48,6 +44,22 @@ bool TouchArea::overlaps(const TouchArea& other) const {
 }
 
 namespace {
+// Input takes its turns in the frame wherever touch areas exist, which is every program that
+// links this file: the pointer right after the input is handed over, overlaps after the late
+// per-frame steps.
+const bool kPhasesRegistered = [] {
+    FrameHooks& h = Engine::hooks();
+    h.input.push_back([](const Input& in) { Pointer::dispatch(in); });
+    h.afterLateUpdate.push_back([] { Overlaps::check(); });
+    h.sceneSwitched.push_back([] { Pointer::reset(); });
+    h.worldReset.push_back([] {
+        Pointer::reset();
+        Overlaps::reset();
+    });
+    h.removed.push_back([](const GameObject& o) { Pointer::forget(o); });
+    return true;
+}();
+
 std::vector<TouchArea*>& liveAreas() {
     static std::vector<TouchArea*> v;
     return v;
@@ -55,7 +67,11 @@ std::vector<TouchArea*>& liveAreas() {
 }  // namespace
 
 const std::vector<TouchArea*>& TouchArea::live() { return liveAreas(); }
-void TouchArea::onEnable() { liveAreas().push_back(this); }
+void TouchArea::onEnable() {
+    static uint64_t serials = 0;
+    seen = {++serials, 0, {}};  // a fresh start for the overlap check, clones included
+    liveAreas().push_back(this);
+}
 void TouchArea::onDisable() { std::erase(liveAreas(), this); }
 
 }  // namespace eng

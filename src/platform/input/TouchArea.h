@@ -18,15 +18,38 @@ public:
     FIELDS(size, radius, offset, detectOverlaps)
 
     // World-space (or canvas-space) extent, scaled by the object's scale.
+    struct Extent {
+        Vec2 centre;
+        Vec2 half;  // box half size
+        float radius;
+        bool circle;
+        bool operator==(const Extent& o) const {
+            return centre.x == o.centre.x && centre.y == o.centre.y && half.x == o.half.x && half.y == o.half.y &&
+                   radius == o.radius && circle == o.circle;
+        }
+    };
+    // drawn: at the object's drawn place and size instead of its own.
+    Extent extent(bool drawn = false) const;
+    static bool overlap(const Extent& a, const Extent& b);
     bool contains(Vec2 point) const;
+    bool overlaps(const TouchArea& other) const { return overlap(extent(), other.extent()); }
     // The same at the object's drawn place and size: where the finger finds it.
     bool drawnContains(Vec2 point) const;
-    bool overlaps(const TouchArea& other) const;
 
     // The areas switched on now, in the order they came on: overlap checks skip the search.
     static const std::vector<TouchArea*>& live();
     void onEnable() override;
     void onDisable() override;
+
+    // The overlap check's memory of this area, not a setting: which switch-on it is, the
+    // check that last listed it and its extent then. An area that did not move keeps last
+    // frame's pairs.
+    struct Seen {
+        uint64_t serial = 0;
+        uint64_t check = 0;
+        Extent extent{};
+    };
+    Seen seen;
 };
 
 }  // namespace eng

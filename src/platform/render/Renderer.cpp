@@ -71,10 +71,25 @@ TextureId Renderer::textureOf(const SpritePtr& s) {
         d_.destroyTexture(e.second.id);
         return true;
     });
+    Sprites::paint(*s);
     s->texture = d_.createTexture(s->image);
     s->textureGeneration = d_.generation();
     uploads_[s.get()] = {s, s->texture};
+    // The device has its own copy now.
+    Sprites::release(*s);
     return s->texture;
+}
+
+void Renderer::dropUnused() {
+    std::erase_if(uploads_, [&](auto& e) {
+        SpritePtr s = e.second.sprite.lock();
+        // Held by the sprite table and by `s` alone: no live screen shows it.
+        if (s && s.use_count() > 2) return false;
+        d_.destroyTexture(e.second.id);
+        if (s) s->texture = 0;
+        return true;
+    });
+    Sprites::releaseUnused();
 }
 
 void Renderer::drawFrame() {
@@ -94,6 +109,11 @@ void Renderer::drawOverlays() {
 }
 
 void Renderer::render() {
+    // A new screen: what the last one alone showed goes, textures and pixels.
+    if (Engine::get().activeScene() != screen_) {
+        screen_ = Engine::get().activeScene();
+        dropUnused();
+    }
     Screen::width = d_.width();
     Screen::height = d_.height();
     float w = float(Screen::width), h = float(Screen::height);

@@ -37,8 +37,10 @@ public:
     static void addOverlay(Overlay fn);
 
     RenderDevice& device() { return d_; }
-    // The sprite's texture on this device, uploaded on first use.
+    // The sprite's texture on this device, painted and uploaded on first use.
     TextureId textureOf(const SpritePtr& s);
+    // Lets go of the textures and pixels of the sprites no live screen holds.
+    void dropUnused();
 
 private:
     struct Quad {
@@ -72,6 +74,7 @@ private:
         TextureId id;
     };
     std::unordered_map<const Sprite*, Upload> uploads_;
+    std::string screen_;  // the scene of the last frame drawn
 };
 
 }  // namespace eng

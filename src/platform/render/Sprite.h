@@ -3,12 +3,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include "Image.h"
 
 namespace eng {
 
 struct Sprite {
     std::string name;
+    // The size is known from the start, so screens can lay it out; the pixels only once it is
+    // painted (a screen draws it, or the warm-up prepares it), and they go again once a
+    // renderer holds its own copy.
     Image image;
     float pixelsPerUnit = 100;
     // The renderer's texture for it, uploaded on first draw (0: not yet).
@@ -20,15 +24,28 @@ struct Sprite {
 
 using SpritePtr = std::shared_ptr<Sprite>;
 
-// Every sprite of the game, by name. A defined sprite is drawn the first time it is asked for
-// (or by `warm`, in the background), then cached.
+// Every sprite of the game, by name. A defined sprite is painted the first time it is drawn
+// (or by `warm`, in the background), not when a screen asks for it.
 class Sprites {
 public:
-    static SpritePtr get(const std::string& name);  // null when unknown
+    static SpritePtr get(const std::string& name);  // null when unknown; not painted yet
     static SpritePtr add(const std::string& name, Image image, float pixelsPerUnit = 100);
-    static void define(const std::string& name, std::function<Image()> draw, float pixelsPerUnit = 100);
+    // `draw` paints a picture of `width` x `height` pixels, the size screens lay out with.
+    static void define(const std::string& name, int width, int height, std::function<Image()> draw,
+                       float pixelsPerUnit = 100);
     static bool has(const std::string& name);
-    // Draws every sprite not drawn yet on a background thread; `stopWarming` ends that early.
+    static std::vector<std::string> names();
+
+    // Paints the sprite's pixels if it has none (again, if they were let go).
+    static void paint(const Sprite& s);
+    // Lets the pixels go (a renderer has its own copy); they are painted again if needed.
+    static void release(const Sprite& s);
+    // Lets go of the pixels of every sprite no live screen holds.
+    static void releaseUnused();
+    // Pictures painted since the start.
+    static long paintings();
+
+    // Paints, on a background thread, what the live screens hold but have not shown yet.
     static void warm();
     static void stopWarming();
 };

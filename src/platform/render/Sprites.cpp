@@ -1,4 +1,6 @@
+#include "../core/Fields.h"
 #include "../core/LazyTable.h"
+#include "../core/Log.h"
 #include "Sprite.h"
 
 namespace eng {
@@ -9,28 +11,68 @@ LazyTable<Sprite>& table() {
     return t;
 }
 
-std::shared_ptr<Sprite> blank(const std::string& name, float pixelsPerUnit) {
+std::shared_ptr<Sprite> blank(const std::string& name, int width, int height, float pixelsPerUnit) {
     auto s = std::make_shared<Sprite>();
     s->name = name;
+    s->image.width = width;
+    s->image.height = height;
     s->pixelsPerUnit = pixelsPerUnit;
     return s;
 }
+
+void dropPixels(Sprite& s) { std::vector<uint32_t>().swap(s.image.pixels); }
 }  // namespace
 
-SpritePtr Sprites::get(const std::string& name) { return table().get(name); }
+SpritePtr Sprites::get(const std::string& name) { return table().peek(name); }
 
 SpritePtr Sprites::add(const std::string& name, Image image, float pixelsPerUnit) {
-    auto s = blank(name, pixelsPerUnit);
+    auto s = blank(name, image.width, image.height, pixelsPerUnit);
     s->image = std::move(image);
     return table().define(name, s, nullptr);
 }
 
-void Sprites::define(const std::string& name, std::function<Image()> draw, float pixelsPerUnit) {
-    table().define(name, blank(name, pixelsPerUnit), [draw = std::move(draw)](Sprite& s) { s.image = draw(); });
+void Sprites::define(const std::string& name, int width, int height, std::function<Image()> draw,
+                     float pixelsPerUnit) {
+    table().define(name, blank(name, width, height, pixelsPerUnit), [draw = std::move(draw)](Sprite& s) {
+        Image img = draw();
+        // Only the pixels change: the size is read on the main thread while this may run on
+        // the warm-up's.
+        if (img.width != s.image.width || img.height != s.image.height) {
+            Log::error("Sprite '" + s.name + "' painted " + std::to_string(img.width) + "x" +
+                       std::to_string(img.height) + " instead of " + std::to_string(s.image.width) + "x" +
+                       std::to_string(s.image.height));
+            img = Image(s.image.width, s.image.height);
+        }
+        s.image.pixels = std::move(img.pixels);
+    });
 }
 
 bool Sprites::has(const std::string& name) { return table().has(name); }
-void Sprites::warm() { table().warm(); }
+std::vector<std::string> Sprites::names() { return table().names(); }
+
+namespace {
+// A sprite made outside the table (by a test, say) is painted already and stays as it is.
+bool inTable(const Sprite& s) { return table().peek(s.name).get() == &s; }
+}  // namespace
+
+void Sprites::paint(const Sprite& s) {
+    if (inTable(s)) table().make(s.name);
+}
+void Sprites::release(const Sprite& s) {
+    if (inTable(s)) table().unmake(s.name, dropPixels);
+}
+void Sprites::releaseUnused() {
+    table().unmakeWhere([](const SpritePtr& s) { return s.use_count() == 1; }, dropPixels);
+}
+long Sprites::paintings() { return table().fills(); }
+
+// The table holds one reference to every sprite; another is a live screen's (or a persistent
+// object's).
+void Sprites::warm() {
+    table().warm([](const SpritePtr& s) { return s.use_count() > 1; });
+}
 void Sprites::stopWarming() { table().stopWarming(); }
+
+Json fieldValue(const std::shared_ptr<Sprite>& s) { return s ? Json(s->name) : Json(nullptr); }
 
 }  // namespace eng

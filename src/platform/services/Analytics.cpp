@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include "../core/Engine.h"
 #include "../storage/DataFolder.h"
-#include "Log.h"
+#include "../core/Log.h"
 #include "Outbox.h"
 #include "ServiceThread.h"
 

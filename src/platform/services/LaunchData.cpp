@@ -1,6 +1,6 @@
 #include "LaunchData.h"
-#include "Log.h"
-#include "OutsideText.h"
+#include "../core/Log.h"
+#include "../core/OutsideText.h"
 
 namespace eng {
 

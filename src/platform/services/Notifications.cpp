@@ -1,7 +1,7 @@
 #include "Notifications.h"
 #include "../core/Engine.h"
 #include "DesktopNotifier.h"
-#include "Log.h"
+#include "../core/Log.h"
 #include "Outbox.h"
 #include "Overlay.h"
 #include "ServiceThread.h"

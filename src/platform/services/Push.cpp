@@ -2,9 +2,9 @@
 #include <random>
 #include <nlohmann/json.hpp>
 #include "../core/Engine.h"
-#include "Log.h"
+#include "../core/Log.h"
 #include "Outbox.h"
-#include "OutsideText.h"
+#include "../core/OutsideText.h"
 #include "ServiceThread.h"
 
 namespace eng {

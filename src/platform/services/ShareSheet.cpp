@@ -3,7 +3,7 @@
 #include <filesystem>
 #include "../core/Engine.h"
 #include "../render/UI.h"
-#include "Log.h"
+#include "../core/Log.h"
 #include "Outbox.h"
 #include "Overlay.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <thread>
-#include "Log.h"
+#include "../core/Log.h"
 #include "Outbox.h"
 
 extern char** environ;

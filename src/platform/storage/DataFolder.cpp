@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/services/OutsideText.h"
+#include "platform/core/OutsideText.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include "platform/storage/Prefs.h"
 
-#include "platform/services/Log.h"
-#include "platform/services/OutsideText.h"
+#include "platform/core/Log.h"
+#include "platform/core/OutsideText.h"
 #include "platform/storage/PrefsFile.h"
 
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 #include "Tween.h"
-#include "../services/Log.h"
+#include "../core/Log.h"
 
 namespace eng {
 

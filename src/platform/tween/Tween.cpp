@@ -1,5 +1,5 @@
 #include "Tween.h"
-#include "../services/Log.h"
+#include "../core/Log.h"
 #include <algorithm>
 #include <cmath>
 #include "../core/Engine.h"

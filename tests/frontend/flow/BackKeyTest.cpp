@@ -3,7 +3,7 @@
 #include "frontend/flow/BackAndroid.h"
 #include "frontend/flow/BoardBackAndroid.h"
 #include "platform/core/Application.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 
 using testing_support::FrontendTest;
 

@@ -8,7 +8,7 @@
 #include "platform/core/Application.h"
 #include "platform/input/Pointer.h"
 #include "platform/render/Camera.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 
 using testing_support::FrontendTest;
 

@@ -3,7 +3,7 @@
 #include <thread>
 #include "frontend/SavedSettings.h"
 #include "frontend/Stars.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
 

@@ -17,7 +17,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UI.h"
 #include "platform/services/Analytics.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/Outbox.h"
 #include "platform/services/Services.h"
 #include "platform/services/ads/AdNetwork.h"

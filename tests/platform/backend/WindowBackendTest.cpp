@@ -21,7 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 
 extern char** environ;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "platform/core/Engine.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 
 namespace engine_test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include "platform/core/Engine.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/Outbox.h"
 #include "platform/services/Services.h"
 #include "platform/storage/Prefs.h"

@@ -1,4 +1,4 @@
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
 

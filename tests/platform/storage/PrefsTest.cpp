@@ -1,7 +1,7 @@
 #include "platform/storage/Prefs.h"
 
 #include "frontend/SavedSettings.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/storage/StorageTestSupport.h"
 
 #include <nlohmann/json.hpp>

@@ -1,5 +1,5 @@
 #include "frontend/SavedSettings.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 #include <csignal>
 #include <chrono>

@@ -4,7 +4,7 @@
 #include "../../core/Engine.h"
 #include "../../input/Button.h"
 #include "../../input/TouchArea.h"
-#include "../Log.h"
+#include "../../core/Log.h"
 #include "../Outbox.h"
 #include "../Overlay.h"
 #include "../ServiceThread.h"

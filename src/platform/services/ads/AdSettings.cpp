@@ -4,7 +4,7 @@
 #include <fstream>
 #include <regex>
 #include <nlohmann/json.hpp>
-#include "../Log.h"
+#include "../../core/Log.h"
 #include "../../storage/InstallDir.h"
 
 namespace eng {

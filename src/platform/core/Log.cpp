@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <set>
 #include "OutsideText.h"
-#include "../core/Engine.h"
-#include "../core/Recorder.h"
+#include "Engine.h"
+#include "Recorder.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 // The pointer (finger or mouse) and the back key, as seen by the game in one frame.
 #include <cstdint>
 #include <deque>
-#include "../core/Math.h"
+#include "Math.h"
 
 namespace eng {
 

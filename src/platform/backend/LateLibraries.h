@@ -1,0 +1,34 @@
+#pragma once
+// SDL_mixer and SDL_image, loaded the first time they are needed instead of at start-up: with
+// their codecs they bring some fifty shared libraries, more than the rest of the program, and
+// the first screen needs neither. Null when the library or one of its functions is missing.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <string>
+
+namespace eng {
+
+struct MixerLibrary {
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
+    decltype(&Mix_AllocateChannels) AllocateChannels;
+    decltype(&Mix_HaltChannel) HaltChannel;
+    decltype(&Mix_FreeChunk) FreeChunk;
+    decltype(&Mix_CloseAudio) CloseAudio;
+    decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
+    decltype(&Mix_Volume) Volume;
+    decltype(&Mix_Playing) Playing;
+    decltype(&Mix_MasterVolume) MasterVolume;
+    decltype(&Mix_Pause) Pause;
+    decltype(&Mix_Resume) Resume;
+    // Loaded once, on whichever thread asks first; `why` says what failed.
+    static const MixerLibrary* get(std::string& why);
+};
+
+struct ImageLibrary {
+    decltype(&IMG_SavePNG) SavePNG;
+    static const ImageLibrary* get(std::string& why);
+};
+
+}  // namespace eng
