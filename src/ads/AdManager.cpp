@@ -5,7 +5,7 @@
 #include "engagement/Rate/RateManager.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Analytics.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/UtcClock.h"
 #include "platform/services/ads/MediationSdk.h"
 #include "platform/storage/Prefs.h"

@@ -32,8 +32,12 @@ void tick(art::Painter& p, Vec2 c, float h, eng::Color colour) {
     p.draw(art::polyline(stroke, h * 0.1f), colour);
 }
 
+constexpr int kButtonSize = 128;
+constexpr int kShieldWidth = 140, kShieldHeight = 160;
+constexpr int kCardWidth = 480, kCardHeight = 300;
+
 Image privacyButton() {
-    const int size = 128;
+    const int size = kButtonSize;
     Image img = art::roundButton(size, Palette::accent);
     art::Painter p(img);
     // The round button's face sits a little above the middle: its shadow takes the bottom.
@@ -44,7 +48,7 @@ Image privacyButton() {
 }
 
 Image bigShield() {
-    Image img(140, 160);
+    Image img(kShieldWidth, kShieldHeight);
     art::Painter p(img);
     const Vec2 c{70, 80};
     const art::Shape s = shield(c, 140);
@@ -58,9 +62,10 @@ Image bigShield() {
 }  // namespace
 
 void loadArt() {
-    eng::Sprites::define(sprite::kPrivacyButton, privacyButton);
-    eng::Sprites::define(sprite::kShield, bigShield);
-    eng::Sprites::define(sprite::kNativeCard, [] { return art::panel(480, 300, Palette::white, Palette::accent); });
+    eng::Sprites::define(sprite::kPrivacyButton, kButtonSize, kButtonSize, privacyButton);
+    eng::Sprites::define(sprite::kShield, kShieldWidth, kShieldHeight, bigShield);
+    eng::Sprites::define(sprite::kNativeCard, kCardWidth, kCardHeight,
+                         [] { return art::panel(kCardWidth, kCardHeight, Palette::white, Palette::accent); });
 }
 
 }  // namespace ads

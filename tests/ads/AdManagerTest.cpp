@@ -6,7 +6,7 @@
 #include "AdsTest.h"
 #include "platform/core/Fields.h"
 #include "platform/services/Analytics.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/UtcClock.h"
 
 namespace ads_test {

@@ -4,7 +4,7 @@
 #include "ads/AdNative.h"
 #include "frontend/flow/CountdownLoader.h"
 #include "platform/render/UI.h"
-#include "platform/services/Log.h"
+#include "platform/core/Log.h"
 
 namespace ads_test {
 namespace {
