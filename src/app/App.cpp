@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <ext/stdio_filebuf.h>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <csignal>
 #include <iostream>
 #include <random>
@@ -176,6 +178,14 @@ int run(int argc, const char* const* argv) {
     engine.draw = nullptr;
     eng::Sprites::stopWarming();
     eng::Clips::stopWarming();
+    // Everything worth keeping is written by now: the settings committed, the data folder free,
+    // the analytics lines and the replies out. Closing the window would first wait for the sound
+    // system (still loading the mixer and its codecs, or shutting its device down) only to throw
+    // it away, a pause the player sees on the way out; the system closes both when we end here.
+    if (backend->slowToClose()) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     return 0;
 }
 

@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <nlohmann/json.hpp>
 #include "ChildProcess.h"
 #include "frontend/SavedSettings.h"
@@ -185,17 +187,28 @@ TEST(App, AutomationWritesOnlyRepliesAndAppQuitExitsAfterItsReply) {
     EXPECT_EQ(game.output(), "");  // nothing after the last reply
 }
 
+// A display of our own: Xvfb picks a free number and writes it on the given descriptor.
+struct Display {
+    ChildProcess xvfb{"/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "640x960x24", "-nolisten", "tcp"}};
+    std::string name = ":" + xvfb.readLine();
+    ~Display() {
+        xvfb.signal(SIGTERM);
+        xvfb.wait();
+    }
+    // The game's environment on it. The display's client libraries keep a few allocations to
+    // the end; they are not ours.
+    std::vector<std::string> env() const {
+        const char* asan = getenv("ASAN_OPTIONS");
+        return {"DISPLAY=" + name, "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0"};
+    }
+};
+
 TEST(App, TheWindowClosesNormallyOnSigterm) {
     if (!std::filesystem::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb";
-    // Xvfb picks a free display and writes its number on the given descriptor.
-    ChildProcess xvfb("/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "640x960x24", "-nolisten", "tcp"});
-    std::string display = ":" + xvfb.readLine();
-    ASSERT_NE(display, ":");
+    Display display;
+    ASSERT_NE(display.name, ":");
     std::string dir = freshFolder();
-    // The display's client libraries keep a few allocations to the end; they are not ours.
-    const char* asan = getenv("ASAN_OPTIONS");
-    ChildProcess game(ChildProcess::game(), {"--data-dir", dir, "--window", "270x432"},
-                      {"DISPLAY=" + display, "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0"});
+    ChildProcess game(ChildProcess::game(), {"--data-dir", dir, "--window", "270x432"}, display.env());
     // The store's file appears once the game has started up; from then on it owns the folder.
     for (int i = 0; i < 3000 && !std::filesystem::exists(dir + "prefs.sqlite"); ++i) usleep(10000);
     ASSERT_TRUE(std::filesystem::exists(dir + "prefs.sqlite")) << game.errors();
@@ -203,8 +216,45 @@ TEST(App, TheWindowClosesNormallyOnSigterm) {
     EXPECT_EQ(game.wait(), 0) << game.errors();
     auto next = runGame({"--automation", "--render", "none", "--data-dir", dir});
     EXPECT_EQ(next.code, 0) << next.err;  // the lock went with it
-    xvfb.signal(SIGTERM);
-    xvfb.wait();
+}
+
+// A window quit right after its first frame, while its sound system is most likely still
+// opening: the game ends without waiting for it, and yet the reply is out, the settings are
+// stored, the analytics lines written and the folder free for the next run. Twice, so that
+// a second run also ends that way.
+TEST(App, AWindowQuitRightAfterStartingKeepsEverything) {
+    if (!std::filesystem::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb";
+    Display display;
+    ASSERT_NE(display.name, ":");
+    std::string dir = freshFolder();
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ChildProcess game(ChildProcess::game(),
+                          {"--automation", "--render", "window", "--window", "270x432", "--data-dir", dir}, display.env());
+        json prefs = reply(game, {{"cmd", "prefs"}})["prefs"];
+        EXPECT_EQ(prefs.contains("AutomationProbe"), run == 2);
+        if (run == 2) {
+            EXPECT_EQ(prefs["AutomationProbe"], (json{{"type", "int"}, {"value", 1}}));
+        }
+        ASSERT_EQ(reply(game, {{"cmd", "prefs"}, {"set", {{"AutomationProbe", run}}}})["ok"], true);
+        EXPECT_EQ(reply(game, {{"cmd", "step"}})["frame"], 1);
+        EXPECT_EQ(reply(game, {{"cmd", "quit"}})["ok"], true);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+        EXPECT_EQ(game.output(), "");
+    }
+    // Every analytics line whole, from both runs.
+    std::ifstream analytics(dir + "analytics.jsonl");
+    std::set<std::string> sessions;
+    for (std::string line; std::getline(analytics, line);) {
+        json e = json::parse(line, nullptr, false);
+        ASSERT_FALSE(e.is_discarded()) << line;
+        sessions.insert(e.value("session", ""));
+    }
+    EXPECT_EQ(sessions.size(), 2u);
+    auto next = runGame({"--automation", "--render", "none", "--data-dir", dir});
+    EXPECT_EQ(next.code, 0) << next.err;
+    ChildProcess again(ChildProcess::game(), {"--automation", "--render", "none", "--data-dir", dir});
+    EXPECT_EQ(reply(again, {{"cmd", "prefs"}})["prefs"]["AutomationProbe"], (json{{"type", "int"}, {"value", 2}}));
 }
 
 TEST(App, EndOfInputIsAQuit) {

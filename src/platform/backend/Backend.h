@@ -34,6 +34,9 @@ public:
     virtual Renderer* renderer() { return nullptr; }
     // The picture the window shows in the title bar and the task switcher (nothing headless).
     virtual void setIcon(const Image&) {}
+    // Closing would wait on the sound system (a mixer still loading, a device to shut down):
+    // once everything worth keeping is written, the process may end without closing this.
+    virtual bool slowToClose() const { return false; }
 };
 
 }  // namespace eng

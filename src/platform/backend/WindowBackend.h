@@ -19,6 +19,7 @@ public:
     void drawFrame() override;
     void waitForNextFrame() override;
     void setIcon(const Image& icon) override;
+    bool slowToClose() const override { return soundOpener_.joinable(); }
 
 private:
     void setPaused(bool paused);
