@@ -2,6 +2,7 @@
 // four places, the turn plates, and the pause, game-over and win panels.
 #include "EngagementPanels.h"
 #include "Kit.h"
+#include "ads/AdManager.h"
 #include "audio/SoundSets.h"
 #include "frontend/SetupArt.h"
 #include "ludo/DiceTumble.h"
@@ -204,6 +205,8 @@ void GAME_Ludo() {
     kit::sprite(nullptr, "Backdrop", "ludo/backdrop", {0, 0, 0}, -10, 6.25f);
     audio::addSingletons();
     audio::addLudoSoundSet();
+    // Before the match controller: the screen's own event comes before the match's first.
+    kit::node(nullptr, "AdManager").add<AdManager>();
     GameManager& gm = kit::node(nullptr, "GameManager").add<GameManager>();
     buildBoard(gm);
     // A person's finger is for a person's turn only.

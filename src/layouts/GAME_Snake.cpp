@@ -6,6 +6,7 @@
 #include "Kit.h"
 #include "SnakeBoards.h"
 #include "SnakeSetup.h"
+#include "ads/AdManager.h"
 #include "audio/GameClips.h"
 #include "audio/SoundSets.h"
 #include "engagement/OpenPrompt.h"
@@ -38,6 +39,7 @@ using eng::Vec3;
 constexpr int kSeats = snakes::kSeats;
 constexpr float kPieceWidth = 0.42f;
 constexpr float kWorldToCanvas = eng::reference::kPixelsPerUnit;
+constexpr float kTopRow = 4.0f;   // pause, title, rate and share
 
 // Sorting orders of the match's world pictures, back to front.
 enum Order { Backdrop = -20, Board = 0, Pad = 5, Shade = 15, Marker = 18, PieceBack = 20, Piece = 21, Hud = 30, Die = 40, Flying = 50 };
@@ -118,7 +120,8 @@ void GAME_Snake() {
     GameObject& roadsNode = kit::node(&root, "Roads");
     std::vector<GameObject*> roads = buildSnakeRoads(roadsNode);
 
-    GameObject& header = kit::sprite(&root, "Title", "snakes/title", {0, 4.3f, 0}, Hud, 3.1f);
+    // The top row keeps clear of the mediation banner across the top 50 pixels (0.58 units).
+    GameObject& header = kit::sprite(&root, "Title", "snakes/title", {0, kTopRow, 0}, Hud, 3.1f);
     kit::label(&header, "Caption", "Snakes & Ladders", {0, 0.02f / header.localScale.y, 0}, 0.3f / header.localScale.y,
                {1, 0.96f, 0.84f, 1}, Hud + 1);
     glideIn(header, {0, 6.2f, 0}, 0.1f, 5);
@@ -140,11 +143,11 @@ void GAME_Snake() {
         .add<RollHint>();
 
     // The current player's card, top left; at the end it shows the winner.
-    kit::sprite(&root, "TurnCard", "snakes/turn_card", {-2.32f, 3.42f, 0}, Hud - 1, 1.2f);
-    GameObject& iconBack = kit::sprite(&root, "PlayerIconBack", snakes::backgroundSprite(0), {-2.32f, 3.45f, 0}, Hud,
-                                       0.62f);
-    GameObject& icon = kit::sprite(&root, "PlayerIcon", snakes::characterSprite(0), {-2.32f, 3.45f, 0}, Hud + 1,
-                                   0.54f);
+    kit::sprite(&root, "TurnCard", "snakes/turn_card", {-2.32f, 3.26f, 0}, Hud - 1, 1.04f);
+    GameObject& iconBack = kit::sprite(&root, "PlayerIconBack", snakes::backgroundSprite(0), {-2.32f, 3.29f, 0}, Hud,
+                                       0.54f);
+    GameObject& icon = kit::sprite(&root, "PlayerIcon", snakes::characterSprite(0), {-2.32f, 3.29f, 0}, Hud + 1,
+                                   0.47f);
 
     // The star counter, where the stars fly.
     // Above the board's top edge (2.65), so it covers no square; right of the podium's last place.
@@ -164,9 +167,9 @@ void GAME_Snake() {
     GameObject& marker = kit::sprite(&root, "selectedPlayer", "snakes/marker", {0, 0, 0}, Marker, 0);
     marker.localScale = {1 / players[0]->gameObject().localScale.x, 1 / players[0]->gameObject().localScale.y, 1};
 
-    GameObject& pause = worldButton(root, "hideButtonPause", "snakes/btn_pause", {-2.6f, 4.38f, 0});
-    GameObject& rateBtn = worldButton(root, "hideButtonRate", "snakes/btn_rate", {1.95f, 4.38f, 0});
-    GameObject& shareBtn = worldButton(root, "hideButtonShare", "snakes/btn_share", {2.62f, 4.38f, 0});
+    GameObject& pause = worldButton(root, "hideButtonPause", "snakes/btn_pause", {-2.6f, kTopRow, 0});
+    GameObject& rateBtn = worldButton(root, "hideButtonRate", "snakes/btn_rate", {1.95f, kTopRow, 0});
+    GameObject& shareBtn = worldButton(root, "hideButtonShare", "snakes/btn_share", {2.62f, kTopRow, 0});
     auto& pauseMenuButton = pause.add<PauseMenu>();
     rateBtn.add<OpenPrompt>().kind = OpenPrompt::Kind::Rate;
     shareBtn.add<OpenPrompt>().kind = OpenPrompt::Kind::Share;
@@ -210,7 +213,7 @@ void GAME_Snake() {
     // The turn card above shows the winner once the match is over. The first place's crown
     // sits over its rank number, not on it.
     for (auto [name, x, y, w, h] : {std::tuple{"Crown", -1.743395f, 3.5f, 44.f, 34.f},
-                                    std::tuple{"WinnerCrown", -2.32f, 4.0f, 52.f, 40.f}}) {
+                                    std::tuple{"WinnerCrown", -2.32f, 3.82f, 52.f, 40.f}}) {
         GameObject& crown = kit::image(over, name, "ui/crown", {x * kWorldToCanvas, y * kWorldToCanvas, 0}, {w, h});
         crown.get<eng::UIImage>()->raycastTarget = false;
     }
@@ -268,6 +271,7 @@ void GAME_Snake() {
     }
     match.boardSp = &rendererOf(board);
     buildSnakeSetup(match);
+    e.create("AdManager").add<AdManager>();
 }
 
 }  // namespace layouts

@@ -1,7 +1,10 @@
 // The home screen: choice of game, the sound and music switches, how-to-play and the exit
 // dialog. "_HOME" builds the same screen.
+#include "AdPanels.h"
 #include "FrontendScreens.h"
 #include "Kit.h"
+#include "ads/AdMenu.h"
+#include "ads/AdsArt.h"
 #include "audio/AudioController.h"
 #include "audio/ButtonActionController.h"
 #include "audio/SoundManager.h"
@@ -108,31 +111,40 @@ void homeScreen() {
     auto& home = root.add<HOME>();
 
     auto& canvas = kit::canvas("Canvas");
-    kit::image(canvas, "Ribbon", frontend::sprite::kRibbon, {0, 290, 0}, {480, 150});
-    auto& title = kit::text(canvas, "Title", "Ludo & Snakes", {0, 302, 0}, {420, 80}, 40, Palette::white);
+    // The menu banner's rectangle takes the top 250 pixels: the title and the cards sit below it.
+    kit::image(canvas, "Ribbon", frontend::sprite::kRibbon, {0, 118, 0}, {384, 120});
+    auto& title = kit::text(canvas, "Title", "Ludo & Snakes", {0, 128, 0}, {340, 64}, 34, Palette::white);
     title.bold = true;
 
-    gameCard(canvas, "MENU_Ludo", frontend::sprite::kCardLudo, 90, "LUDO", "2 to 4 players", [&home] { home.MENU_Ludo(); });
-    gameCard(canvas, "MENU_Snake", frontend::sprite::kCardSnake, -120, "SNAKES &\nLADDERS", "1 to 8 players",
-             [&home] { home.MENU_Snake(); });
+    for (GameObject* card :
+         {&gameCard(canvas, "MENU_Ludo", frontend::sprite::kCardLudo, -30, "LUDO", "2 to 4 players",
+                    [&home] { home.MENU_Ludo(); }),
+          &gameCard(canvas, "MENU_Snake", frontend::sprite::kCardSnake, -200, "SNAKES &\nLADDERS", "1 to 8 players",
+                    [&home] { home.MENU_Snake(); })})
+        card->localScale = {0.84f, 0.84f, 1};
 
     kit::button(canvas, "ExitApp", "ui/icon_exit", {-215, 385, 0}, {76, 76}, "", [&home] { home.ExitApp(); });
-    kit::button(canvas, "HowToPlay", frontend::sprite::kHelpButton, {-90, -320, 0}, {100, 100}, "", [] {
+    kit::button(canvas, "HowToPlay", frontend::sprite::kHelpButton, {-160, -348, 0}, {90, 90}, "", [] {
         if (ButtonActionController::Click) ButtonActionController::Click->HowToPlay();
     });
-    auto& music = kit::button(canvas, "BMusic", "ui/icon_music_on", {90, -320, 0}, {100, 100}, "", nullptr);
+    kit::button(canvas, "ShowPrivacyUI", ads::sprite::kPrivacyButton, {0, -348, 0}, {90, 90}, "",
+                [&home] { home.ShowPrivacyUI(); });
+    auto& music = kit::button(canvas, "BMusic", "ui/icon_music_on", {160, -348, 0}, {90, 90}, "", nullptr);
     auto& musicSwitch = music.add<SoundMusicButtonControll>();
     musicSwitch.Music = music.get<eng::UIImage>();
     music.get<eng::Button>()->addListener([&musicSwitch] { musicSwitch.BMusic(); });
-    kit::text(canvas, "HowToPlayLabel", "How to play", {-90, -390, 0}, {160, 30}, 18, Palette::white);
-    kit::text(canvas, "MusicLabel", "Music", {90, -390, 0}, {160, 30}, 18, Palette::white);
+    kit::text(canvas, "HowToPlayLabel", "How to play", {-160, -408, 0}, {160, 30}, 18, Palette::white);
+    kit::text(canvas, "PrivacyLabel", "Privacy", {0, -408, 0}, {160, 30}, 18, Palette::white);
+    kit::text(canvas, "MusicLabel", "Music", {160, -408, 0}, {160, 30}, 18, Palette::white);
 
     // The global sound switch is a sprite button in the world, top right.
     auto& sound = soundSwitch(2.55f, 4.45f);
 
     tutorial(canvas);
     home.UIExitApp = &exitDialog(canvas, home);
-    // The consent panel (UIPrivacy) joins this screen with the ads.
+    home.UIPrivacy = &consentPanel([&home] { home.UserAccept(); }, [&home] { home.UserCancel(); },
+                                   [&home] { home.PrivacyLink(); });
+    root.add<AdMenu>();
 
     auto& back = root.add<BackMain>();
     back.exitMenu = home.UIExitApp;

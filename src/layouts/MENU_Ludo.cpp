@@ -1,6 +1,7 @@
 // The Ludo setup menu: a match for two, three or four players, who plays each colour (a person
 // or the computer at a level), and the way home.
 #include "Kit.h"
+#include "ads/AdMenu.h"
 #include "audio/SoundSets.h"
 #include "frontend/SceneNames.h"
 #include "frontend/flow/BackAndroid.h"
@@ -63,16 +64,19 @@ void MENU_Ludo() {
     using art::Palette;
     kit::camera(Palette::backdropBottom);
     kit::sprite(nullptr, "Background", "ui/bg_menu", {0, 0, 0}, -10, 6.25f);
-    kit::sprite(nullptr, "Board", "ludo/board", {0, 2.5f, 0}, 0, 2.35f);
+    // The menu rectangle takes the top 250 pixels of the middle; the board sits small in the
+    // top right corner, across from the home button.
+    kit::sprite(nullptr, "Board", "ludo/board", {2.45f, 4.3f, 0}, 0, 1.2f);
     audio::addSingletons();
     audio::addLudoSoundSet();
     MainMenu& menu = kit::node(nullptr, "MainMenu").add<MainMenu>();
     kit::node(nullptr, "BackAndroid").add<BackAndroid>().ParentLeveleName = scene::Splash_HOME;
+    kit::node(nullptr, "AdMenu").add<AdMenu>();
 
     eng::GameObject& canvas = kit::canvas();
-    auto& title = kit::text(canvas, "Title", "LUDO", {0, 372, 0}, {400, 80}, 64, Palette::white);
+    auto& title = kit::text(canvas, "Title", "LUDO", {0, 152, 0}, {400, 56}, 50, Palette::white);
     title.bold = true;
-    kit::text(canvas, "Subtitle", "How many players?", {0, 72, 0}, {400, 40}, 28, Palette::white);
+    kit::text(canvas, "Subtitle", "How many players?", {0, 100, 0}, {400, 36}, 26, Palette::white);
     const struct {
         const char* name;
         const char* sprite;
@@ -85,7 +89,7 @@ void MENU_Ludo() {
     };
     for (int i = 0; i < 3; ++i) {
         auto choose = counts[i].choose;
-        eng::GameObject& b = kit::button(canvas, counts[i].name, counts[i].sprite, {-22, 10.f - 84.f * i, 0}, {270, 76},
+        eng::GameObject& b = kit::button(canvas, counts[i].name, counts[i].sprite, {-22, 40.f - 84.f * i, 0}, {270, 76},
                                     counts[i].caption, [&menu, choose] { (menu.*choose)(); }, 32);
         colourDots(b, i + 2);
     }

@@ -1,7 +1,10 @@
 // The Snakes & Ladders menu: play, shop, back home, the star balance, and an exit dialog. Its
 // buttons are sprite buttons in the world.
+#include "AdPanels.h"
+#include "EngagementPanels.h"
 #include "FrontendScreens.h"
 #include "Kit.h"
+#include "ads/AdNative.h"
 #include "audio/SoundSets.h"
 #include "frontend/FrontendArt.h"
 #include "frontend/SceneNames.h"
@@ -92,6 +95,10 @@ void MENU_Snake() {
         &exitMenu();
 
     eng::engine().create("BackAndroid").add<BackAndroid>().ParentLeveleName = scene::Splash_HOME;
+    // A native ad card between the game buttons and the bottom row, over the hint once filled;
+    // without an ad the chooser offers the rate-us panel or the share promo in its place.
+    nativeAdPanels(eng::engine().create("AdNative").add<AdNative>(), &canvas, {0, -228, 0});
+    addRatePanels();
 }
 
 }  // namespace layouts

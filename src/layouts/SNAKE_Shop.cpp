@@ -4,6 +4,7 @@
 #include "Kit.h"
 #include "ShopKit.h"
 #include "SnakeItems.h"
+#include "ads/AdManager.h"
 #include "audio/GameClips.h"
 #include "audio/SoundSets.h"
 #include "frontend/FrontendArt.h"
@@ -178,6 +179,7 @@ void SNAKE_Shop() {
     shop.starMenu = &starPanel(canvas);
 
     eng::engine().create("BackAndroid").add<BackAndroid>().ParentLeveleName = scene::MENU_Snake;
+    eng::engine().create("AdManager").add<AdManager>();
 }
 
 }  // namespace layouts

@@ -17,6 +17,7 @@ void loadSetupArt();
 }  // namespace frontend
 namespace audio { void loadClips(); }
 namespace engagement { void loadArt(); }
+namespace ads { void loadArt(); }
 
 namespace game {
 
@@ -38,6 +39,7 @@ void loadContent() {
     frontend::loadSetupArt();
     audio::loadClips();
     engagement::loadArt();
+    ads::loadArt();
 }
 
 }  // namespace game

@@ -183,6 +183,14 @@ void buildSnakeSetup(const SnakeMatch& match) {
     auto& back = root.add<BoardBackAndroid>();
     back.toShow = mm.character;
     back.toDisable = mm.board;
+    // The match screen's banners take the top 50 and the bottom 81 pixels: the pages shrink a
+    // little into the space between, so no banner sits on the home, back or play buttons.
+    constexpr float kFit = 0.85f, kLift = 16;
+    for (auto& child : root.children()) {
+        if (child.get() == mm.starMenu) continue;
+        child->localPosition = {child->localPosition.x * kFit, child->localPosition.y * kFit + kLift, 0};
+        child->localScale = child->localScale * kFit;
+    }
 }
 
 }  // namespace layouts

@@ -1,8 +1,10 @@
 // The countdown loader in front of the home screen (the first screen of a run), and the loader
 // screen the two menu loaders share.
+#include "AdPanels.h"
 #include "EngagementPanels.h"
 #include "FrontendScreens.h"
 #include "Kit.h"
+#include "ads/AdNative.h"
 #include "audio/SoundSets.h"
 #include "frontend/FrontendArt.h"
 #include "frontend/flow/CameraAspect.h"
@@ -56,6 +58,8 @@ void Splash_HOME() {
     // The loader's native-ad panel offers the rate-us prompt or the share promo.
     addRatePanels();
     addLaunchServices();
+    // The first run asks for consent here, holding the countdown until answered.
+    nativeAdPanels(kit::node(nullptr, "AdNative").add<AdNative>());
 }
 
 }  // namespace layouts

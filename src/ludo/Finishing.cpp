@@ -4,6 +4,7 @@
 #include <vector>
 #include "GameManager.h"
 #include "ads/AdInfo.h"
+#include "ads/AdManager.h"
 #include "engagement/Share/OxShare.h"
 #include "audio/SoundManager.h"
 #include "platform/core/GameObject.h"
@@ -136,6 +137,7 @@ void GameManager::finishingChecks() {
 }
 
 void GameManager::GameOver() {
+    AdManager::OnScreen(&AdManager::HideBanner);
     AdInfo::gameOverLudo();
     AdInfo::SetStringTo("PopON");
     Orlix::SharingSystem::OxShare::ShotClick();
@@ -144,6 +146,7 @@ void GameManager::GameOver() {
 }
 
 void GameManager::WinAds() {
+    AdManager::OnScreen(&AdManager::HideBanner);
     AdInfo::SetStringTo("PopON");
     Orlix::SharingSystem::OxShare::ShotClick();
     AdInfo::CustomEvent("_WinAds");
@@ -153,9 +156,11 @@ void GameManager::WinAds() {
 void GameManager::gameOverIn() {
     if (UIGameOver) UIGameOver->setActive(true);
     Orlix::SharingSystem::OxShare::ShotOpen();
+    invoke("showAdInt", 0.6f);
 }
 
 void GameManager::winAdsIn() {
     if (UIWinAds) UIWinAds->setActive(true);
     Orlix::SharingSystem::OxShare::ShotOpen();
+    invoke("showAdInt", 0.6f);
 }

@@ -5,6 +5,7 @@
 #include "Rules.h"
 #include "TokenCode.h"
 #include "ads/AdInfo.h"
+#include "ads/AdManager.h"
 #include "audio/MusicController.h"
 #include "audio/SoundManager.h"
 #include "platform/core/Application.h"
@@ -96,6 +97,7 @@ bool GameManager::call(const std::string& op) {
         {"winAdsIn", &GameManager::winAdsIn},
         {"Pause", &GameManager::Pause},
         {"pauseIn", &GameManager::pauseIn},
+        {"showAdInt", &GameManager::showAdInt},
         {"Pause_Resume", &GameManager::Pause_Resume},
         {"Pause_Home", &GameManager::Pause_Home},
         {"GameOver_Home", &GameManager::GameOver_Home},
@@ -122,6 +124,12 @@ bool GameManager::call(const std::string& op) {
 
 // The player count is the menu's; it reads in the inspector whichever screen opened first.
 void GameManager::awake() { MainMenu::registerStatics(); }
+
+void GameManager::onDisable() {
+    AdManager::OnScreen(&AdManager::DestroyBan);
+    AdManager::OnScreen(&AdManager::DestroyBan_Med);
+    AdManager::OnScreen(&AdManager::DestroyAppOpen);
+}
 
 void GameManager::start() {
     // Opened without a count (straight from a push message or the command line), the screen

@@ -60,6 +60,8 @@ public:
 
     void awake() override;
     void start() override;
+    // Leaving the screen takes its banners and app-open ad with it.
+    void onDisable() override;
 
     // Turn cycle.
     void DiceRoll();
@@ -77,6 +79,7 @@ public:
     // Panels.
     void Pause();
     void pauseIn();
+    void showAdInt();
     void Pause_Resume();
     void Pause_Home();
     void GameOver_Home();

@@ -1,5 +1,6 @@
 #include "MainMenu.h"
 #include "ads/AdInfo.h"
+#include "ads/AdMenu.h"
 #include "audio/MusicController.h"
 #include "audio/SoundManager.h"
 #include "frontend/SceneNames.h"
@@ -11,6 +12,8 @@ void MainMenu::registerStatics() {
 
 void MainMenu::awake() { registerStatics(); }
 
+void MainMenu::onDisable() { AdMenu::OnScreen(&AdMenu::DestroyRect); }
+
 void MainMenu::start() {
     if (MusicController::Music) MusicController::Music->BG_menu();
 }
@@ -18,6 +21,7 @@ void MainMenu::start() {
 void MainMenu::Home() {
     SoundManager::play(SoundManager::buttonAudioSource);
     eng::engine().loadScene(scene::Splash_HOME);
+    AdMenu::OnScreen(&AdMenu::DestroyRect);
     AdInfo::CustomEvent("_Home");
 }
 
@@ -25,5 +29,6 @@ void MainMenu::choose(int players, const char* event) {
     SoundManager::play(SoundManager::buttonAudioSource);
     howManyPlayers = players;
     eng::engine().loadScene(scene::GAME_Ludo);
+    AdMenu::OnScreen(&AdMenu::DestroyRect);
     AdInfo::CustomEvent(event);
 }

@@ -11,6 +11,7 @@ public:
 
     void awake() override;
     void start() override;
+    void onDisable() override;
 
     void Home();
     void Player_2() { choose(2, "_Player2"); }

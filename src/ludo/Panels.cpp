@@ -1,6 +1,7 @@
 // The pause, game-over and win panels' buttons over the Ludo board.
 #include "GameManager.h"
 #include "ads/AdInfo.h"
+#include "ads/AdManager.h"
 #include "engagement/Share/OxShare.h"
 #include "audio/SoundManager.h"
 #include "frontend/SceneNames.h"
@@ -22,6 +23,7 @@ void GameManager::Pause() {
     if (isInvoking("pauseIn") || isInvoking("gameOverIn") || isInvoking("winAdsIn") || open(UIPause) ||
         open(UIGameOver) || open(UIWinAds))
         return;
+    AdManager::OnScreen(&AdManager::HideBanner);
     AdInfo::SetStringTo("PopON");
     OxShare::ShotClick();
     AdInfo::CustomEvent("_Pause");
@@ -31,6 +33,11 @@ void GameManager::Pause() {
 void GameManager::pauseIn() {
     if (UIPause) UIPause->setActive(true);
     OxShare::ShotOpen();
+    invoke("showAdInt", 0.6f);
+}
+
+void GameManager::showAdInt() {
+    AdManager::OnScreen(&AdManager::ShowInt);
 }
 
 void GameManager::Pause_Resume() {
@@ -40,6 +47,7 @@ void GameManager::Pause_Resume() {
     OxShare::ShotHide();
     AdInfo::SetStringTo("PopOFF");
     AdInfo::CustomEvent("_Pause_ToResume");
+    AdManager::OnScreen(&AdManager::ResumeGame);
 }
 
 void GameManager::Pause_Home() {
@@ -47,6 +55,7 @@ void GameManager::Pause_Home() {
     eng::engine().loadScene(scene::Splash_HOME);
     resumeClock();
     AdInfo::CustomEvent("_Pause_ToHome");
+    AdManager::OnScreen(&AdManager::Release);
 }
 
 void GameManager::GameOver_Home() {
@@ -55,6 +64,7 @@ void GameManager::GameOver_Home() {
     resumeClock();
     OxShare::ShotHide();
     AdInfo::CustomEvent("_GameOver_ToHome");
+    AdManager::OnScreen(&AdManager::Release);
 }
 
 void GameManager::GameOver_Retry() {
@@ -63,6 +73,7 @@ void GameManager::GameOver_Retry() {
     resumeClock();
     OxShare::ShotHide();
     AdInfo::CustomEvent("_GameOver_ToRetry");
+    AdManager::OnScreen(&AdManager::Release);
 }
 
 void GameManager::WinAdsContinue() {
@@ -72,4 +83,5 @@ void GameManager::WinAdsContinue() {
     AdInfo::CustomEvent("_WinAds_Continue");
     OxShare::ShotHide();
     AdInfo::SetStringTo("PopOFF");
+    AdManager::OnScreen(&AdManager::ResumeGame);
 }

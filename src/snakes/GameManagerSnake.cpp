@@ -5,6 +5,7 @@
 #include "PlayerInfo.h"
 #include "Rules.h"
 #include "ads/AdInfo.h"
+#include "ads/AdManager.h"
 #include "audio/SoundManagerSnake.h"
 #include "engagement/Share/OxShare.h"
 #include "frontend/SavedSettings.h"
@@ -36,7 +37,19 @@ void GameManagerSnake::start() {
                                     [](PlayerInfo* p) { return p && p->gameObject().activeInHierarchy(); }));
     SelectedBoard = saved::SelectedBoard.get();
     _checkTime = float(eng::engine().clock.time) + 1;
+    AdManager::OnScreen(&AdManager::ResumeGame);
+    invoke("ShowRate", AdInfo::delayShowRateUs2);
+    invoke("ShowShare", AdInfo::delayShowSharePromo2);
 }
+
+void GameManagerSnake::onDisable() {
+    AdManager::OnScreen(&AdManager::DestroyBan);
+    AdManager::OnScreen(&AdManager::DestroyBan_Med);
+    AdManager::OnScreen(&AdManager::DestroyAppOpen);
+}
+
+void GameManagerSnake::ShowRate() { AdManager::OnScreen(&AdManager::ShowRate); }
+void GameManagerSnake::ShowShare() { AdManager::OnScreen(&AdManager::ShowShare); }
 
 void GameManagerSnake::Index(int value) {
     int number = Number;
@@ -218,6 +231,7 @@ void GameManagerSnake::CheckForEndGame() {
     }
     for (PlayerInfo* p : active) p->EndAnim();
     if (auto* own = gameObject().get<eng::AudioSource>()) own->play();
+    AdManager::OnScreen(&AdManager::HideBanner);
     AdInfo::SetStringTo("PopON");
     if (pauseMenu) pauseMenu->setActive(false);
     Orlix::SharingSystem::OxShare::ShotHide();
@@ -233,7 +247,11 @@ void GameManagerSnake::gameOverUI() {
     invoke("showAdIn", 0.6f);
 }
 
-void GameManagerSnake::showAdIn() { HideButtons(); }
+void GameManagerSnake::showAdIn() {
+    AdManager::OnScreen(&AdManager::ShowInt);
+    AdManager::OnScreen(&AdManager::Release);
+    HideButtons();
+}
 
 void GameManagerSnake::SetStar(int num) {
     const int stars = frontend::addStars(num);

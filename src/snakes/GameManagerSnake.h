@@ -46,6 +46,9 @@ public:
     void SortPlayer(int posToSort);
     void HideButtons();
     void ShowButtons();
+    // The timed rate and share offers; the ad controller shows them only while no panel is up.
+    void ShowRate();
+    void ShowShare();
 
     void SetRate(PlayerInfo* pi);
     void CheckForEndGame();
@@ -57,6 +60,8 @@ public:
     int squareCount() const { return int(Roads.size()); }
 
     void start() override;
+    // Leaving the screen takes its banners and app-open ad with it.
+    void onDisable() override;
     void lateUpdate() override;
 
 private:
@@ -75,6 +80,6 @@ private:
 
 public:
     void inspect(eng::Fields& f) const override;  // defined where both classes are complete
-    OPS(NextTurn, SetRoll, SetNumber, SetMove, sort, HideButtons, ShowButtons, CheckForEndGame, gameOverUI, showAdIn,
-        CreateStar)
+    OPS(NextTurn, SetRoll, SetNumber, SetMove, sort, HideButtons, ShowButtons, ShowRate, ShowShare, CheckForEndGame,
+        gameOverUI, showAdIn, CreateStar)
 };

@@ -1,10 +1,12 @@
 #include "PauseMenu.h"
 #include "GameManagerSnake.h"
 #include "ads/AdInfo.h"
+#include "ads/AdManager.h"
 #include "engagement/Share/OxShare.h"
 #include "platform/core/Engine.h"
 
 void PauseMenu::act() {
+    AdManager::OnScreen(&AdManager::HideBanner);
     AdInfo::SetStringTo("PopON");
     Orlix::SharingSystem::OxShare::ShotClick();
     AdInfo::CustomEvent("_Pause");
@@ -18,5 +20,6 @@ void PauseMenu::pauseIn() {
 }
 
 void PauseMenu::showAdInt() {
+    AdManager::OnScreen(&AdManager::ShowInt);
     if (auto* gm = eng::engine().findObjectOfType<GameManagerSnake>()) gm->HideButtons();
 }

@@ -2,6 +2,7 @@
 #include "GameManagerSnake.h"
 #include "PauseMenu.h"
 #include "ads/AdInfo.h"
+#include "ads/AdManager.h"
 #include "engagement/Share/OxShare.h"
 #include "platform/core/Engine.h"
 
@@ -22,6 +23,7 @@ void ResumeBtn::onPointerUp() {
     AdInfo::SetStringTo("PopOFF");
     if (auto* gm = eng::engine().findObjectOfType<GameManagerSnake>()) gm->ShowButtons();
     AdInfo::CustomEvent("_Pause_ToResume");
+    AdManager::OnScreen(&AdManager::ResumeGame);
 }
 
 void ResumeBtn::HidePause() {

@@ -138,8 +138,8 @@ TEST_F(ScreenshotShareTest, APauseFlashesPopsTheIconGrowsTheWindowAndSharesThePi
     ASSERT_TRUE(reach(State::isClosed));
     EXPECT_FALSE(element().activeSelf());
     EXPECT_EQ(newEventsIn(scene::GAME_Ludo),
-              (std::vector<std::string>{"_Shot_Click", "_Pause", "_Shot_ShareOpen", "_Shot_ShareOpen",
-                                        "_Shot_ShareClose", "_Shot_Hide", "_Pause_ToResume"}));
+              (std::vector<std::string>{"_Shot_Click", "_Pause", "_Shot_ShareOpen", "_AdShowInt_NoFill",
+                                        "_Shot_ShareOpen", "_Shot_ShareClose", "_Shot_Hide", "_Pause_ToResume"}));
 }
 
 TEST_F(ScreenshotShareTest, AnOpenDuringTheGrowthIsIgnoredButCounted) {

@@ -51,12 +51,13 @@ protected:
         }
     };
 
-    // Runs the match until its game-over panel opens, pressing nothing.
+    // Runs the match until its game-over panel opens. The one watching presses nothing but the
+    // close buttons of the rate and share offers, which ask a person.
     Recorder watch(float seconds) {
         Recorder r;
         runUntil([&] {
             r.see(gm());
-            return gm().UIGameOver->activeSelf();
+            return !closeOffers() && gm().UIGameOver->activeSelf();
         }, seconds);
         return r;
     }
@@ -104,10 +105,7 @@ TEST_F(ComputerTest, TwoPeopleAndTwoComputers) {
             advance(3);
             ASSERT_EQ(gm().selectDiceNumAn, 0);
         }
-        click("DiceRollButton");
-        advance(0.75f);
-        // The colour that finished just before this roll gets its win panel over the offer.
-        if (gm().UIWinAds->activeSelf()) click("WinAdsContinue");
+        rollInMatch();
         int best = -1;
         for (int i = 0; i < 4; ++i)
             if (highlighted(tok(c, i)) && (best < 0 || gm().Steps[tok(c, i)] > gm().Steps[best])) best = tok(c, i);

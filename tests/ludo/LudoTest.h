@@ -1,6 +1,7 @@
 #pragma once
 // A Ludo match on the real screen, driven through the frame loop with rigged dice.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 #include "audio/GameClips.h"
@@ -45,9 +46,34 @@ protected:
         advance(0.75f);
     }
 
-    // One pass of a whole-match loop: closes a win panel, or runs a frame between turns (and after
-    // the last one until its panel opens). True when the dice waits for the colour to play.
+    // A whole match's roll: clicks the dice (rigged to d when given) and waits until the colour's
+    // tokens are offered or the turn has passed on, closing what opens over the board meanwhile: a
+    // rate or share offer (which stops the clock), or the win panel of a colour that finished just
+    // before. Returns the face rolled.
+    int rollInMatch(std::optional<int> d = std::nullopt) {
+        if (d) eng::Rig::set("ludo", {*d});
+        const int c = ludo::colourOfTurn(gm().playTurn);
+        click("DiceRollButton");
+        const int face = gm().selectDiceNumAn;
+        runUntil([&] {
+            if (closeOffers()) return false;
+            if (gm().UIWinAds->activeSelf()) {
+                click("WinAdsContinue");
+                return false;
+            }
+            if (gm().DiceRollButton->interactable) return true;
+            for (int i = 0; i < 4; ++i)
+                if (highlighted(tok(c, i))) return true;
+            return false;
+        }, 5);
+        return face;
+    }
+
+    // One pass of a whole-match loop: closes a rate or share offer or a win panel, or runs a frame
+    // between turns (and after the last one until its panel opens). True when the dice waits for
+    // the colour to play.
     bool diceWaits() {
+        if (closeOffers()) return false;
         if (gm().UIWinAds->activeSelf()) {
             click("WinAdsContinue");
             return false;

@@ -45,9 +45,7 @@ TEST_P(LudoMatch, PlaysTwoMatchesToTheGameOverPanel) {
             std::array<int, 4> steps;
             std::array<bool, 4> offered;
             for (int i = 0; i < 4; ++i) steps[i] = gm().Steps[tok(c, i)];
-            roll(chooseRoll(steps));
-            // A colour that finished just before this roll gets its win panel over the offer.
-            if (gm().UIWinAds->activeSelf()) click("WinAdsContinue");
+            rollInMatch(chooseRoll(steps));
             for (int i = 0; i < 4; ++i) offered[i] = highlighted(tok(c, i));
             if (int i = chooseToken(steps, offered); i >= 0) moveToken(tok(c, i));
         }
@@ -104,6 +102,14 @@ TEST_F(LudoTest, ATwoPlayerMatchThroughTheAutomationProtocol) {
     send({{"cmd", "step"}});
     bool over = false;
     for (int turn = 0; turn < 3000 && !over; ++turn) {
+        // The rate and share offers stop a long match until the player closes them.
+        bool closed = false;
+        for (const char* close : {"OnClose", "CloseShare"})
+            if (!closed && send({{"cmd", "inspect"}, {"name", close}})["activeInHierarchy"] == true) {
+                send({{"cmd", "tap"}, {"name", close}});
+                closed = true;
+            }
+        if (closed) continue;
         if (activeObject("UIWinAds")) {
             send({{"cmd", "tap"}, {"name", "WinAdsContinue"}});
             continue;

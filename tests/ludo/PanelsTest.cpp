@@ -53,6 +53,7 @@ struct LeaveRow {
     bool gameOver;  // the button is on the game-over panel (else the pause panel)
     const char* scene;
     const char* event;
+    const char* popAfter;  // the match leaves "PopON"; the home loader writes "PopOFF" as it opens
 };
 
 void PrintTo(const LeaveRow& r, std::ostream* os) { *os << r.button << " opens " << r.scene; }
@@ -70,15 +71,15 @@ TEST_P(LudoLeave, LeavingButtonsOpenTheirScreenAtTheEndOfTheFrame) {
     EXPECT_EQ(scene(), r.scene);
     EXPECT_EQ(plays(audio::clip::kClick), 1);
     EXPECT_EQ(engine().clock.timeScale, 1);
-    // Logged after the request, still under the match's name; "PopON" stays.
+    // Logged after the request, still under the match's name; the match itself leaves "PopON".
     EXPECT_EQ(events().back(), std::string(scene::GAME_Ludo) + r.event);
-    EXPECT_EQ(eng::Prefs::GetString(saved::PopStatus.name), "PopON");
+    EXPECT_EQ(eng::Prefs::GetString(saved::PopStatus.name), r.popAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LudoLeave,
-                         ::testing::Values(LeaveRow{"Pause_Home", false, scene::Splash_HOME, "_Pause_ToHome"},
-                                           LeaveRow{"GameOver_Home", true, scene::Splash_HOME, "_GameOver_ToHome"},
-                                           LeaveRow{"GameOver_Retry", true, scene::GAME_Ludo, "_GameOver_ToRetry"}));
+                         ::testing::Values(LeaveRow{"Pause_Home", false, scene::Splash_HOME, "_Pause_ToHome", "PopOFF"},
+                                           LeaveRow{"GameOver_Home", true, scene::Splash_HOME, "_GameOver_ToHome", "PopOFF"},
+                                           LeaveRow{"GameOver_Retry", true, scene::GAME_Ludo, "_GameOver_ToRetry", "PopON"}));
 
 TEST_F(LudoTest, ARetryKeepsThePlayerCountAndStartsFresh) {
     openMatch(3);

@@ -27,12 +27,7 @@ TEST_P(SameRules, TheScreenAndTheRulesPlayTheSameMatch) {
     for (int turns = 0; turns < 4000 && !gm().UIGameOver->activeSelf(); ++turns) {
         if (!diceWaits()) continue;
         const int c = ludo::colourOfTurn(gm().playTurn);
-        tap("DiceRollButton");
-        const int roll = gm().selectDiceNumAn;
-        advance(0.75f);
-        // A colour that finished just before this roll gets its win panel over the offer; the
-        // token is pressed where it is drawn, so the panel goes first.
-        if (gm().UIWinAds->activeSelf()) click("WinAdsContinue");
+        const int roll = rollInMatch();
         unsigned offered = 0;
         for (int i = 0; i < 4; ++i) offered |= unsigned(highlighted(tok(c, i))) << i;
         int token = -1;

@@ -59,7 +59,8 @@ TEST_P(LudoSetUp, ColoursFirstPlayerDiceAndIndicators) {
     }
     for (auto* face : g.diceFace) EXPECT_FALSE(face->activeSelf());
     EXPECT_TRUE(g.WinAd1 && g.WinAd2);
-    EXPECT_EQ(matchEvents(), std::vector<std::string>{"_GameStartLudo_1"});
+    // The ad controller's arrival (the bare scene name), then the match's start.
+    EXPECT_EQ(matchEvents(), (std::vector<std::string>{"", "_GameStartLudo_1"}));
     EXPECT_EQ(eng::Application::targetFrameRate, 30);
     EXPECT_EQ(eng::Application::vSyncCount, 1);
 }

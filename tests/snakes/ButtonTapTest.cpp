@@ -95,6 +95,7 @@ TEST_F(SnakeMatchTest, EachMatchOfARunRollsAfreshAndTheSeedRepeatsTheRun) {
         matches.push_back(oneMatch());
         click("hideButtonPause");  // and restarted from the pause panel
         advance(1.5f);
+        closeOffers();  // the interstitial the pause asked for
         click("PauseCanvas/pauseMenu/Card/RestartGame");
         matches.push_back(oneMatch());
         return matches;

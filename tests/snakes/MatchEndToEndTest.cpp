@@ -16,7 +16,8 @@ namespace {
 
 TEST_F(SnakeMatchTest, EightComputerSeatsPlayToTheGameOverPanel) {
     startMatch(8, std::vector<bool>(8, true));
-    ASSERT_TRUE(runUntil([&] { return obj("GameOver").activeInHierarchy(); }, 3600));
+    // The rate and share offers come during the match; the player closes them.
+    ASSERT_TRUE(runUntil([&] { return !closeOffers() && obj("GameOver").activeInHierarchy(); }, 3600));
     std::vector<int> ranks;
     for (int seat = 0; seat < 8; ++seat) ranks.push_back(piece(seat).PlayerRate());
     std::sort(ranks.begin(), ranks.end());
@@ -36,7 +37,7 @@ TEST_F(SnakeMatchTest, APlayersRunKeepsOnlyASmallWindowOfEveryRecord) {
     const size_t limit = eng::Engine::kRecordLimitPlayer;
     engine().recordLimit = limit;
     startMatch(8, std::vector<bool>(8, true));
-    ASSERT_TRUE(runUntil([&] { return obj("GameOver").activeInHierarchy(); }, 3600));
+    ASSERT_TRUE(runUntil([&] { return !closeOffers() && obj("GameOver").activeInHierarchy(); }, 3600));
     EXPECT_EQ(eng::SoundLog::all().size(), limit);  // a match plays far more sounds than that
     EXPECT_LE(eng::Tween::requests().size(), limit);
     EXPECT_LE(eng::Analytics::all().size(), limit);

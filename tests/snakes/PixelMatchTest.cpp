@@ -17,6 +17,7 @@ TEST_F(SnakeMatchTest, TwoEightSeatMatchesPlayedByPixelNeverStall) {
         setUpByPointer(8, {false, true, false, true, true, false, true, true});
         const bool over = runUntil(
             [&] {
+                if (closeOffers()) return false;
                 if (gm().Win) return obj("GameOver").activeInHierarchy();
                 if (waiting() && !gm().Players[size_t(gm().Index())]->isAi) release();
                 return false;
@@ -42,7 +43,7 @@ TEST_F(SnakeMatchTest, TwoEightSeatMatchesPlayedByPixelNeverStall) {
 // A match of two seats shows the podium places of those two only.
 TEST_F(SnakeMatchTest, ThePodiumShowsOnlyTheSeatsThatPlayed) {
     startMatch(2, {true, true});
-    ASSERT_TRUE(runUntil([&] { return obj("GameOver").activeInHierarchy(); }, 3600));
+    ASSERT_TRUE(runUntil([&] { return !closeOffers() && obj("GameOver").activeInHierarchy(); }, 3600));
     for (int rank = 1; rank <= 8; ++rank)
         EXPECT_EQ(obj("Podium" + std::to_string(rank)).activeInHierarchy(), rank <= 2) << rank;
     EXPECT_TRUE(obj("EndShade").activeInHierarchy()) << "the whole board dims";

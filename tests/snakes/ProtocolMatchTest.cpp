@@ -34,7 +34,15 @@ TEST_F(SnakesProtocol, EightComputerSeatsPlayFromTheMenuToTheGameOverPanel) {
     tapNamed("SubmitGame");
     tapNamed("btnStart");
 
-    eng::Json done = send({{"cmd", "until"}, {"seconds", 3600}, {"active", {{"name", "GameOver"}}}});
+    // The rate and share offers stop the match until the player closes them.
+    eng::Json done = eng::Json::object();
+    for (int wait = 0; wait < 120 && !done.value("ok", false); ++wait) {
+        done = driver_.handle(eng::Json{{"cmd", "until"}, {"seconds", 30}, {"active", {{"name", "GameOver"}}}}.dump());
+        for (const char* close : {"OnClose", "CloseShare"})
+            if (driver_.handle(eng::Json{{"cmd", "inspect"}, {"name", close}}.dump())["activeInHierarchy"] == true)
+                tapNamed(close);
+    }
+    ASSERT_TRUE(done.value("ok", false));
     EXPECT_EQ(done["scene"], scene::GAME_Snake);
 
     std::vector<std::string> names;

@@ -137,6 +137,7 @@ TEST_F(SnakeMatchTest, LongFramesNeverStallAComputerSeat) {
     startMatch(2, {true, true});
     int frames = 0;
     while (!gm().Win && frames < 4000) {
+        closeOffers();
         step(1, 1.25f);
         ++frames;
     }

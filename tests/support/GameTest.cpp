@@ -1,6 +1,7 @@
 #include "GameTest.h"
 #include <algorithm>
 #include <cstdlib>
+#include "ads/AdManager.h"
 #include "layouts/Scenes.h"
 #include "platform/core/Random.h"
 #include "platform/input/Pointer.h"
@@ -20,6 +21,7 @@ void GameTest::SetUp() {
     Engine::reset();  // the records, the rigged dice and the app's flags go with the world
     eng::Prefs::resetForTests();
     eng::Services::resetForTests();
+    AdManager::resetInstance();
     // Nothing a test does may touch the player's own data folder.
     static const std::string dataDir = [] {
         char tmpl[] = "/tmp/ls-test-XXXXXX";
@@ -89,6 +91,15 @@ void GameTest::clickAt(eng::Vec2 screen) {
 void GameTest::pressBack() {
     Engine::get().input.queueBack();
     step();
+}
+
+bool GameTest::closeOffers() {
+    for (const char* close : {"__ad__/Close", "OnClose", "CloseShare"})
+        if (GameObject* o = find(close); o && o->activeInHierarchy()) {
+            click(o);
+            return true;
+        }
+    return false;
 }
 
 GameObject* GameTest::find(const std::string& nameOrPath) {

@@ -33,6 +33,9 @@ protected:
     void click(const std::string& nameOrPath);
     void clickAt(eng::Vec2 screen);
     void pressBack();  // back key in the next frame (runs it)
+    // Closes a full-screen ad, or the rate-us or share panel an offer opened over a long match,
+    // by its close button as the player would; false when none is open.
+    bool closeOffers();
 
     // The first object by name or path (inactive ones too); fails the test when absent.
     eng::GameObject& obj(const std::string& nameOrPath);

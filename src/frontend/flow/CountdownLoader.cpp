@@ -1,6 +1,7 @@
 #include "CountdownLoader.h"
 #include <cmath>
 #include "ads/AdInfo.h"
+#include "ads/AdManager.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/Tween.h"
 
@@ -9,7 +10,10 @@ namespace frontend {
 CountdownLoaderBase::CountdownLoaderBase() : startTime(AdInfo::splashTimer) {}
 
 void CountdownLoaderBase::start() {
-    // The shared ad controller starts the networks and analytics here once it exists.
+    AdManager& ads = AdManager::Instance();
+    ads.InitMain();
+    ads.InitAnalytics();
+    ads.InitMed();
     AnimateBar();
     currentTime = startTime;
 }

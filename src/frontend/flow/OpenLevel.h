@@ -7,4 +7,5 @@ class OpenLevel : public frontend::SceneButton<OpenLevel> {
 public:
     static constexpr eng::Vec3 kPressed = eng::uniformScale(0.95f), kReleased = eng::uniformScale(0.9f);
     static constexpr const char* kEventPrefix = "_OpenLevel_";
+    static constexpr bool kReleaseOnTeardown = false;
 };

@@ -7,4 +7,5 @@ class OpenLevelGame : public frontend::SceneButton<OpenLevelGame> {
 public:
     static constexpr eng::Vec3 kPressed = eng::uniformScale(0.85f), kReleased = eng::uniformScale(0.8f);
     static constexpr const char* kEventPrefix = "_OpenLevelRetry_";
+    static constexpr bool kReleaseOnTeardown = true;
 };

@@ -1,10 +1,12 @@
 #include "HOME.h"
 #include "ads/AdInfo.h"
+#include "ads/AdMenu.h"
 #include "audio/MusicController.h"
 #include "audio/SoundManager.h"
 #include "frontend/SceneNames.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/services/Url.h"
 
 namespace {
 void click() { SoundManager::play(SoundManager::buttonAudioSource); }
@@ -38,11 +40,37 @@ void HOME::CloseMR() { click(); }
 void HOME::MENU_Ludo() {
     click();
     eng::engine().loadScene(scene::Splash_MenuLudo);
+    AdMenu::OnScreen(&AdMenu::DestroyRect);
     AdInfo::CustomEvent("_MenuLudo");
 }
 
 void HOME::MENU_Snake() {
     click();
     eng::engine().loadScene(scene::Splash_MenuSnake);
+    AdMenu::OnScreen(&AdMenu::DestroyRect);
     AdInfo::CustomEvent("_MenuSnake");
+}
+
+void HOME::onDestroy() { AdMenu::OnScreen(&AdMenu::DestroyRect); }
+
+void HOME::ShowPrivacyUI() {
+    if (UIPrivacy) UIPrivacy->setActive(true);
+    AdInfo::CustomEvent("_Privacy_OpenUI");
+}
+
+void HOME::UserAccept() {
+    AdInfo::SetPrivacyTo(0);
+    if (UIPrivacy) UIPrivacy->setActive(false);
+    AdInfo::CustomEvent("_Privacy_Accept_PA0");
+}
+
+void HOME::UserCancel() {
+    AdInfo::SetPrivacyTo(1);
+    if (UIPrivacy) UIPrivacy->setActive(false);
+    AdInfo::CustomEvent("_Privacy_Cancel_NPA1");
+}
+
+void HOME::PrivacyLink() {
+    eng::Url::open(AdInfo::privacy);
+    AdInfo::CustomEvent("_Privacy_OpenLink");
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The home screen: the two games, the exit dialog, and the menu music when it opens.
+// The home screen: the two games, the exit dialog, the consent panel opened by its button, and
+// the menu music when it opens.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -9,9 +10,11 @@ public:
     eng::GameObject* UIExitApp = nullptr;
     eng::GameObject* UIPrivacy = nullptr;
     FIELDS(UIExitApp, UIPrivacy)
-    OPS(ExitApp, CloseMenu, CloseApp, CloseMR, MENU_Ludo, MENU_Snake)
+    OPS(ExitApp, CloseMenu, CloseApp, CloseMR, MENU_Ludo, MENU_Snake, ShowPrivacyUI, UserAccept, UserCancel,
+        PrivacyLink)
 
     void start() override;
+    void onDestroy() override;
 
     void ExitApp();
     void CloseMenu();
@@ -19,4 +22,10 @@ public:
     void CloseMR();
     void MENU_Ludo();
     void MENU_Snake();
+
+    // The consent panel: the player may answer again at any time; the game clock keeps running.
+    void ShowPrivacyUI();
+    void UserAccept();
+    void UserCancel();
+    void PrivacyLink();
 };

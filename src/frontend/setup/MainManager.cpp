@@ -1,6 +1,7 @@
 #include "MainManager.h"
 #include "AiController.h"
 #include "ads/AdInfo.h"
+#include "ads/AdManager.h"
 #include "frontend/Pages.h"
 #include "frontend/SavedSettings.h"
 #include "frontend/Stars.h"
@@ -121,6 +122,7 @@ void MainManager::EnableGame() {
     AdInfo::SetStringTo("PopOFF");
     if (mainManager) mainManager->setActive(false);
     if (gameManager) gameManager->setActive(true);
+    AdManager::OnScreen(&AdManager::HideBanner);
     AdInfo::gameStartSnake();
 }
 

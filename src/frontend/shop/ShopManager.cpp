@@ -1,10 +1,13 @@
 #include "ShopManager.h"
 #include "ads/AdInfo.h"
+#include "ads/AdManager.h"
 #include "frontend/Pages.h"
 #include "frontend/Stars.h"
 #include "frontend/TouchAreas.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+
+void ShopManager::onDisable() { AdManager::OnScreen(&AdManager::DestroyBan); }
 
 void ShopManager::start() {
     CharactersMenuIndex(0);

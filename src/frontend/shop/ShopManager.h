@@ -36,6 +36,8 @@ public:
            charactersMenuIndex, boardMenu, boardMenuIndex)
 
     void start() override;
+    // Leaving the shop takes its banner with it.
+    void onDisable() override;
 
     int TabsIndex() const { return tabsIndex; }
     void TabsIndex(int value);

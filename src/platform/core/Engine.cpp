@@ -24,8 +24,8 @@ void Engine::reset() {
     auto scenes = std::move(old.scenes_);
     auto statics = std::move(old.statics_);
     // Tear the old world down with every hook, so routines and timers die with their owners.
-    for (auto& r : old.roots_)
-        if (!r->destroyed_) old.pendingDestroy_.push_back(r.get());  // the destroyed are queued already
+    // Marked as they are queued: a hook that destroys another root must not queue it twice.
+    for (auto& r : old.roots_) old.destroy(r.get());  // the destroyed are queued already
     old.flushRemovals();
     g_engine.reset(new Engine());
     g_current = g_engine.get();

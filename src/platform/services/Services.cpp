@@ -9,7 +9,9 @@
 #include "ShareSheet.h"
 #include "Toast.h"
 #include "Url.h"
+#include "UtcClock.h"
 #include "ads/AdNetwork.h"
+#include "ads/MediationSdk.h"
 
 namespace eng {
 
@@ -34,6 +36,8 @@ void Services::resetForTests() {
     ShareSheet::clipboardSink = nullptr;
     ServiceThread::clear();
     AdNetwork::resetAll();
+    MediationSdk::reset();
+    UtcClock::reset();
     Toast::clear();
     Notifications::clear();
     BusyIndicator::clear();

@@ -16,6 +16,7 @@ protected:
         FrontendTest::SetUp();
         open(scene::SNAKE_Shop);
         step();
+        screenEvents();  // the screen's arrival ("SNAKE_Shop" alone) is the ad controller's
     }
     ShopManager& shop() { return comp<ShopManager>(); }
     // The one shown entry of a row of pages named base0, base1, ...

@@ -59,10 +59,7 @@ protected:
         for (int turn = 0; turn < 4000 && !gm().UIGameOver->activeSelf(); ++turn) {
             if (!diceWaits()) continue;
             const int c = ludo::colourOfTurn(gm().playTurn);
-            click("DiceRollButton");
-            advance(0.75f);
-            // A colour that finished just before this roll gets its win panel over the offer.
-            if (gm().UIWinAds->activeSelf()) click("WinAdsContinue");
+            rollInMatch();
             int best = -1;
             for (int i = 0; i < 4; ++i)
                 if (highlighted(ludo_test::tok(c, i)) &&

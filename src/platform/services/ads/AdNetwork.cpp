@@ -88,6 +88,8 @@ Json fieldValue(const Ad& ad) {
     return Json{{"format", adFormatName(ad.format())}, {"unit", ad.unit()}, {"state", adStateName(ad.state())}};
 }
 
+Json fieldValue(const AdSize& size) { return Json::array({size.width, size.height}); }
+
 // ---- the network ----
 
 AdNetwork::AdNetwork(std::string name, std::vector<AdFormat> formats)

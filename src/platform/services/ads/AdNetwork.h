@@ -45,6 +45,8 @@ private:
 
 // The inspector shows an ad as {format, unit, state}, or null.
 Json fieldValue(const Ad& ad);
+// An ad size as [width, height].
+Json fieldValue(const AdSize& size);
 
 class AdNetwork {
 public:
