@@ -83,6 +83,7 @@ void GameObject::propagateActive(bool wasActive) {
 
 void GameObject::setParent(GameObject* newParent) {
     if (newParent == parent_) return;
+    ++hierarchyChanges_;
     bool was = activeInHierarchy();
     Engine& e = Engine::get();
     std::unique_ptr<GameObject> self;
@@ -119,6 +120,7 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject* c) {
 }
 
 void GameObject::adoptChild(std::unique_ptr<GameObject> c) {
+    ++hierarchyChanges_;
     c->parent_ = this;
     children_.push_back(std::move(c));
 }
@@ -167,6 +169,7 @@ bool GameObject::persistent() const {
 }
 
 void GameObject::attach(std::unique_ptr<Component> c) {
+    ++hierarchyChanges_;
     c->object_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));

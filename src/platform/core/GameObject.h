@@ -82,6 +82,10 @@ public:
     bool persistent() const;  // kept across scene switches
     bool destroyed() const { return destroyed_; }
 
+    // Counts every change of any object's parent or component list, run-wide; it only ever
+    // grows, so a cached answer about the hierarchy is good while the count is the same.
+    static uint64_t hierarchyChanges() { return hierarchyChanges_; }
+
     // For the engine and the loader.
     void attach(std::unique_ptr<Component> c);
     std::unique_ptr<GameObject> detachChild(GameObject* c);
@@ -96,6 +100,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     GameObject* parent_ = nullptr;
     bool active_ = true;
+    static inline uint64_t hierarchyChanges_ = 0;
 };
 
 std::string pathOf(const GameObject* o);

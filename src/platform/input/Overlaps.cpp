@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 #include "../core/GameObject.h"
-#include "../render/UI.h"
 #include "TouchArea.h"
 
 namespace eng {
@@ -45,7 +44,7 @@ bool touchedBefore(const Key& k) { return std::binary_search(g.touching.begin(),
 std::vector<TouchArea*> watching() {
     std::vector<TouchArea*> areas;
     for (TouchArea* t : TouchArea::live())
-        if (t->detectOverlaps && !Canvas::of(t->gameObject())) areas.push_back(t);
+        if (t->detectOverlaps && !t->onCanvas()) areas.push_back(t);
     return areas;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "../core/Engine.h"
 #include "../core/GameObject.h"
+#include "../render/UI.h"
 #include "Overlaps.h"
 #include "Pointer.h"
 
@@ -73,5 +74,13 @@ void TouchArea::onEnable() {
     liveAreas().push_back(this);
 }
 void TouchArea::onDisable() { std::erase(liveAreas(), this); }
+
+bool TouchArea::onCanvas() const {
+    if (canvasCheckedAt_ != GameObject::hierarchyChanges()) {
+        onCanvas_ = Canvas::of(gameObject()) != nullptr;
+        canvasCheckedAt_ = GameObject::hierarchyChanges();
+    }
+    return onCanvas_;
+}
 
 }  // namespace eng

@@ -36,6 +36,10 @@ public:
     // The same at the object's drawn place and size: where the finger finds it.
     bool drawnContains(Vec2 point) const;
 
+    // On a canvas (screen space) rather than in the world. Asked for every area every frame by
+    // the overlap check: the walk up the parents is redone only after the hierarchy changed.
+    bool onCanvas() const;
+
     // The areas switched on now, in the order they came on: overlap checks skip the search.
     static const std::vector<TouchArea*>& live();
     void onEnable() override;
@@ -50,6 +54,10 @@ public:
         Extent extent{};
     };
     Seen seen;
+
+private:
+    mutable uint64_t canvasCheckedAt_ = ~uint64_t(0);
+    mutable bool onCanvas_ = false;
 };
 
 }  // namespace eng

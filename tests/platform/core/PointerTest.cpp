@@ -105,6 +105,43 @@ TEST_F(PointerInput, SwitchedOffTouchAreaTakesNoPress) {
     EXPECT_EQ(s.get<Pressy>()->acted, 0);
 }
 
+// Areas on a canvas are screen space and never meet world areas. Which side an area is on is
+// remembered between frames, and must follow the area when it is moved under a canvas or when
+// an ancestor becomes one.
+TEST_F(PointerInput, AnAreaMovedOntoACanvasLeavesTheWorldsOverlaps) {
+    auto area = [](eng::GameObject& o) -> eng::TouchArea& {
+        auto& t = o.add<eng::TouchArea>();
+        t.size = {1, 1};
+        t.detectOverlaps = true;
+        return t;
+    };
+    auto& a = Engine::get().create("a");
+    auto& ta = area(a);
+    auto* counter = &a.add<OverlapCounter>();
+    auto& b = Engine::get().create("b");
+    b.localPosition = {5, 0, 0};
+    area(b);
+    auto& holder = Engine::get().create("holder");
+    step();
+    EXPECT_FALSE(ta.onCanvas());
+
+    b.setParent(engine().find("Canvas"));  // the fixture's screen canvas
+    b.localPosition = {0, 0, 0};
+    step(2);
+    EXPECT_EQ(counter->entered, 0) << "b is on the canvas now";
+
+    b.setParent(&holder);
+    step(2);
+    EXPECT_EQ(counter->entered, 1) << "b is back in the world";
+
+    b.localPosition = {5, 0, 0};
+    step();
+    holder.add<eng::Canvas>();
+    b.localPosition = {0, 0, 0};
+    step(2);
+    EXPECT_EQ(counter->entered, 1) << "b's parent became a canvas";
+}
+
 TEST_F(PointerInput, OverlapFiresOncePerEntering) {
     auto& a = Engine::get().create("a");
     auto& ta = a.add<eng::TouchArea>();
