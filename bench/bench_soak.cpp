@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include "frontend/SavedSettings.h"
 #include "frontend/SceneNames.h"
 #include "layouts/Scenes.h"
 #include "platform/automation/Automation.h"
@@ -53,6 +54,7 @@ public:
         game::loadContent();
         if (!driven) Engine::get().recordLimit = Engine::kRecordLimitPlayer;
         Engine::get().openSceneNow(scene::MENU_Snake);
+        send({{"cmd", "prefs"}, {"set", {{saved::npa.name, 0}}}});  // the consent prompt was answered once
     }
     ~Session() { Engine::reset(); }
 
@@ -65,7 +67,17 @@ public:
         for (int seat = 0; seat < 8; ++seat) tap("ai" + std::to_string(seat));
         tap("SubmitGame");
         tap("btnStart");
-        const bool over = send({{"cmd", "until"}, {"seconds", 3600}, {"active", {{"name", "GameOver"}}}})["ok"] == true;
+        // Nobody at the table but the one watching, who closes what asks a person: the rate and
+        // share offers (they stop the clock) and a full-screen ad.
+        bool over = false;
+        for (int waits = 0; waits < 120 && !over; ++waits) {
+            over = send({{"cmd", "until"}, {"seconds", 30}, {"active", {{"name", "GameOver"}}}})["ok"] == true;
+            if (!over) {
+                for (const char* close : {"OnClose", "CloseShare"})
+                    if (active(close)) tap(close);
+                send({{"cmd", "adclose"}});
+            }
+        }
         if (driven_)
             for (const char* read : {"events", "log", "sounds", "outbox"}) send({{"cmd", read}});
         return over;
@@ -74,6 +86,10 @@ public:
 private:
     Json send(const Json& request) { return driver_.handle(request.dump()); }
     void tap(const std::string& name) { send({{"cmd", "tap"}, {"name", name}}); }
+    bool active(const std::string& name) {
+        const Json r = send({{"cmd", "inspect"}, {"name", name}});
+        return r["ok"] == true && r["activeInHierarchy"] == true;
+    }
 
     bool driven_;
     std::istringstream in_;

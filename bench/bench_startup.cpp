@@ -75,9 +75,12 @@ ProcessCost spawn(const std::vector<std::string>& args, const std::vector<Part>&
 const std::vector<Part> kFirstFrameThenQuit = {{"{\"cmd\":\"step\"}\n{\"cmd\":\"quit\"}\n"}};
 
 // Through the loader to the home screen, which then stays up ten seconds of real time (the
-// background warm-up runs meanwhile) and ten of game time.
+// background warm-up runs meanwhile) and ten of game time. A first start asks for consent on
+// the loader, which waits for the answer.
 const std::vector<Part> kHomeForTenSeconds = {
-    {"{\"cmd\":\"until\",\"seconds\":30,\"active\":{\"name\":\"continueButton\"}}\n"
+    {"{\"cmd\":\"until\",\"seconds\":3,\"active\":{\"name\":\"UserAccept\"}}\n"
+     "{\"cmd\":\"tap\",\"name\":\"UserAccept\"}\n"
+     "{\"cmd\":\"until\",\"seconds\":30,\"active\":{\"name\":\"continueButton\"}}\n"
      "{\"cmd\":\"tap\",\"name\":\"continueButton\"}\n"
      "{\"cmd\":\"until\",\"seconds\":10,\"scene\":\"" + std::string(scene::HOME) + "\"}\n",
      10},

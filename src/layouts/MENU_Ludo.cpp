@@ -46,7 +46,8 @@ void seatRow(GameObject& canvas) {
         GameObject& plate = kit::image(canvas, "Plate" + word, "ludo/plate_" + std::string(kColourLower[c]),
                                        {x, -276, 0}, {124, 58});
         plate.get<eng::UIImage>()->raycastTarget = false;
-        auto& name = kit::text(plate, "Text", word, {0, 3, 0}, {124, 58}, 20, Palette::white);
+        // Dark on the light yellow plate, white on the deeper three, as on the match screen.
+        auto& name = kit::text(plate, "Text", word, {0, 3, 0}, {124, 58}, 20, c == Yellow ? Palette::ink : Palette::white);
         name.bold = true;
         GameObject& toggle = kit::button(canvas, "ToggleComputer" + word, frontend::setupSprite::kPerson, {x, -330, 0},
                                          {112, 44}, "", [&seats, c] { seats.ToggleComputer(c); });

@@ -40,8 +40,10 @@ void GameManager::showAdInt() {
     AdManager::OnScreen(&AdManager::ShowInt);
 }
 
+// A player back at the board before the panel's interstitial came does not get it over the play.
 void GameManager::Pause_Resume() {
     SoundManager::play(SoundManager::buttonAudioSource);
+    cancelInvoke("showAdInt");
     resumeClock();
     if (UIPause) UIPause->setActive(false);
     OxShare::ShotHide();
@@ -78,6 +80,7 @@ void GameManager::GameOver_Retry() {
 
 void GameManager::WinAdsContinue() {
     SoundManager::play(SoundManager::buttonAudioSource);
+    cancelInvoke("showAdInt");
     resumeClock();
     if (UIWinAds) UIWinAds->setActive(false);
     AdInfo::CustomEvent("_WinAds_Continue");

@@ -1,4 +1,5 @@
 #include "TokenStacks.h"
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -18,11 +19,14 @@ void TokenStacks::lateUpdate() {
     for (int c = 0; c < ludo::kColours; ++c)
         if (!gm->PathBlocks[c].empty()) middle = middle + gm->PathBlocks[c].back()->position() * 0.25f;
 
+    // Each token's place read once: a place is a walk up the parent chain, and every resting
+    // token is compared with every other.
+    std::array<eng::Vec3, ludo::kTokens> place;
     std::vector<int> resting;
     for (int k = 0; k < ludo::kTokens; ++k) {
         eng::GameObject* t = gm->token[k];
         if (!t || !t->activeInHierarchy()) continue;
-        const eng::Vec3 at = t->position();
+        const eng::Vec3 at = place[k] = t->position();
         if (eng::Tween::running(*t)) {
             travelled_[k] += std::sqrt((at - last_[k]).sqrMagnitude());
             const float up = hop * std::fabs(std::sin(std::numbers::pi_v<float> * travelled_[k] / cell));
@@ -49,7 +53,7 @@ void TokenStacks::lateUpdate() {
         }
         int n = 0, i = 0;
         for (int other : resting) {
-            if (!samePlace(gm->token[other]->position(), t.position())) continue;
+            if (!samePlace(place[other], place[k])) continue;
             if (other == k) i = n;
             ++n;
         }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 #include "AdsTest.h"
+#include "ludo/GameManager.h"
 #include "platform/core/Fields.h"
 #include "platform/services/Analytics.h"
 #include "platform/core/Log.h"
@@ -117,6 +118,39 @@ TEST_F(AdManagerTest, ThePauseInterstitialComesFromThePrimaryThenTheMediationNet
             EXPECT_EQ(saved::IntStatus.get(), "IntOFF") << c.event;
         }
         AdInfo::MedAdsStatus = "ON";
+        TearDown();
+    }
+}
+
+// Back at the board before the panel's interstitial was due (1.1 s after the press): the ad is
+// not shown over the play. Waiting for it still brings it.
+TEST_F(AdManagerTest, AQuickResumeOrContinueBringsNoInterstitial) {
+    const struct {
+        const char* open;  // the match operation that opens the panel
+        const char* close;
+        float after;  // seconds from the opening to the close
+        bool shown;
+    } cases[] = {
+        {"Pause", "Pause_Resume", 0.8f, false},
+        {"WinAds", "WinAdsContinue", 0.8f, false},
+        {"Pause", "Pause_Resume", 1.5f, true},
+        {"WinAds", "WinAdsContinue", 1.5f, true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        openLudo();
+        advance(7);
+        // The pause is pressed; a win panel comes from the match itself.
+        if (c.open == std::string("Pause"))
+            press("Pause");
+        else
+            comp<GameManager>().call(c.open);
+        advance(c.after);
+        if (AdNetwork::fullScreenOnScreen()) press("__ad__/Close");
+        press(c.close);
+        advance(2);
+        EXPECT_EQ(count("adShow", "primary", "interstitial"), c.shown ? 1u : 0u) << c.close << " after " << c.after;
+        EXPECT_FALSE(AdNetwork::fullScreenOnScreen()) << c.close << " after " << c.after;
         TearDown();
     }
 }

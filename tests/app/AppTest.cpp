@@ -257,6 +257,17 @@ TEST(App, AWindowQuitRightAfterStartingKeepsEverything) {
     EXPECT_EQ(reply(again, {{"cmd", "prefs"}})["prefs"]["AutomationProbe"], (json{{"type", "int"}, {"value", 2}}));
 }
 
+// The fill-bar loader's routine waits on its bar when the session quits: the process still
+// ends with nothing left behind (the sanitizer build reports a leak and fails the exit).
+TEST(App, AQuitWithARoutineStillWaitingLeavesNothingBehind) {
+    ChildProcess game(ChildProcess::game(),
+                      {"--automation", "--render", "none", "--data-dir", freshFolder(), "--scene", scene::FillBarLoader});
+    EXPECT_EQ(reply(game, {{"cmd", "step"}, {"frames", 30}})["frame"], 30);
+    EXPECT_EQ(reply(game, {{"cmd", "quit"}})["ok"], true);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    EXPECT_EQ(game.errors().find("LeakSanitizer"), std::string::npos) << game.errors();
+}
+
 TEST(App, EndOfInputIsAQuit) {
     auto r = runGame({"--automation", "--render", "none", "--data-dir", freshFolder()});
     EXPECT_EQ(r.code, 0) << r.err;

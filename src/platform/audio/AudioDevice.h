@@ -19,6 +19,8 @@ public:
     virtual ~AudioDevice() = default;
     // Starts a clip on a voice; returns the voice (or -1). A voice plays one clip at a time.
     virtual int play(const AudioClip& clip, float volume, bool loop) = 0;
+    // A clip nobody will stop or ask about (its voice is not kept).
+    virtual void playOneShot(const AudioClip& clip, float volume) { play(clip, volume, false); }
     virtual void stop(int voice) = 0;
     virtual void setVolume(int voice, float volume) = 0;
     virtual bool playing(int voice) const = 0;

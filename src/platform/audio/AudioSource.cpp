@@ -26,7 +26,7 @@ void AudioSource::play() {
 void AudioSource::playOneShot(const ClipPtr& c, float volumeScale) {
     if (!c) return;
     SoundLog::record({gameObject().name, c->name, true});
-    AudioDevice::current().play(*c, mute ? 0 : volume * volumeScale, false);
+    AudioDevice::current().playOneShot(*c, mute ? 0 : volume * volumeScale);
 }
 
 void AudioSource::stop() {

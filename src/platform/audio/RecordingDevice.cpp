@@ -1,15 +1,16 @@
 #include "RecordingDevice.h"
-#include <limits>
 #include "../core/Engine.h"
 
 namespace eng {
 
 int RecordingDevice::play(const AudioClip& clip, float volume, bool loop) {
-    double now = Engine::get().clock.unscaledTime;
     int v = next_++;
-    voices_[v] = {loop ? std::numeric_limits<double>::infinity() : now + clip.length(), volume};
+    voices_[v] = {&clip, Engine::get().clock.unscaledTime, loop, volume};
     return v;
 }
+
+// Nobody holds a one-shot's voice to ask about it: nothing to keep, a long session stays flat.
+void RecordingDevice::playOneShot(const AudioClip&, float) {}
 
 void RecordingDevice::stop(int voice) { voices_.erase(voice); }
 
@@ -19,7 +20,9 @@ void RecordingDevice::setVolume(int voice, float volume) {
 
 bool RecordingDevice::playing(int voice) const {
     auto it = voices_.find(voice);
-    return it != voices_.end() && Engine::get().clock.unscaledTime < it->second.ends;
+    if (it == voices_.end()) return false;
+    const Voice& v = it->second;
+    return v.loop || Engine::get().clock.unscaledTime < v.started + v.clip->length();
 }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 // The silent device: voices that "play" for the clip's length of game-independent time, so
-// isPlaying answers as it would with a sound card. Used headless and in tests.
+// isPlaying answers as it would with a sound card. Used headless and in tests. A clip's length
+// is read only when somebody asks whether it still plays, so a sound played headless is never
+// synthesised for nothing (synthesis takes milliseconds, a whole frame's budget).
 #include <map>
 #include "AudioDevice.h"
 
@@ -9,6 +11,7 @@ namespace eng {
 class RecordingDevice : public AudioDevice {
 public:
     int play(const AudioClip& clip, float volume, bool loop) override;
+    void playOneShot(const AudioClip& clip, float volume) override;
     void stop(int voice) override;
     void setVolume(int voice, float volume) override;
     bool playing(int voice) const override;
@@ -17,7 +20,9 @@ public:
 
 private:
     struct Voice {
-        double ends;  // unscaled clock time at which it stops (loops: never)
+        const AudioClip* clip;  // the clip table keeps every clip for the whole run
+        double started;         // unscaled clock time
+        bool loop;
         float volume;
     };
     std::map<int, Voice> voices_;

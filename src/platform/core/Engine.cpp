@@ -37,6 +37,14 @@ void Engine::reset() {
     Application::reset();
 }
 
+Engine::~Engine() {
+    // A reset has stopped them with their owners; at the end of the process the owners are
+    // still there, and a routine that waits forever (a loader's fill, a hint that follows the
+    // turn) would keep its frame.
+    for (auto& r : routines_)
+        if (r.h) r.h.destroy();
+}
+
 FrameHooks& Engine::hooks() {
     static FrameHooks h;
     return h;

@@ -46,6 +46,8 @@ public:
     // registered. Tests and automation sessions begin here.
     static void reset();
     static FrameHooks& hooks();
+    // Frees the routines still waiting when the world goes with the process.
+    ~Engine();
 
     // Scenes.
     void registerScene(const std::string& name, Layout layout);

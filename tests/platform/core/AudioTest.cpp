@@ -32,3 +32,26 @@ TEST_F(Audio, PlayRestartsOneShotMixesAndListenerVolumeZeroSilences) {
     step(40);  // past the clip's second
     EXPECT_FALSE(src.isPlaying());
 }
+
+// Headless, a sound is synthesised only when somebody asks whether it still plays: playing it
+// costs the frame nothing (synthesis takes milliseconds).
+TEST_F(Audio, HeadlessPlaysSynthesiseOnlyWhenAsked) {
+    eng::AudioDevice::install(std::make_unique<eng::RecordingDevice>());
+    static int made = 0;
+    made = 0;
+    eng::Clips::define("test/lazy", [] {
+        ++made;
+        return std::vector<float>(4410, 0.1f);
+    });
+    openScene("A", [] {});
+    auto& src = Engine::get().create("speaker").add<eng::AudioSource>();
+    src.playOneShot(eng::Clips::get("test/lazy"));
+    src.clip = eng::Clips::get("test/lazy");
+    src.play();
+    step();
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(src.isPlaying());  // a tenth of a second long
+    EXPECT_EQ(made, 1);
+    step(6);
+    EXPECT_FALSE(src.isPlaying());
+}
