@@ -17,6 +17,7 @@
 #include "layouts/Scenes.h"
 #include "platform/automation/Automation.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Json.h"
 #include "platform/core/Random.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"

@@ -71,31 +71,13 @@ namespace {
 
 // The inspector's view of the settings; the SDK key is a secret and stays out of it.
 const bool g_registered = [] {
-    eng::Engine::get().registerStatics("AdInfo", [] {
-        return eng::Json{{"ToastStatus", AdInfo::ToastStatus},
-                         {"AnalyticsStatus", AdInfo::AnalyticsStatus},
-                         {"MedAdsStatus", AdInfo::MedAdsStatus},
-                         {"AppStore", AdInfo::AppStore},
-                         {"AppStoreLink", AdInfo::AppStoreLink},
-                         {"AppStoreURL", AdInfo::AppStoreURL},
-                         {"ShareText", AdInfo::ShareText},
-                         {"MinRateStar", AdInfo::MinRateStar},
-                         {"EmailTo", AdInfo::EmailTo},
-                         {"EmailSubject", AdInfo::EmailSubject},
-                         {"EmailBody", AdInfo::EmailBody},
-                         {"mainApp", AdInfo::mainApp},
-                         {"mainBan", AdInfo::mainBan},
-                         {"mainRec", AdInfo::mainRec},
-                         {"mainInt", AdInfo::mainInt},
-                         {"mainNat", AdInfo::mainNat},
-                         {"privacy", AdInfo::privacy},
-                         {"MedBan", AdInfo::MedBan},
-                         {"MedInt", AdInfo::MedInt},
-                         {"splashTimer", AdInfo::splashTimer},
-                         {"delayShowRateUs", AdInfo::delayShowRateUs},
-                         {"delayShowSharePromo", AdInfo::delayShowSharePromo},
-                         {"delayShowRateUs2", AdInfo::delayShowRateUs2},
-                         {"delayShowSharePromo2", AdInfo::delayShowSharePromo2}};
+    eng::Engine::get().registerStatics("AdInfo", [](eng::Fields& f) {
+#define AD_INFO_FIELD(x) f(#x, AdInfo::x);
+        ENG_FOR_EACH(AD_INFO_FIELD, ToastStatus, AnalyticsStatus, MedAdsStatus, AppStore, AppStoreLink, AppStoreURL,
+                     ShareText, MinRateStar, EmailTo, EmailSubject, EmailBody, mainApp, mainBan, mainRec, mainInt,
+                     mainNat, privacy, MedBan, MedInt, splashTimer, delayShowRateUs, delayShowSharePromo,
+                     delayShowRateUs2, delayShowSharePromo2)
+#undef AD_INFO_FIELD
     });
     return true;
 }();

@@ -7,7 +7,7 @@
 
 void ButtonActionController::awake() {
     audio::keepFirstInstance(Click, *this);
-    eng::engine().registerStatics(kClassName, [] { return eng::Json{{"Click", eng::fieldValue(Click)}}; });
+    eng::engine().registerStatics(kClassName, [](eng::Fields& f) { f("Click", Click); });
 }
 
 void ButtonActionController::onDestroy() { audio::releaseInstance(Click, *this); }

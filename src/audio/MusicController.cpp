@@ -3,7 +3,7 @@
 
 void MusicController::awake() {
     audio::keepFirstInstance(Music, *this);
-    eng::engine().registerStatics(kClassName, [] { return eng::Json{{"Music", eng::fieldValue(Music)}}; });
+    eng::engine().registerStatics(kClassName, [](eng::Fields& f) { f("Music", Music); });
 }
 
 void MusicController::onDestroy() { audio::releaseInstance(Music, *this); }

@@ -3,7 +3,7 @@
 
 void SoundController::awake() {
     audio::keepFirstInstance(Sound, *this);
-    eng::engine().registerStatics(kClassName, [] { return eng::Json{{"Sound", eng::fieldValue(Sound)}}; });
+    eng::engine().registerStatics(kClassName, [](eng::Fields& f) { f("Sound", Sound); });
 }
 
 void SoundController::onDestroy() { audio::releaseInstance(Sound, *this); }

@@ -9,14 +9,10 @@ eng::AudioSource** sharedSlots[6] = {
 }  // namespace
 
 void SoundManager::awake() {
-    eng::engine().registerStatics(kClassName, [] {
-        return eng::Json{{"Sound", eng::fieldValue(Sound)},
-                         {"buttonAudioSource", eng::fieldValue(buttonAudioSource)},
-                         {"dismissalAudioSource", eng::fieldValue(dismissalAudioSource)},
-                         {"diceAudioSource", eng::fieldValue(diceAudioSource)},
-                         {"winAudioSource", eng::fieldValue(winAudioSource)},
-                         {"safeHouseAudioSource", eng::fieldValue(safeHouseAudioSource)},
-                         {"playerAudioSource", eng::fieldValue(playerAudioSource)}};
+    eng::engine().registerStatics(kClassName, [](eng::Fields& f) {
+        f("Sound", Sound)("buttonAudioSource", buttonAudioSource)("dismissalAudioSource", dismissalAudioSource);
+        f("diceAudioSource", diceAudioSource)("winAudioSource", winAudioSource);
+        f("safeHouseAudioSource", safeHouseAudioSource)("playerAudioSource", playerAudioSource);
     });
 }
 

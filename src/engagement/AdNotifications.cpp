@@ -27,7 +27,7 @@ std::string nameOf(const eng::SpritePtr& s) { return s ? s->name : ""; }
 void AdNotifications::awake() {
     if (!audio::keepFirstInstance(live, *this)) return;
     colours_ = eng::RandomSource::make("AdNotifications");
-    eng::engine().registerStatics(kClassName, [] { return eng::Json{{"ParamKeyId", ParamKeyId}}; });
+    eng::engine().registerStatics(kClassName, [](eng::Fields& f) { f("ParamKeyId", ParamKeyId); });
 }
 
 void AdNotifications::start() {

@@ -10,9 +10,7 @@ void SceneController::awake() {
     if (!audio::keepFirstInstance(_instance, *this)) return;
     instance = _instance;
     isOnAndroid = true;
-    eng::engine().registerStatics(kClassName, [] {
-        return eng::Json{{"_instance", eng::fieldValue(_instance)}, {"instance", eng::fieldValue(instance)}};
-    });
+    eng::engine().registerStatics(kClassName, [](eng::Fields& f) { f("_instance", _instance)("instance", instance); });
 }
 
 void SceneController::start() {

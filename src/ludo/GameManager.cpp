@@ -10,6 +10,7 @@
 #include "audio/SoundManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Json.h"
 #include "platform/core/Rig.h"
 #include "platform/input/Button.h"
 #include "platform/render/UI.h"

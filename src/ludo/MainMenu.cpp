@@ -7,7 +7,7 @@
 #include "platform/core/Engine.h"
 
 void MainMenu::registerStatics() {
-    eng::engine().registerStatics(kClassName, [] { return eng::Json{{"howManyPlayers", howManyPlayers}}; });
+    eng::engine().registerStatics(kClassName, [](eng::Fields& f) { f("howManyPlayers", howManyPlayers); });
 }
 
 void MainMenu::awake() { registerStatics(); }

@@ -18,7 +18,7 @@ void TokenCodeBase::awake() {
     // Set when the screen is built, so tokens the match hides start from their yards too.
     Col[token()] = "none";
     const int k = token();
-    eng::engine().registerStatics(className(), [k] { return eng::Json{{tokenName(k) + "_Col", Col[k]}}; });
+    eng::engine().registerStatics(className(), [k](eng::Fields& f) { f(tokenName(k) + "_Col", Col[k]); });
 }
 
 void TokenCodeBase::onOverlapEnter(eng::GameObject& other) {

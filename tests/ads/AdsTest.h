@@ -6,6 +6,7 @@
 #include <vector>
 #include "ads/AdInfo.h"
 #include "ads/AdManager.h"
+#include "platform/core/Json.h"
 #include "platform/input/Pointer.h"
 #include "platform/services/Outbox.h"
 #include "platform/services/ads/AdNetwork.h"

@@ -4,6 +4,7 @@
 #include "LudoTest.h"
 #include "frontend/SceneNames.h"
 #include "ludo/Families.h"
+#include "platform/core/Json.h"
 #include "platform/render/UI.h"
 #include "platform/automation/Automation.h"
 

@@ -4,6 +4,7 @@
 #include "ludo/Families.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Json.h"
 #include "platform/core/Random.h"
 
 namespace ludo_test {

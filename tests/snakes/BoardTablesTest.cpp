@@ -4,6 +4,7 @@
 #include <ostream>
 #include "SnakeMatchTest.h"
 #include "audio/GameClips.h"
+#include "platform/core/Json.h"
 #include "snakes/BoardTables.h"
 #include "snakes/CameraShake.h"
 

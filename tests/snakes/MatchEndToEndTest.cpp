@@ -5,6 +5,7 @@
 #include "frontend/SavedSettings.h"
 #include "frontend/SceneNames.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/Json.h"
 #include "platform/services/Analytics.h"
 #include "platform/core/Log.h"
 #include "platform/services/Outbox.h"

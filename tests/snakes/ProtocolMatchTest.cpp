@@ -6,6 +6,7 @@
 #include "frontend/SavedSettings.h"
 #include "frontend/SceneNames.h"
 #include "platform/automation/Automation.h"
+#include "platform/core/Json.h"
 #include "support/GameTest.h"
 
 namespace {

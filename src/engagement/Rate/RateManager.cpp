@@ -37,9 +37,7 @@ void RateManager::awake() {
     email = AdInfo::EmailTo;
     subject = AdInfo::EmailSubject;
     body = AdInfo::EmailBody;
-    eng::engine().registerStatics(kClassName, [] {
-        return eng::Json{{"self", eng::fieldValue(self)}, {"ratingFinal", ratingFinal}};
-    });
+    eng::engine().registerStatics(kClassName, [](eng::Fields& f) { f("self", self)("ratingFinal", ratingFinal); });
 }
 
 void RateManager::start() {

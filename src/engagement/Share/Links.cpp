@@ -5,11 +5,9 @@
 #include "platform/core/Engine.h"
 
 void Links::awake() {
-    eng::engine().registerStatics(kClassName, [] {
-        return eng::Json{{"subject", subject},
-                         {"AppStoreLink", AdInfo::AppStoreLink},
-                         {"AppStoreURL", AdInfo::AppStoreLink + eng::Application::identifier},
-                         {"ShareText", AdInfo::ShareText}};
+    eng::engine().registerStatics(kClassName, [](eng::Fields& f) {
+        f("subject", subject)("AppStoreLink", AdInfo::AppStoreLink);
+        f("AppStoreURL", AdInfo::AppStoreLink + eng::Application::identifier)("ShareText", AdInfo::ShareText);
     });
 }
 

@@ -87,11 +87,11 @@ void OxShare::awake() {
     setActive(windowBackdrop, false);
     setState(ButtonShareState::isClosed);
     showAll(ToDisplayOnTheScreenshot, false);
-    eng::engine().registerStatics(kClassName, [] {
-        return eng::Json{{"self", eng::fieldValue(self)},
-                         {"state", int(ShareSettings::shared().state)},
-                         {"showButtonShareWhenSceneRestartIfScreenshotAvailable",
-                          ShareSettings::shared().showButtonShareWhenSceneRestartIfScreenshotAvailable}};
+    eng::engine().registerStatics(kClassName, [](eng::Fields& f) {
+        const ShareSettings& s = ShareSettings::shared();
+        f("self", self)("state", int(s.state));
+        f("showButtonShareWhenSceneRestartIfScreenshotAvailable",
+          s.showButtonShareWhenSceneRestartIfScreenshotAvailable);
     });
 }
 

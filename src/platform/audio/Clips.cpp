@@ -34,7 +34,7 @@ void Clips::define(const std::string& name, std::function<std::vector<float>()> 
     table().define(name, named(name), [make = std::move(make)](AudioClip& c) { c.data = make(); });
 }
 
-Json fieldValue(const std::shared_ptr<const AudioClip>& c) { return c ? Json(c->name) : Json(nullptr); }
+void fieldValue(Fields& f, const std::shared_ptr<const AudioClip>& c) { c ? f.text(c->name) : f.null(); }
 
 // The table holds one reference to every clip; another is a live screen's (or a persistent
 // object's).

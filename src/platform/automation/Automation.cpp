@@ -9,6 +9,8 @@
 #include "../backend/Backend.h"
 #include "../core/Application.h"
 #include "../core/Engine.h"
+#include "../core/Fields.h"
+#include "../core/Json.h"
 #include "../core/Rig.h"
 #include "../input/Button.h"
 #include "../input/Pointer.h"

@@ -5,7 +5,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
-#include "../core/Fields.h"
+#include "../core/JsonFwd.h"
 
 namespace eng {
 

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include "Application.h"
+#include "Fields.h"
+#include "Json.h"
 #include "Log.h"
 
 namespace eng {
@@ -383,13 +385,14 @@ void Engine::applicationQuit() {
 
 // ---- statics ----
 
-void Engine::registerStatics(const std::string& className, std::function<Json()> read) {
+void Engine::registerStatics(const std::string& className, std::function<void(Fields&)> read) {
     statics_[className] = std::move(read);
 }
 bool Engine::hasStatics(const std::string& className) const { return statics_.count(className) > 0; }
 Json Engine::statics(const std::string& className) const {
-    auto it = statics_.find(className);
-    return it == statics_.end() ? Json::object() : it->second();
+    Fields f;
+    if (auto it = statics_.find(className); it != statics_.end()) it->second(f);
+    return std::move(f.json());
 }
 
 // ---- timers ----

@@ -11,6 +11,7 @@
 #include "GameObject.h"
 #include "Routine.h"
 #include "Input.h"
+#include "JsonFwd.h"
 
 namespace eng {
 
@@ -137,8 +138,9 @@ public:
     static constexpr size_t kRecordLimitDriven = 100000, kRecordLimitPlayer = 64;
     size_t recordLimit = kRecordLimitDriven;
 
-    // Shared (static) fields of a class, for the inspector.
-    void registerStatics(const std::string& className, std::function<Json()> read);
+    // Shared (static) fields of a class, for the inspector: `read` lists them as a component's
+    // inspect does.
+    void registerStatics(const std::string& className, std::function<void(Fields&)> read);
     Json statics(const std::string& className) const;
     bool hasStatics(const std::string& className) const;
 
@@ -180,7 +182,7 @@ private:
     uint64_t nextId_ = 1;
 
     std::map<std::string, Layout> scenes_;
-    std::map<std::string, std::function<Json()>> statics_;
+    std::map<std::string, std::function<void(Fields&)>> statics_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Timer> timers_;

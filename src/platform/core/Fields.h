@@ -1,67 +1,115 @@
 #pragma once
 // The inspector: every component lists its declared fields under their own names, so that
 // automation and tests can read a controller's state without knowing its class.
-#include <nlohmann/json.hpp>
-#include <string>
-#include <vector>
-#include <array>
+//
+// Fields walks containers here, in the header, and makes the JSON values in Fields.cpp: a
+// component's header names the JSON type and never pulls in the JSON library itself.
+#include <cstdint>
 #include <memory>
+#include <ranges>
+#include <string>
 #include <type_traits>
+#include <vector>
+#include "JsonFwd.h"
 #include "Math.h"
 
 namespace eng {
 
 class GameObject;
 class Component;
+class Fields;
 struct Sprite;
 struct AudioClip;
 std::string pathOf(const GameObject* o);  // "" for null
 
-using Json = nlohmann::json;
+// How a value of a type of our own shows; types further up add theirs beside them (found by
+// argument-dependent lookup).
+void fieldValue(Fields& f, const Vec3& v);                              // [x, y, z]
+void fieldValue(Fields& f, const Vec2& v);                              // [x, y]
+void fieldValue(Fields& f, const Color& c);                             // [r, g, b, a]
+void fieldValue(Fields& f, const std::shared_ptr<Sprite>& s);           // its name; render/Sprites.cpp
+void fieldValue(Fields& f, const std::shared_ptr<const AudioClip>& c);  // its name; audio/Clips.cpp
 
-Json fieldValue(const GameObject* o);
-Json fieldValue(const Component* c);  // the component's object path
-Json fieldValue(const Vec3& v);
-Json fieldValue(const Vec2& v);
-Json fieldValue(const Color& c);
-Json fieldValue(const std::shared_ptr<Sprite>& s);             // render/Sprites.cpp
-Json fieldValue(const std::shared_ptr<const AudioClip>& c);    // audio/Clips.cpp
-inline Json fieldValue(const std::string& s) { return s; }
-inline Json fieldValue(const char* s) { return s ? Json(s) : Json(nullptr); }
-
-template <class T>
-Json fieldValue(const T& v) {
-    if constexpr (std::is_pointer_v<T>) {
-        using P = std::remove_cv_t<std::remove_pointer_t<T>>;
-        if constexpr (std::is_base_of_v<Component, P>)
-            return fieldValue(static_cast<const Component*>(v));
-        else if constexpr (std::is_base_of_v<GameObject, P>)
-            return fieldValue(static_cast<const GameObject*>(v));
-        else
-            return v ? Json(true) : Json(nullptr);
-    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, Json>) {
-        return v;
-    } else if constexpr (std::is_enum_v<T>) {
-        return static_cast<int>(v);
-    } else {
-        Json a = Json::array();
-        for (const auto& e : v) a.push_back(fieldValue(e));
-        return a;
-    }
-}
-
-// Collects name → value pairs in declaration order.
+// Collects name → value pairs into a JSON object. Objects and components show as their object
+// path, enums as numbers, other pointers as true, a null pointer as null, containers as arrays.
 class Fields {
 public:
+    Fields();
+    ~Fields();
+    Fields(const Fields&) = delete;
+    Fields& operator=(const Fields&) = delete;
+
     template <class T>
     Fields& operator()(const std::string& name, const T& v) {
-        json_[name] = fieldValue(v);
+        key(name);
+        value(v);
         return *this;
     }
-    Json& json() { return json_; }
+    Json& json() { return *json_; }
+
+    template <class T>
+    void value(const T& v) {
+        if constexpr (std::is_same_v<T, bool>) {
+            boolean(v);
+        } else if constexpr (std::is_pointer_v<T>) {
+            pointer(v);
+        } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+            integer(v);
+        } else if constexpr (std::is_integral_v<T>) {
+            natural(v);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            number(v);
+        } else if constexpr (std::is_enum_v<T>) {
+            integer(static_cast<int>(v));
+        } else if constexpr (std::is_same_v<T, std::string> ||
+                             (std::is_array_v<T> && std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>)) {
+            text(v);  // a string, or a text written in the code
+        } else if constexpr (std::is_same_v<T, Json>) {
+            raw(v);
+        } else if constexpr (std::ranges::range<const T>) {
+            beginArray();
+            for (const auto& e : v) value(e);
+            end();
+        } else {
+            fieldValue(*this, v);
+        }
+    }
+
+    // The builder's steps, for the fieldValue overloads. Inside an object each value follows
+    // its key (operator() does both); inside an array values follow one another.
+    void key(const std::string& name);
+    void null();
+    void boolean(bool b);
+    void integer(std::int64_t n);
+    void natural(std::uint64_t n);
+    void number(double x);
+    void text(const std::string& s);
+    void raw(const Json& j);
+    void path(const GameObject* o);  // its path, or null
+    void path(const Component* c);   // its object's path, or null
+    void beginArray();
+    void beginObject();
+    void end();
 
 private:
-    Json json_ = Json::object();
+    template <class T>
+    void pointer(const T* p) {
+        using P = std::remove_cv_t<T>;
+        if constexpr (std::is_same_v<P, char>) {
+            p ? text(p) : null();
+        } else if constexpr (std::is_base_of_v<Component, P>) {
+            path(static_cast<const Component*>(p));
+        } else if constexpr (std::is_base_of_v<GameObject, P>) {
+            path(static_cast<const GameObject*>(p));
+        } else {
+            p ? boolean(true) : null();
+        }
+    }
+    Json& slot();  // where the next value goes
+
+    std::unique_ptr<Json> json_;
+    std::vector<Json*> open_;  // the object or array being filled, innermost last
+    std::string key_;
 };
 
 }  // namespace eng

@@ -73,6 +73,6 @@ void Sprites::warm() {
 }
 void Sprites::stopWarming() { table().stopWarming(); }
 
-Json fieldValue(const std::shared_ptr<Sprite>& s) { return s ? Json(s->name) : Json(nullptr); }
+void fieldValue(Fields& f, const std::shared_ptr<Sprite>& s) { s ? f.text(s->name) : f.null(); }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "BusyIndicator.h"
 #include "../core/Engine.h"
+#include "../core/Json.h"
 #include "../render/Sprite.h"
 #include "../render/UI.h"
 #include "Outbox.h"

@@ -1,5 +1,6 @@
 #include "Notifications.h"
 #include "../core/Engine.h"
+#include "../core/Json.h"
 #include "DesktopNotifier.h"
 #include "../core/Log.h"
 #include "Outbox.h"

@@ -1,5 +1,6 @@
 #include "Outbox.h"
 #include "../core/Engine.h"
+#include "../core/Json.h"
 #include "../core/Recorder.h"
 
 namespace eng {

@@ -2,8 +2,8 @@
 // Every request the game makes of the platform (URLs, toasts, shares, notifications, ads,
 // analytics, push), in order, for automation's `outbox` and for tests.
 #include <deque>
-#include <nlohmann/json.hpp>
 #include <vector>
+#include "../core/JsonFwd.h"
 
 namespace eng {
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include "../core/Engine.h"
+#include "../core/Json.h"
 #include "../render/UI.h"
 #include "../core/Log.h"
 #include "Outbox.h"

@@ -1,6 +1,7 @@
 #include "Toast.h"
 #include <algorithm>
 #include "../core/Engine.h"
+#include "../core/Json.h"
 #include "../render/Renderer.h"
 #include "../render/Screen.h"
 #include "Outbox.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <thread>
+#include "../core/Json.h"
 #include "../core/Log.h"
 #include "Outbox.h"
 

@@ -9,6 +9,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Json.h"
 #include "platform/core/Rig.h"
 #include "platform/input/Button.h"
 #include "platform/input/Pointer.h"
@@ -110,7 +111,7 @@ protected:
         eng::Application::quitRequested = false;
         engine().registerScene("Probe", probeScene);
         engine().registerScene("ProbeOther", [] { Engine::get().create("Other"); });
-        engine().registerStatics("Probe", [] { return Json{{"sharedCount", Probe::sharedCount}}; });
+        engine().registerStatics("Probe", [](eng::Fields& f) { f("sharedCount", Probe::sharedCount); });
         open("Probe");
     }
 

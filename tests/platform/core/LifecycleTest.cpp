@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Application.h"
+#include "platform/core/Json.h"
 #include "platform/core/Rig.h"
 #include "platform/core/Routine.h"
 #include "platform/services/Analytics.h"

@@ -1,7 +1,9 @@
 #include "AdNetwork.h"
 #include <algorithm>
+#include <array>
 #include <regex>
 #include "../../core/Engine.h"
+#include "../../core/Json.h"
 #include "../../input/Button.h"
 #include "../../input/TouchArea.h"
 #include "../../core/Log.h"
@@ -83,12 +85,14 @@ void Ad::registerView(const std::string& part, GameObject& view) {
     if (net_) net_->registerView(id_, part, view);
 }
 
-Json fieldValue(const Ad& ad) {
-    if (!ad) return nullptr;
-    return Json{{"format", adFormatName(ad.format())}, {"unit", ad.unit()}, {"state", adStateName(ad.state())}};
+void fieldValue(Fields& f, const Ad& ad) {
+    if (!ad) return f.null();
+    f.beginObject();
+    f("format", adFormatName(ad.format()))("unit", ad.unit())("state", adStateName(ad.state()));
+    f.end();
 }
 
-Json fieldValue(const AdSize& size) { return Json::array({size.width, size.height}); }
+void fieldValue(Fields& f, const AdSize& size) { f.value(std::array{size.width, size.height}); }
 
 // ---- the network ----
 

@@ -44,9 +44,9 @@ private:
 };
 
 // The inspector shows an ad as {format, unit, state}, or null.
-Json fieldValue(const Ad& ad);
+void fieldValue(Fields& f, const Ad& ad);
 // An ad size as [width, height].
-Json fieldValue(const AdSize& size);
+void fieldValue(Fields& f, const AdSize& size);
 
 class AdNetwork {
 public:
