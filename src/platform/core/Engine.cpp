@@ -123,6 +123,7 @@ GameObject& Engine::create(const std::string& name, GameObject* parent) {
         o->persistent_ = parent->persistent();
         parent->adoptChild(std::move(o));
     } else {
+        GameObject::hierarchyChanged();
         roots_.push_back(std::move(o));
     }
     return ref;
@@ -156,6 +157,7 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
 
 void Engine::destroy(GameObject* o) {
     if (!o || o->destroyed_) return;
+    GameObject::hierarchyChanged();
     o->destroyed_ = true;
     pendingDestroy_.push_back(o);
 }
@@ -262,6 +264,7 @@ void Engine::objectDeactivated(GameObject& root) {
 }
 
 void Engine::destroyNow(GameObject* o) {
+    GameObject::hierarchyChanged();
     std::vector<Component*> all;
     std::function<void(GameObject&)> walk = [&](GameObject& g) {
         g.destroyed_ = true;
@@ -297,17 +300,25 @@ void Engine::flushRemovals() {
             } else {
                 auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == o; });
                 if (it != roots_.end()) roots_.erase(it);
+                GameObject::hierarchyChanged();
             }
         }
     }
 }
 
+// The walk down the hierarchy is redone only when it changed; which components are live is
+// read at the call, as the frame's steps need.
 void Engine::collect(std::vector<Component*>& out) const {
-    visit([&](GameObject& o) {
-        if (o.destroyed()) return;
-        for (auto& c : o.components())
-            if (c->live_) out.push_back(c.get());
-    });
+    if (everyComponentAt_ != GameObject::hierarchyChanges()) {
+        everyComponent_.clear();
+        visit([&](GameObject& o) {
+            if (o.destroyed()) return;
+            for (auto& c : o.components()) everyComponent_.push_back(c.get());
+        });
+        everyComponentAt_ = GameObject::hierarchyChanges();
+    }
+    for (Component* c : everyComponent_)
+        if (c->live_) out.push_back(c);
 }
 
 // ---- the frame ----

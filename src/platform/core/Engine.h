@@ -179,6 +179,8 @@ private:
     void resume(RoutineSlot& slot);
     void flushRemovals();
     void collect(std::vector<Component*>& out) const;
+    mutable std::vector<Component*> everyComponent_;  // in hierarchy order, for collect
+    mutable uint64_t everyComponentAt_ = ~uint64_t(0);
     uint64_t nextId_ = 1;
 
     std::map<std::string, Layout> scenes_;

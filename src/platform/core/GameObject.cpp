@@ -109,6 +109,7 @@ void GameObject::setParent(GameObject* newParent) {
 }
 
 std::unique_ptr<GameObject> GameObject::detachChild(GameObject* c) {
+    ++hierarchyChanges_;
     for (auto it = children_.begin(); it != children_.end(); ++it)
         if (it->get() == c) {
             auto out = std::move(*it);

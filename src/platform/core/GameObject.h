@@ -82,9 +82,11 @@ public:
     bool persistent() const;  // kept across scene switches
     bool destroyed() const { return destroyed_; }
 
-    // Counts every change of any object's parent or component list, run-wide; it only ever
-    // grows, so a cached answer about the hierarchy is good while the count is the same.
+    // Counts every change of the hierarchy, run-wide: an object created, marked destroyed or
+    // removed, a parent changed, a component added. It only ever grows, so a cached answer about
+    // the hierarchy is good while the count is the same.
     static uint64_t hierarchyChanges() { return hierarchyChanges_; }
+    static void hierarchyChanged() { ++hierarchyChanges_; }
 
     // For the engine and the loader.
     void attach(std::unique_ptr<Component> c);

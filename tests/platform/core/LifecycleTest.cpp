@@ -108,6 +108,47 @@ TEST_F(Lifecycle, FrameOrderIsUpdateLateEndOfFrameThenSceneSwitch) {
     EXPECT_EQ(engine().activeScene(), "B");
 }
 
+// Each frame's steps go to the objects and components there are at that moment, in hierarchy
+// order, whatever came, went or moved since the frame before.
+TEST_F(Lifecycle, EachFrameStepsWhatIsThereNowInHierarchyOrder) {
+    openScene("A", [] {});
+    auto recorder = [](eng::GameObject& o, const std::string& tag) { o.add<Recorder>().tag = tag; };
+    auto updates = [] {
+        std::vector<std::string> u;
+        for (const auto& t : trace())
+            if (t.ends_with(".update")) u.push_back(t.substr(0, t.size() - 7));
+        trace().clear();
+        return u;
+    };
+    auto& a = Engine::get().create("a");
+    recorder(a, "a");
+    auto& b = Engine::get().create("b");
+    recorder(b, "b");
+    step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b"}));
+
+    recorder(a, "a2");                                  // a component on an object there already
+    recorder(Engine::get().create("c", &b), "c");       // a new child
+    step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "a2", "b", "c"}));
+
+    a.setParent(&b);  // a goes after c, under b
+    step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b", "c", "a", "a2"}));
+
+    a.get<Recorder>()->setEnabled(false);
+    step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b", "c", "a2"}));
+
+    Engine::get().destroy(Engine::get().find("c"));
+    step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b", "a2"}));
+
+    recorder(Engine::get().create("d"), "d");  // a new scene root, nothing else changed
+    step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"b", "a2", "d"}));
+}
+
 TEST_F(Lifecycle, UnknownSceneIsLoggedAndChangesNothing) {
     openScene("A", [] { Engine::get().create("a"); });
     engine().loadScene("Nowhere");
