@@ -56,11 +56,7 @@ protected:
         click("DiceRollButton");
         const int face = gm().selectDiceNumAn;
         runUntil([&] {
-            if (closeOffers()) return false;
-            if (gm().UIWinAds->activeSelf()) {
-                click("WinAdsContinue");
-                return false;
-            }
+            if (closePanel()) return false;
             if (gm().DiceRollButton->interactable) return true;
             for (int i = 0; i < 4; ++i)
                 if (highlighted(tok(c, i))) return true;
@@ -69,15 +65,19 @@ protected:
         return face;
     }
 
-    // One pass of a whole-match loop: closes a rate or share offer or a win panel, or runs a frame
-    // between turns (and after the last one until its panel opens). True when the dice waits for
-    // the colour to play.
+    // Closes what a person would close over the board in a whole match: an ad, a rate or share
+    // offer, a win panel. False when none is open.
+    bool closePanel() {
+        if (closeOffers()) return true;
+        if (!gm().UIWinAds->activeSelf()) return false;
+        click("WinAdsContinue");
+        return true;
+    }
+
+    // One pass of a whole-match loop: closes a panel, or runs a frame between turns (and after
+    // the last one until its panel opens). True when the dice waits for the colour to play.
     bool diceWaits() {
-        if (closeOffers()) return false;
-        if (gm().UIWinAds->activeSelf()) {
-            click("WinAdsContinue");
-            return false;
-        }
+        if (closePanel()) return false;
         if (!gm().DiceRollButton->interactable || gm().playTurn == "NONE") {
             step();
             return false;
