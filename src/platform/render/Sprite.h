@@ -42,7 +42,7 @@ public:
     static void release(const Sprite& s);
     // Lets go of the pixels of every sprite no live screen holds.
     static void releaseUnused();
-    // Pictures painted since the start.
+    // Pictures painted since the start (not those read back from the art cache).
     static long paintings();
 
     // Paints, on a background thread, what the live screens hold but have not shown yet.
