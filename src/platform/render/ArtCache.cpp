@@ -1,6 +1,7 @@
 #include "ArtCache.h"
 #include <fcntl.h>
 #include <link.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <atomic>
@@ -21,7 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // The first bytes of every file; the digits change with the layout below.
-constexpr char kMagic[8] = {'L', 'S', 'A', 'R', 'T', '0', '1', '\n'};
+constexpr char kMagic[8] = {'L', 'S', 'A', 'R', 'T', '0', '2', '\n'};
+
+// The header, the sprite's name padded with zeros to a multiple of four bytes (so the pixels
+// that follow are aligned once mapped), the pixels.
 
 struct Header {
     char magic[8];
@@ -33,15 +37,15 @@ struct Header {
 };
 static_assert(sizeof(Header) == 40);
 
+size_t paddedName(const std::string& name) { return (name.size() + 3) & ~size_t(3); }
+
 constexpr uint64_t kMul1 = 0x9E3779B97F4A7C15ull, kMul2 = 0xC2B2AE3D27D4EB4Full;
 uint64_t rotl(uint64_t v, int r) { return v << r | v >> (64 - r); }
 
 // Not a guard against tampering, only against damage: every changed word changes the sum.
 // Four lanes run side by side, so reading a large picture's sum costs about what copying it does.
-uint64_t checksum(const std::vector<uint32_t>& pixels) {
+uint64_t checksum(const uint32_t* p, size_t n) {
     uint64_t lane[4] = {kMul1, kMul2, ~kMul1, ~kMul2};
-    const size_t n = pixels.size();
-    const uint32_t* p = pixels.data();
     size_t i = 0;
     for (; i + 8 <= n; i += 8)
         for (int k = 0; k < 4; ++k) {
@@ -92,17 +96,6 @@ uint64_t build() {
     return key;
 }
 
-bool readAll(int fd, void* to, size_t n) {
-    auto* p = static_cast<char*>(to);
-    while (n > 0) {
-        const ssize_t got = ::read(fd, p, n);
-        if (got <= 0) return false;
-        p += got;
-        n -= size_t(got);
-    }
-    return true;
-}
-
 bool writeAll(int fd, const void* from, size_t n) {
     const auto* p = static_cast<const char*>(from);
     while (n > 0) {
@@ -126,8 +119,10 @@ bool writeBody(int fd, const Job& job) {
     h.width = uint32_t(job.image.width);
     h.height = uint32_t(job.image.height);
     h.nameLength = uint32_t(job.name.size());
-    h.checksum = checksum(job.image.pixels);
-    return writeAll(fd, &h, sizeof h) && writeAll(fd, job.name.data(), job.name.size()) &&
+    h.checksum = checksum(job.image.pixels.data(), job.image.pixels.size());
+    std::string name = job.name;
+    name.resize(paddedName(name), '\0');
+    return writeAll(fd, &h, sizeof h) && writeAll(fd, name.data(), name.size()) &&
            writeAll(fd, job.image.pixels.data(), job.image.pixels.size() * 4);
 }
 
@@ -276,22 +271,25 @@ bool ArtCache::load(const std::string& name, Image& img) {
     if (file.empty() || img.empty()) return false;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    std::vector<uint32_t> pixels;
+    // Mapped, so the pixels are copied once, straight from the file's pages into the picture.
     const size_t count = size_t(img.width) * size_t(img.height);
-    bool ok = false;
+    const size_t size = sizeof(Header) + paddedName(name) + count * 4;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && size_t(st.st_size) == sizeof(Header) + name.size() + count * 4) {
-        Header h{};
-        std::string stored(name.size(), '\0');
-        pixels.resize(count);
-        ok = readAll(fd, &h, sizeof h) && std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.build == build() &&
-             h.width == uint32_t(img.width) && h.height == uint32_t(img.height) && h.nameLength == name.size() &&
-             readAll(fd, stored.data(), stored.size()) && stored == name && readAll(fd, pixels.data(), count * 4) &&
-             checksum(pixels) == h.checksum;
-    }
+    void* map = ::fstat(fd, &st) == 0 && size_t(st.st_size) == size
+                    ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0)
+                    : MAP_FAILED;
     ::close(fd);
+    if (map == MAP_FAILED) return false;
+    const char* bytes = static_cast<const char*>(map);
+    Header h;
+    std::memcpy(&h, bytes, sizeof h);
+    const auto* pixels = reinterpret_cast<const uint32_t*>(bytes + sizeof h + paddedName(name));
+    const bool ok = std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.build == build() &&
+                    h.width == uint32_t(img.width) && h.height == uint32_t(img.height) && h.nameLength == name.size() &&
+                    std::memcmp(bytes + sizeof h, name.data(), name.size()) == 0 && checksum(pixels, count) == h.checksum;
+    if (ok) img.pixels.assign(pixels, pixels + count);
+    munmap(map, size);
     if (!ok) return false;
-    img.pixels = std::move(pixels);
     ++g_loads;
     return true;
 }
