@@ -66,8 +66,18 @@ bool inTable(const Sprite& s) { return table().peek(s.name).get() == &s; }
 void Sprites::paint(const Sprite& s) {
     if (inTable(s)) table().make(s.name);
 }
-void Sprites::release(const Sprite& s) {
-    if (inTable(s)) table().unmake(s.name, dropPixels);
+Image Sprites::take(const Sprite& s) {
+    Image out;
+    bool taken = false;
+    if (inTable(s))
+        table().unmake(s.name, [&](Sprite& own) {
+            out.width = own.image.width;
+            out.height = own.image.height;
+            out.pixels = std::move(own.image.pixels);
+            dropPixels(own);
+            taken = true;
+        });
+    return taken ? out : s.image;
 }
 void Sprites::releaseUnused() {
     table().unmakeWhere([](const SpritePtr& s) { return s.use_count() == 1; }, dropPixels);
