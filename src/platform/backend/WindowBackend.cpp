@@ -147,8 +147,10 @@ void WindowBackend::waitForNextFrame() {
     pacer_.wait(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
-void WindowBackend::setIcon(const Image& icon) {
-    if (!window_ || icon.empty()) return;
+void WindowBackend::setIcon(const std::function<Image()>& paint) {
+    if (!window_) return;
+    const Image icon = paint();
+    if (icon.empty()) return;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width,
                                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;

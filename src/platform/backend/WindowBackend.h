@@ -18,7 +18,7 @@ public:
     bool pumpEvents() override;
     void drawFrame() override;
     void waitForNextFrame() override;
-    void setIcon(const Image& icon) override;
+    void setIcon(const std::function<Image()>& paint) override;
     bool slowToClose() const override { return soundOpener_.joinable(); }
 
 private:
