@@ -35,7 +35,12 @@ std::unique_ptr<Backend> WindowBackend::open(int width, int height, bool fullscr
         return nullptr;  // the destructor closes the window
     }
     b->adopt(std::make_unique<SdlRenderDevice>(r));
-    b->soundOpener_ = std::thread([sound = b->sound_] {
+    b->updateScreenSize();
+    return b;
+}
+
+void WindowBackend::openSound() {
+    soundOpener_ = std::thread([sound = sound_] {
         std::unique_ptr<AudioDevice> mixer = MixerDevice::open();
         if (!mixer) return;
         std::lock_guard<std::mutex> lock(sound->mutex);
@@ -49,8 +54,6 @@ std::unique_ptr<Backend> WindowBackend::open(int width, int height, bool fullscr
             sound->installed = true;
         });
     });
-    b->updateScreenSize();
-    return b;
 }
 
 WindowBackend::~WindowBackend() {
@@ -141,6 +144,12 @@ void WindowBackend::drawFrame() {
         SDL_RenderSetVSync(device_->sdl(), vsync_ > 0);
     }
     SdlBackend::drawFrame();
+    // Only once the first frame is up: while the sound thread loads the mixer's libraries, the
+    // dynamic loader holds a lock that every new thread (the services start some) waits for.
+    if (!soundOpened_) {
+        soundOpened_ = true;
+        openSound();
+    }
 }
 
 void WindowBackend::waitForNextFrame() {

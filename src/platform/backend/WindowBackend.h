@@ -22,6 +22,7 @@ public:
     bool slowToClose() const override { return soundOpener_.joinable(); }
 
 private:
+    void openSound();
     void setPaused(bool paused);
     void updateScreenSize();
     Vec2 toPixels(int x, int y) const;  // window points → drawable pixels
@@ -29,8 +30,9 @@ private:
     FramePacer pacer_;
     int vsync_ = 0;
     bool paused_ = false, closed_ = false;
-    // The sound card is opened on a thread of its own: probing it can take longer than the
-    // whole start of the game. Until it is ready, sounds go to the silent recorder.
+    // The sound card is opened on a thread of its own, after the first frame: probing it can
+    // take longer than the whole start of the game. Until it is ready, sounds go to the silent
+    // recorder.
     struct PendingSound {
         std::mutex mutex;
         std::unique_ptr<AudioDevice> mixer;
@@ -38,6 +40,7 @@ private:
     };
     std::shared_ptr<PendingSound> sound_ = std::make_shared<PendingSound>();
     std::thread soundOpener_;
+    bool soundOpened_ = false;
 };
 
 }  // namespace eng
