@@ -14,7 +14,7 @@ public:
     SurfaceRenderDevice(SDL_Renderer* software, SDL_Surface* target);  // owns the renderer only
     ~SurfaceRenderDevice() override;
 
-    TextureId createTexture(const Image& img) override;
+    TextureId createTexture(Image img) override;
     void destroyTexture(TextureId t) override;
     void setClip(const Rect* r) override;
     void fillRect(const Rect& r, Color c) override;
@@ -37,11 +37,15 @@ private:
     };
     struct Form {
         Key key;
-        SDL_Surface* surface;
+        SDL_Surface* surface;  // over `image`, or over the texture's own pixels
         Vec2 topLeft;
         size_t pixels;
+        Image image;
     };
     const Form* form(const Key& k);
+    const Form* keep(const Key& k, SDL_Surface* s, Vec2 topLeft, Image pixels);
+    static SDL_Surface* borrow(const Image& img, bool opaque);
+    static SDL_Surface* blending(SDL_Surface* s, bool opaque);
     void dropForm(std::list<Form>::iterator it);
     void applyClip();
 

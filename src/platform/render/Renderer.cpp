@@ -72,11 +72,9 @@ TextureId Renderer::textureOf(const SpritePtr& s) {
         return true;
     });
     Sprites::paint(*s);
-    s->texture = d_.createTexture(s->image);
+    s->texture = d_.createTexture(Sprites::take(*s));
     s->textureGeneration = d_.generation();
     uploads_[s.get()] = {s, s->texture};
-    // The device has its own copy now.
-    Sprites::release(*s);
     return s->texture;
 }
 
