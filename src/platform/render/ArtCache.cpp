@@ -112,36 +112,39 @@ struct Job {
     Image image;
 };
 
-bool writeBody(int fd, const Job& job) {
+bool writeBody(int fd, const std::string& sprite, const Image& img) {
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.build = build();
-    h.width = uint32_t(job.image.width);
-    h.height = uint32_t(job.image.height);
-    h.nameLength = uint32_t(job.name.size());
-    h.checksum = checksum(job.image.pixels.data(), job.image.pixels.size());
-    std::string name = job.name;
+    h.width = uint32_t(img.width);
+    h.height = uint32_t(img.height);
+    h.nameLength = uint32_t(sprite.size());
+    h.checksum = checksum(img.pixels.data(), img.pixels.size());
+    std::string name = sprite;
     name.resize(paddedName(name), '\0');
     return writeAll(fd, &h, sizeof h) && writeAll(fd, name.data(), name.size()) &&
-           writeAll(fd, job.image.pixels.data(), job.image.pixels.size() * 4);
+           writeAll(fd, img.pixels.data(), img.pixels.size() * 4);
 }
+
+std::atomic<unsigned> g_writes{0};
 
 // Under a temporary name, renamed over the old file once complete. Where the file system
 // allows it the file has no name at all until it is complete, so a run killed mid-write
 // leaves nothing behind.
-bool writeFile(const std::string& folder, const std::string& target, const Job& job) {
-    const std::string temp = target + ".tmp" + std::to_string(getpid());
-    ::unlink(temp.c_str());
+bool writeFile(const std::string& folder, const std::string& sprite, const Image& img) {
+    const std::string target = ArtCache::fileFor(sprite);
+    // Unique to this write: two processes, or two threads of one, may write the same sprite.
+    const std::string temp = target + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(g_writes++);
     bool named = false;
     if (int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644); fd >= 0) {
-        named = writeBody(fd, job) && ::linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(fd)).c_str(), AT_FDCWD,
-                                               temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        named = writeBody(fd, sprite, img) && ::linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(fd)).c_str(),
+                                                       AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
         ::close(fd);
     }
     if (!named) {
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0) return false;
-        named = writeBody(fd, job);
+        named = writeBody(fd, sprite, img);
         ::close(fd);
     }
     if (named && ::rename(temp.c_str(), target.c_str()) == 0) return true;
@@ -159,6 +162,7 @@ struct State {
     bool writable = true;   // no write has failed
     bool stopping = false;
     std::thread writer;
+    std::thread::id main;  // the thread that opened the cache: the one drawing frames
     // A run that never closed the cache still finishes its files.
     ~State() { ArtCache::close(); }
 };
@@ -181,7 +185,7 @@ void writeQueued() {
         s.busy = true;
         const std::string folder = s.folder;
         lock.unlock();
-        const bool ok = writeFile(folder, ArtCache::fileFor(job.name), job);
+        const bool ok = writeFile(folder, job.name, job.image);
         lock.lock();
         s.busy = false;
         // A folder that refuses one file refuses the rest: the game goes on painting.
@@ -219,6 +223,7 @@ void ArtCache::open(const std::string& folder) {
     s.folder = folder.back() == '/' ? folder : folder + "/";
     s.writable = true;
     s.writing = false;
+    s.main = std::this_thread::get_id();
 }
 
 void ArtCache::close() {
@@ -297,8 +302,20 @@ bool ArtCache::load(const std::string& name, Image& img) {
 void ArtCache::store(const std::string& name, const Image& img) {
     if (img.empty()) return;
     State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::unique_lock<std::mutex> lock(s.mutex);
     if (s.folder.empty() || !s.writable) return;
+    // Painted in the background (the warm-up), the picture is written there and then: a copy
+    // of every picture waiting for the writer would raise the game's peak memory.
+    if (std::this_thread::get_id() != s.main) {
+        const std::string folder = s.folder;
+        lock.unlock();
+        if (writeFile(folder, name, img)) return;
+        lock.lock();
+        s.writable = false;
+        s.queue.clear();
+        return;
+    }
+    // The frame being drawn must not wait: a copy goes to the writer.
     s.queue.push_back({name, img});
     startWriter(s);
     s.changed.notify_all();
