@@ -109,7 +109,15 @@ struct Folders {
     }
     Folders(const Folders&) = delete;
     Folders& operator=(const Folders&) = delete;
-    std::vector<std::string> env() const { return {"XDG_CACHE_HOME=" + cache}; }
+    // Mesa keeps the shaders it compiled under the cache folder too: the game is given the ones
+    // the bare program uses, so that only the game's own art cache starts empty.
+    std::vector<std::string> env() const { return {"XDG_CACHE_HOME=" + cache, "MESA_SHADER_CACHE_DIR=" + mesaCache()}; }
+    static std::string mesaCache() {
+        if (const char* m = std::getenv("MESA_SHADER_CACHE_DIR"); m && *m) return m;
+        if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x == '/') return std::string(x) + "/mesa_shader_cache";
+        const char* home = std::getenv("HOME");
+        return std::string(home ? home : "") + "/.cache/mesa_shader_cache";
+    }
 };
 
 std::vector<std::string> gameArgs(const std::string& render, const Folders& f) {
