@@ -56,13 +56,16 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
     auto src = sources_.find(k.id);
     if (src == sources_.end()) return nullptr;
     const Image& img = src->second;
+    const bool ownSize = k.angle10 == 0 && k.flips == 0 && k.w == img.width && k.h == img.height;
+    auto opaque = [](const Image& i) {
+        return std::all_of(i.pixels.begin(), i.pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
+    };
     // Drawn at its own size, untinted (backgrounds are made to fit the screen): the source's
     // own pixels. Its forms go before it does.
-    if (k.angle10 == 0 && k.flips == 0 && k.tint == 0xFFFFFFFFu && k.w == img.width && k.h == img.height) {
-        const bool opaque = std::all_of(img.pixels.begin(), img.pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
-        return keep(k, borrow(img, opaque), {-float(k.w) / 2, -float(k.h) / 2}, {});
-    }
-    Resampled r = resample(img, float(k.w), float(k.h), float(k.angle10) / 10, k.flips & 1, k.flips & 2);
+    if (ownSize && k.tint == 0xFFFFFFFFu) return keep(k, borrow(img, opaque(img)), {-float(k.w) / 2, -float(k.h) / 2}, {});
+    // Tinted at its own size (a text's shadows): a copy to tint, nothing to resample.
+    Resampled r = ownSize ? Resampled{img, {-float(k.w) / 2, -float(k.h) / 2}, opaque(img)}
+                          : resample(img, float(k.w), float(k.h), float(k.angle10) / 10, k.flips & 1, k.flips & 2);
     if (r.image.empty()) return nullptr;
     if (k.tint != 0xFFFFFFFFu) {
         uint32_t ta = k.tint >> 24, tr = k.tint >> 16 & 0xFF, tg = k.tint >> 8 & 0xFF, tb = k.tint & 0xFF;

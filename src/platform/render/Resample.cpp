@@ -159,6 +159,10 @@ Resampled resample(const Image& original, float w, float h, float angle, bool fl
             if (flipY) v = float(src->height) - v;
             const Tap tu = tap(u, src->width, sx), tv = tap(v, src->height, sy);
             const float cover = std::min(tu.cover, tv.cover);
+            if (cover <= 0) {  // the corners of the turned picture's box
+                opaque = false;
+                continue;
+            }
             const float tx = tu.t, ty = tv.t;
             Premul p00 = at(tu.i0, tv.i0), p10 = at(tu.i0 + 1, tv.i0), p01 = at(tu.i0, tv.i0 + 1),
                    p11 = at(tu.i0 + 1, tv.i0 + 1);
