@@ -31,7 +31,12 @@ ClipPtr Clips::add(const std::string& name, std::vector<float> samples) {
 }
 
 void Clips::define(const std::string& name, std::function<std::vector<float>()> make) {
-    table().define(name, named(name), [make = std::move(make)](AudioClip& c) { c.data = make(); });
+    table().define(name, named(name), [make = std::move(make)](AudioClip& c) {
+        c.data = make();
+        // Synthesis grows its buffers as tails and reverb run on; a music loop would keep
+        // twice its length in spare room.
+        c.data.shrink_to_fit();
+    });
 }
 
 void fieldValue(Fields& f, const std::shared_ptr<const AudioClip>& c) { c ? f.text(c->name) : f.null(); }
