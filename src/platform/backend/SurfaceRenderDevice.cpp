@@ -1,4 +1,5 @@
 #include "SurfaceRenderDevice.h"
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include "../render/Resample.h"
@@ -23,18 +24,21 @@ SurfaceRenderDevice::~SurfaceRenderDevice() {
 }
 
 TextureId SurfaceRenderDevice::createTexture(const Image& img) {
-    TextureId id = SdlRenderDevice::createTexture(img);  // kept for triangles
-    if (id) sources_[id] = img;
-    return id;
+    if (img.empty()) return 0;
+    sources_[next_].image = img;
+    return next_++;
 }
 
 void SurfaceRenderDevice::destroyTexture(TextureId id) {
-    SdlRenderDevice::destroyTexture(id);
-    sources_.erase(id);
+    // Forms first: the one drawn at the picture's own size may share the source's pixels.
     for (auto it = forms_.begin(); it != forms_.end();) {
         auto next = std::next(it);
         if (it->key.id == id) dropForm(it);
         it = next;
+    }
+    if (auto it = sources_.find(id); it != sources_.end()) {
+        if (it->second.triangles) SdlRenderDevice::destroyTexture(it->second.triangles);
+        sources_.erase(it);
     }
 }
 
@@ -52,7 +56,18 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
     }
     auto src = sources_.find(k.id);
     if (src == sources_.end()) return nullptr;
-    Resampled r = resample(src->second, float(k.w), float(k.h), float(k.angle10) / 10, k.flips & 1, k.flips & 2);
+    const Image& picture = src->second.image;
+    // An opaque picture drawn as it is (a backdrop) is blitted from the source's own pixels.
+    if (k.w == picture.width && k.h == picture.height && k.angle10 == 0 && k.flips == 0 && k.tint == 0xFFFFFFFFu &&
+        std::all_of(picture.pixels.begin(), picture.pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; })) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture.pixels.data()), picture.width,
+                                                            picture.height, 32, picture.width * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return nullptr;
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        return keep(k, s, {-float(k.w) / 2, -float(k.h) / 2});
+    }
+    Resampled r = resample(picture, float(k.w), float(k.h), float(k.angle10) / 10, k.flips & 1, k.flips & 2);
     if (r.image.empty()) return nullptr;
     if (k.tint != 0xFFFFFFFFu) {
         uint32_t ta = k.tint >> 24, tr = k.tint >> 16 & 0xFF, tg = k.tint >> 8 & 0xFF, tb = k.tint & 0xFF;
@@ -71,9 +86,13 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
         SDL_SetSurfaceRLE(s, 1);  // runs of clear and solid pixels blit as skips and copies
     }
+    return keep(k, s, r.topLeft);
+}
+
+const SurfaceRenderDevice::Form* SurfaceRenderDevice::keep(const Key& k, SDL_Surface* s, Vec2 topLeft) {
     size_t px = size_t(s->w) * s->h;
     while (!forms_.empty() && (forms_.size() >= kMaxForms || pixels_ + px > kMaxPixels)) dropForm(std::prev(forms_.end()));
-    forms_.push_front({k, s, r.topLeft, px});
+    forms_.push_front({k, s, topLeft, px});
     index_[k] = forms_.begin();
     pixels_ += px;
     return &forms_.front();
@@ -119,7 +138,14 @@ void SurfaceRenderDevice::drawTexture(TextureId id, const Rect& dst, const DrawS
 }
 
 void SurfaceRenderDevice::drawTriangles(TextureId t, const std::vector<Vertex>& v, Color tint) {
-    SdlRenderDevice::drawTriangles(t, v, tint);
+    TextureId own = 0;
+    if (t) {
+        auto src = sources_.find(t);
+        if (src == sources_.end()) return;
+        if (!src->second.triangles) src->second.triangles = SdlRenderDevice::createTexture(src->second.image);
+        if (!(own = src->second.triangles)) return;
+    }
+    SdlRenderDevice::drawTriangles(own, v, tint);
     SDL_RenderFlush(sdl());
 }
 
