@@ -17,6 +17,7 @@ struct AudioClip {
     float length() const { return float(samples().size()) / kRate; }
     std::vector<int16_t> data;  // filled once by the clip table
     mutable int deviceHandle = -1;  // the backend's copy, made on first play
+    bool ahead = true;  // made by the warm-up when a screen holds it, else only on first play
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;
@@ -26,8 +27,8 @@ class Clips {
 public:
     static ClipPtr get(const std::string& name);  // null when unknown; not synthesised yet
     static ClipPtr add(const std::string& name, const std::vector<float>& samples);  // -1 to 1
-    static void define(const std::string& name, std::function<std::vector<float>()> make);
-    // Synthesises, on a background thread, the clips the live screens hold.
+    static void define(const std::string& name, std::function<std::vector<float>()> make, bool ahead = true);
+    // Synthesises, on a background thread, the clips the live screens hold (those made ahead).
     static void warm();
     static void stopWarming();
 };

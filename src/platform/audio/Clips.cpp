@@ -41,8 +41,10 @@ ClipPtr Clips::add(const std::string& name, const std::vector<float>& samples) {
     return table().define(name, c, nullptr);
 }
 
-void Clips::define(const std::string& name, std::function<std::vector<float>()> make) {
-    table().define(name, named(name), [make = std::move(make)](AudioClip& c) { c.data = quantised(make()); });
+void Clips::define(const std::string& name, std::function<std::vector<float>()> make, bool ahead) {
+    auto c = named(name);
+    c->ahead = ahead;
+    table().define(name, c, [make = std::move(make)](AudioClip& c) { c.data = quantised(make()); });
 }
 
 void fieldValue(Fields& f, const std::shared_ptr<const AudioClip>& c) { c ? f.text(c->name) : f.null(); }
@@ -50,7 +52,7 @@ void fieldValue(Fields& f, const std::shared_ptr<const AudioClip>& c) { c ? f.te
 // The table holds one reference to every clip; another is a live screen's (or a persistent
 // object's).
 void Clips::warm() {
-    table().warm([](const std::shared_ptr<AudioClip>& c) { return c.use_count() > 1; });
+    table().warm([](const std::shared_ptr<AudioClip>& c) { return c->ahead && c.use_count() > 1; });
 }
 void Clips::stopWarming() { table().stopWarming(); }
 
