@@ -1,7 +1,9 @@
 // Start-up to the first drawn frame and exit, and peak memory on the home screen, each a fresh
 // process: the game binary against the bare SDL program with the same renderer, offscreen and
-// (with a display) in a window, and the game with nothing drawn. The summary prints every row
-// with its target.
+// (with a display) in a window, and the game with nothing drawn. A drawn start is measured
+// twice: warm, a second start (the consent answered, the art cache filled by the first), the
+// common case; and cold, the very first (a fresh data folder, which shows the consent prompt,
+// and an empty art cache). The summary prints every row with its target.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -35,8 +38,10 @@ struct Part {
     double pauseSeconds = 0;
 };
 
-// Spawns `args` feeding it `input`; wall time to its exit and its peak RSS.
-ProcessCost spawn(const std::vector<std::string>& args, const std::vector<Part>& input) {
+// Spawns `args` feeding it `input`, with `env` ("NAME=value") added to its environment; wall
+// time to its exit and its peak RSS.
+ProcessCost spawn(const std::vector<std::string>& args, const std::vector<Part>& input,
+                  const std::vector<std::string>& env = {}) {
     int in[2];
     if (pipe(in) != 0) std::abort();
     std::vector<char*> argv;
@@ -51,6 +56,7 @@ ProcessCost spawn(const std::vector<std::string>& args, const std::vector<Part>&
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
         close(in[1]);
+        for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -86,23 +92,45 @@ const std::vector<Part> kHomeForTenSeconds = {
      10},
     {"{\"cmd\":\"advance\",\"seconds\":10}\n{\"cmd\":\"quit\"}\n"}};
 
-std::vector<std::string> gameArgs(const std::string& render) {
-    static const std::string dataDir = [] {
+// A data folder and an art cache folder of the benchmark's own, removed at the end.
+struct Folders {
+    std::string data, cache;
+    Folders() {
         std::string t = (fs::temp_directory_path() / "ls-bench-startup-XXXXXX").string();
-        return std::string(mkdtemp(t.data()));
-    }();
+        const fs::path root = mkdtemp(t.data());
+        data = (root / "data").string();
+        cache = (root / "cache").string();
+        fs::create_directories(data);
+        fs::create_directories(cache);
+    }
+    ~Folders() {
+        std::error_code ec;
+        fs::remove_all(fs::path(data).parent_path(), ec);
+    }
+    Folders(const Folders&) = delete;
+    Folders& operator=(const Folders&) = delete;
+    std::vector<std::string> env() const { return {"XDG_CACHE_HOME=" + cache}; }
+};
+
+std::vector<std::string> gameArgs(const std::string& render, const Folders& f) {
     return {binaryDir() + "/ludo-snakes", "--automation", "--render", render, "--seed", "1",
-            "--data-dir", dataDir, "--scene", scene::Splash_HOME};
+            "--data-dir", f.data, "--scene", scene::Splash_HOME};
 }
+
+// What a first start leaves for the second: the consent answered, the loader's art in the cache.
+const std::vector<Part> kFirstStart = {
+    {"{\"cmd\":\"until\",\"seconds\":3,\"active\":{\"name\":\"UserAccept\"}}\n"
+     "{\"cmd\":\"tap\",\"name\":\"UserAccept\"}\n{\"cmd\":\"step\",\"frames\":3}\n{\"cmd\":\"quit\"}\n"}};
 std::vector<std::string> bareArgs(const std::string& render) {
     if (render == "window") return {binaryDir() + "/bare_sdl", "--window"};
     return {binaryDir() + "/bare_sdl"};
 }
 
-void measure(benchmark::State& state, const std::vector<std::string>& args, const std::vector<Part>& input) {
+// `run` spawns one process; a cold run gets fresh folders each time, made outside the timing.
+void measure(benchmark::State& state, const std::function<ProcessCost()>& run) {
     double peak = 0;
     for (auto _ : state) {
-        ProcessCost r = spawn(args, input);
+        ProcessCost r = run();
         state.SetIterationTime(r.seconds);
         peak = std::max(peak, r.peakMiB);
     }
@@ -111,23 +139,39 @@ void measure(benchmark::State& state, const std::vector<std::string>& args, cons
 
 bool hasDisplay() { return std::getenv("DISPLAY") && *std::getenv("DISPLAY"); }
 
-void startup(benchmark::State& s, const std::string& render, bool game) {
+enum class Start { Warm, Cold, Bare };
+
+void startup(benchmark::State& s, const std::string& render, Start start) {
     if (render == "window" && !hasDisplay()) return s.SkipWithError("no display");
-    measure(s, game ? gameArgs(render) : bareArgs(render), game ? kFirstFrameThenQuit : std::vector<Part>{});
+    if (start == Start::Bare) return measure(s, [&] { return spawn(bareArgs(render), {}); });
+    if (start == Start::Cold)
+        return measure(s, [&] {
+            Folders fresh;
+            return spawn(gameArgs(render, fresh), kFirstFrameThenQuit, fresh.env());
+        });
+    Folders used;
+    spawn(gameArgs(render, used), kFirstStart, used.env());
+    measure(s, [&] { return spawn(gameArgs(render, used), kFirstFrameThenQuit, used.env()); });
 }
+// A first start, as the memory figures always were: the prompt is answered on the loader.
 void homeMemory(benchmark::State& s, const std::string& render) {
     if (render == "window" && !hasDisplay()) return s.SkipWithError("no display");
-    measure(s, gameArgs(render), kHomeForTenSeconds);
+    measure(s, [&] {
+        Folders fresh;
+        return spawn(gameArgs(render, fresh), kHomeForTenSeconds, fresh.env());
+    });
 }
 
 // Interleaved, so that the machine's load falls on game and floor alike.
 #define STARTUP(name, ...) \
     BENCHMARK_CAPTURE(startup, name, __VA_ARGS__)->UseManualTime()->Iterations(3)->Repetitions(5)->Unit(benchmark::kMillisecond)
-STARTUP(Game_Window, "window", true);
-STARTUP(Bare_Window, "window", false);
-STARTUP(Game_Offscreen, "offscreen", true);
-STARTUP(Bare_Offscreen, "offscreen", false);
-STARTUP(Game_None, "none", true);
+STARTUP(Game_Window, "window", Start::Warm);
+STARTUP(Bare_Window, "window", Start::Bare);
+STARTUP(Game_Window_Cold, "window", Start::Cold);
+STARTUP(Game_Offscreen, "offscreen", Start::Warm);
+STARTUP(Bare_Offscreen, "offscreen", Start::Bare);
+STARTUP(Game_Offscreen_Cold, "offscreen", Start::Cold);
+STARTUP(Game_None, "none", Start::Warm);
 #define MEMORY(name, ...) \
     BENCHMARK_CAPTURE(homeMemory, name, __VA_ARGS__)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)
 MEMORY(Home_Window, "window");
@@ -151,12 +195,15 @@ public:
     void print() const {
         std::printf("\n%-58s %10s %10s %8s %10s %s\n", "case (medians)", "game", "floor", "ratio", "target", "met");
         for (const char* where : {"Window", "Offscreen"}) {
-            const std::string game = std::string("Game_") + where, bare = std::string("Bare_") + where;
+            const std::string bare = std::string("Bare_") + where;
             const double limit = std::string(where) == "Window" ? 1.2 : 3.0;
-            if (ms_.count(game) && ms_.count(bare)) {
+            for (const char* start : {"", "_Cold"}) {
+                const std::string game = std::string("Game_") + where + start;
+                if (!ms_.count(game) || !ms_.count(bare)) continue;
                 const double ratio = ms_.at(game) / ms_.at(bare);
                 std::printf("%-58s %7.1f ms %7.1f ms %7.2fx %9.1fx %s\n",
-                            (std::string("start-up to the first drawn frame and exit, ") + where).c_str(),
+                            (std::string("start-up to the first drawn frame and exit, ") + where +
+                             (*start ? ", cold" : ", warm")).c_str(),
                             ms_.at(game), ms_.at(bare), ratio, limit, ratio <= limit ? "yes" : "no");
             }
             const std::string home = std::string("Home_") + where;

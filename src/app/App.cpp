@@ -1,5 +1,6 @@
 #include "App.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/render/ArtCache.h"
 #include "platform/render/Sprite.h"
 #include <fcntl.h>
 #include <unistd.h>
@@ -140,6 +141,8 @@ int run(int argc, const char* const* argv) {
         eng::Prefs::close();
         return 1;
     }
+    // What a drawn run paints is kept for the next start; nothing is painted without a renderer.
+    if (backend->renderer()) eng::ArtCache::open(eng::ArtCache::defaultFolder());
     backend->setIcon(frontend::appIcon(64));
     // Headless runs record what the game asks of the phone; a player's run acts on it.
     if (!s.automation) {
@@ -154,6 +157,7 @@ int run(int argc, const char* const* argv) {
     engine.draw = [b = backend.get(), screen = std::string(), since = 0.0, warmed = false]() mutable {
         b->drawFrame();
         if (!b->renderer()) return;
+        eng::ArtCache::startWriting();  // after the first frame, so writing never holds it up
         eng::Engine& e = eng::Engine::get();
         if (e.activeScene() != screen) {
             screen = e.activeScene();
@@ -179,6 +183,7 @@ int run(int argc, const char* const* argv) {
     engine.draw = nullptr;
     eng::Sprites::stopWarming();
     eng::Clips::stopWarming();
+    eng::ArtCache::close();
     // Everything worth keeping is written by now: the settings committed, the data folder free,
     // the analytics lines and the replies out. Closing the window would first wait for the sound
     // system (still loading the mixer and its codecs, or shutting its device down) only to throw

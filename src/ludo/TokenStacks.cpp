@@ -13,6 +13,7 @@ bool samePlace(eng::Vec3 a, eng::Vec3 b) { return (a - b).sqrMagnitude() < 1e-4f
 
 void TokenStacks::lateUpdate() {
     if (!gm) return;
+    const eng::GameObject::TransformsHeld held;  // only the drawn offsets and scales change here
     const float dt = float(eng::engine().clock.deltaTime);
     // The middle of the four houses: each house triangle points at it.
     eng::Vec3 middle;
@@ -22,7 +23,8 @@ void TokenStacks::lateUpdate() {
     // Each token's place read once: a place is a walk up the parent chain, and every resting
     // token is compared with every other.
     std::array<eng::Vec3, ludo::kTokens> place;
-    std::vector<int> resting;
+    std::array<int, ludo::kTokens> resting{};
+    int restingCount = 0;
     for (int k = 0; k < ludo::kTokens; ++k) {
         eng::GameObject* t = gm->token[k];
         if (!t || !t->activeInHierarchy()) continue;
@@ -33,12 +35,23 @@ void TokenStacks::lateUpdate() {
             stack_.settle(*t, {}, 1, dt, {0, up, 0});
         } else {
             travelled_[k] = 0;
-            resting.push_back(k);
+            resting[size_t(restingCount++)] = k;
         }
         last_[k] = at;
     }
 
-    for (int k : resting) {
+    // How many resting tokens share each one's square, and its place among them.
+    std::array<int, ludo::kTokens> sharing{}, before{};
+    for (int a = 0; a < restingCount; ++a)
+        for (int b = a + 1; b < restingCount; ++b)
+            if (samePlace(place[size_t(resting[size_t(a)])], place[size_t(resting[size_t(b)])])) {
+                ++sharing[size_t(resting[size_t(a)])];
+                ++sharing[size_t(resting[size_t(b)])];
+                ++before[size_t(resting[size_t(b)])];
+            }
+
+    for (int r = 0; r < restingCount; ++r) {
+        const int k = resting[size_t(r)];
         eng::GameObject& t = *gm->token[k];
         const int c = ludo::colourOf(k);
         const auto& path = gm->PathBlocks[c];
@@ -51,12 +64,7 @@ void TokenStacks::lateUpdate() {
             stack_.settle(t, across * ((float(k % 4) - 1.5f) * cell * 0.46f), 0.42f, dt);
             continue;
         }
-        int n = 0, i = 0;
-        for (int other : resting) {
-            if (!samePlace(place[other], place[k])) continue;
-            if (other == k) i = n;
-            ++n;
-        }
-        stack_.settle(t, eng::stackSpot(i, n) * cell, eng::stackScale(n), dt);
+        const int n = sharing[size_t(k)] + 1;
+        stack_.settle(t, eng::stackSpot(before[size_t(k)], n) * cell, eng::stackScale(n), dt);
     }
 }

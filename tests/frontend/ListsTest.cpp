@@ -91,6 +91,7 @@ const Allowed kAllowed[] = {
     {"src/layouts/GAME_Ludo.cpp", "HOME", "a button's caption"},
     {"src/platform/services/ShareSheet.cpp", "HOME", "the environment variable"},
     {"src/platform/storage/DataFolder.cpp", "HOME", "the environment variable"},
+    {"src/platform/render/ArtCache.cpp", "HOME", "the environment variable"},
     {"tests/platform/storage/DataFolderTest.cpp", "HOME", "the environment variable"},
     {"tests/platform/art/PaintTest.cpp", "star", "a shape's name"},
     {"tests/platform/art/ShapesTest.cpp", "star", "a picture's name"},

@@ -1,6 +1,7 @@
 #include "GameTest.h"
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include "ads/AdManager.h"
 #include "layouts/Scenes.h"
 #include "platform/core/Random.h"
@@ -15,6 +16,21 @@ namespace testing_support {
 
 using eng::Engine;
 using eng::GameObject;
+
+namespace {
+// Nothing a test runs, here or in a child game, may read or fill the player's own art cache.
+const bool g_ownCache = [] {
+    char tmpl[] = "/tmp/ls-test-cache-XXXXXX";
+    const char* d = mkdtemp(tmpl);
+    static const std::string folder = d ? d : "/tmp/ls-test-cache";
+    setenv("XDG_CACHE_HOME", folder.c_str(), 1);
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    });
+    return true;
+}();
+}  // namespace
 
 void GameTest::SetUp() {
     eng::Log::toStderr = false;

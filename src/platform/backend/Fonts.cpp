@@ -1,6 +1,11 @@
 #include "Fonts.h"
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
 #include <cstdlib>
-#include <string>
+#include <cstring>
 #include "../core/Log.h"
 
 namespace eng {
@@ -9,7 +14,37 @@ Fonts::Fonts() : ready_(TTF_Init() == 0) {}
 
 Fonts::~Fonts() {
     for (auto& [k, f] : open_) TTF_CloseFont(f);
+    for (auto& [bold, f] : files_)
+        if (f.data) munmap(f.data, f.size);
     if (ready_) TTF_Quit();
+}
+
+const Fonts::File* Fonts::file(bool bold) {
+    if (auto it = files_.find(bold); it != files_.end()) return it->second.data ? &it->second : nullptr;
+    File& f = files_[bold];
+    const char* dir = std::getenv("LS_FONTS");
+    const std::string path =
+        std::string(dir && dir[0] ? dir : LS_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    std::string why;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        why = std::strerror(errno);
+    } else if (st.st_size <= 0) {
+        why = "empty file";
+    } else {
+        void* data = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (data == MAP_FAILED)
+            why = std::strerror(errno);
+        else
+            f = {data, size_t(st.st_size)};
+    }
+    if (fd >= 0) ::close(fd);
+    if (!f.data && !warned_) {
+        Log::warning("Font " + path + " could not be opened: " + why);
+        warned_ = true;
+    }
+    return f.data ? &f : nullptr;
 }
 
 TTF_Font* Fonts::get(int pixelSize, bool bold) {
@@ -20,11 +55,11 @@ TTF_Font* Fonts::get(int pixelSize, bool bold) {
         for (auto& [k, f] : open_) TTF_CloseFont(f);
         open_.clear();
     }
-    const char* dir = std::getenv("LS_FONTS");
-    std::string path = std::string(dir && dir[0] ? dir : LS_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    const File* face = file(bold);
+    if (!face) return nullptr;
+    TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(face->data, int(face->size)), 1, pixelSize);
     if (!f) {
-        if (!warned_) Log::warning("Font " + path + " could not be opened: " + TTF_GetError());
+        if (!warned_) Log::warning(std::string("Font could not be opened: ") + TTF_GetError());
         warned_ = true;
         return nullptr;
     }

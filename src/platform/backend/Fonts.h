@@ -1,6 +1,7 @@
 #pragma once
 // The game's two faces (regular and bold) opened at the pixel sizes asked for.
 #include <map>
+#include <string>
 #include <utility>
 #include <SDL_ttf.h>
 
@@ -15,9 +16,18 @@ public:
     TTF_Font* get(int pixelSize, bool bold);  // null when the face cannot be opened
 
 private:
+    // Each face's file is mapped into memory once: every size opened from it, and every glyph
+    // read, is then a look into memory rather than seeks and reads through a file stream.
+    struct File {
+        void* data = nullptr;
+        size_t size = 0;
+    };
+    const File* file(bool bold);
+
     // Sizes follow the window; a resize drag would otherwise keep every size it passed.
     static constexpr size_t kMaxOpen = 24;
     std::map<std::pair<int, bool>, TTF_Font*> open_;
+    std::map<bool, File> files_;
     bool ready_ = false, warned_ = false;
 };
 

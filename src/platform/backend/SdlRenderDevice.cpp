@@ -41,15 +41,20 @@ int SdlRenderDevice::height() const {
     return h;
 }
 
-TextureId SdlRenderDevice::createTexture(const Image& img) {
+TextureId SdlRenderDevice::createTexture(Image img) {
     if (img.empty()) return 0;
+    const TextureId id = reserveTexture();
+    return upload(id, img) ? id : 0;
+}
+
+bool SdlRenderDevice::upload(TextureId id, const Image& img) {
     SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-    if (!t) return 0;
+    if (!t) return false;
     SDL_UpdateTexture(t, nullptr, img.pixels.data(), img.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    textures_[next_] = t;
-    return next_++;
+    textures_[id] = t;
+    return true;
 }
 
 void SdlRenderDevice::destroyTexture(TextureId id) {

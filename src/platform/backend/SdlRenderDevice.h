@@ -14,7 +14,7 @@ public:
 
     int width() const override;
     int height() const override;
-    TextureId createTexture(const Image& img) override;
+    TextureId createTexture(Image img) override;
     void destroyTexture(TextureId t) override;
     void setClip(const Rect* r) override;
     void fillRect(const Rect& r, Color c) override;
@@ -25,6 +25,13 @@ public:
     void present() override;
 
     SDL_Renderer* sdl() const { return r_; }
+
+protected:
+    // For a device that draws most textures from its own copy: an id with no SDL texture yet,
+    // and the SDL texture given to it once it is needed.
+    TextureId reserveTexture() { return next_++; }
+    bool hasSdlTexture(TextureId id) const { return textures_.count(id) > 0; }
+    bool upload(TextureId id, const Image& img);
 
 private:
     SDL_Renderer* r_;

@@ -23,23 +23,22 @@ SurfaceRenderDevice::~SurfaceRenderDevice() {
     for (auto& f : forms_) SDL_FreeSurface(f.surface);
 }
 
-TextureId SurfaceRenderDevice::createTexture(const Image& img) {
+TextureId SurfaceRenderDevice::createTexture(Image img) {
     if (img.empty()) return 0;
-    sources_[next_].image = img;
-    return next_++;
+    // The software renderer gets its own copy only if the texture is ever drawn as triangles.
+    const TextureId id = reserveTexture();
+    sources_[id] = std::move(img);
+    return id;
 }
 
 void SurfaceRenderDevice::destroyTexture(TextureId id) {
-    // Forms first: the one drawn at the picture's own size may share the source's pixels.
     for (auto it = forms_.begin(); it != forms_.end();) {
         auto next = std::next(it);
         if (it->key.id == id) dropForm(it);
         it = next;
     }
-    if (auto it = sources_.find(id); it != sources_.end()) {
-        if (it->second.triangles) SdlRenderDevice::destroyTexture(it->second.triangles);
-        sources_.erase(it);
-    }
+    SdlRenderDevice::destroyTexture(id);
+    sources_.erase(id);
 }
 
 void SurfaceRenderDevice::dropForm(std::list<Form>::iterator it) {
@@ -56,18 +55,14 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
     }
     auto src = sources_.find(k.id);
     if (src == sources_.end()) return nullptr;
-    const Image& picture = src->second.image;
-    // An opaque picture drawn as it is (a backdrop) is blitted from the source's own pixels.
-    if (k.w == picture.width && k.h == picture.height && k.angle10 == 0 && k.flips == 0 && k.tint == 0xFFFFFFFFu &&
-        std::all_of(picture.pixels.begin(), picture.pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; })) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture.pixels.data()), picture.width,
-                                                            picture.height, 32, picture.width * 4,
-                                                            SDL_PIXELFORMAT_ARGB8888);
-        if (!s) return nullptr;
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-        return keep(k, s, {-float(k.w) / 2, -float(k.h) / 2});
+    const Image& img = src->second;
+    // Drawn at its own size, untinted (backgrounds are made to fit the screen): the source's
+    // own pixels. Its forms go before it does.
+    if (k.angle10 == 0 && k.flips == 0 && k.tint == 0xFFFFFFFFu && k.w == img.width && k.h == img.height) {
+        const bool opaque = std::all_of(img.pixels.begin(), img.pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
+        return keep(k, borrow(img, opaque), {-float(k.w) / 2, -float(k.h) / 2}, {});
     }
-    Resampled r = resample(picture, float(k.w), float(k.h), float(k.angle10) / 10, k.flips & 1, k.flips & 2);
+    Resampled r = resample(img, float(k.w), float(k.h), float(k.angle10) / 10, k.flips & 1, k.flips & 2);
     if (r.image.empty()) return nullptr;
     if (k.tint != 0xFFFFFFFFu) {
         uint32_t ta = k.tint >> 24, tr = k.tint >> 16 & 0xFF, tg = k.tint >> 8 & 0xFF, tb = k.tint & 0xFF;
@@ -76,23 +71,32 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
             p = mul(p >> 24, ta) << 24 | mul(p >> 16 & 0xFF, tr) << 16 | mul(p >> 8 & 0xFF, tg) << 8 | mul(p & 0xFF, tb);
         r.opaque = r.opaque && ta == 255;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, r.image.width, r.image.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(static_cast<Uint8*>(s->pixels) + size_t(y) * s->pitch, &r.image.at(0, y), size_t(s->w) * 4);
-    if (r.opaque) {
+    SDL_Surface* s = borrow(r.image, r.opaque);
+    return keep(k, s, r.topLeft, std::move(r.image));
+}
+
+// A surface over the image's own pixels, not a copy: the image outlives it.
+SDL_Surface* SurfaceRenderDevice::borrow(const Image& img, bool opaque) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(img.pixels.data()), img.width, img.height,
+                                                        32, img.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    return s ? blending(s, opaque) : nullptr;
+}
+
+SDL_Surface* SurfaceRenderDevice::blending(SDL_Surface* s, bool opaque) {
+    if (opaque) {
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
     } else {
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
         SDL_SetSurfaceRLE(s, 1);  // runs of clear and solid pixels blit as skips and copies
     }
-    return keep(k, s, r.topLeft);
+    return s;
 }
 
-const SurfaceRenderDevice::Form* SurfaceRenderDevice::keep(const Key& k, SDL_Surface* s, Vec2 topLeft) {
+const SurfaceRenderDevice::Form* SurfaceRenderDevice::keep(const Key& k, SDL_Surface* s, Vec2 topLeft, Image pixels) {
+    if (!s) return nullptr;
     size_t px = size_t(s->w) * s->h;
     while (!forms_.empty() && (forms_.size() >= kMaxForms || pixels_ + px > kMaxPixels)) dropForm(std::prev(forms_.end()));
-    forms_.push_front({k, s, topLeft, px});
+    forms_.push_front({k, s, topLeft, px, std::move(pixels)});
     index_[k] = forms_.begin();
     pixels_ += px;
     return &forms_.front();
@@ -138,14 +142,11 @@ void SurfaceRenderDevice::drawTexture(TextureId id, const Rect& dst, const DrawS
 }
 
 void SurfaceRenderDevice::drawTriangles(TextureId t, const std::vector<Vertex>& v, Color tint) {
-    TextureId own = 0;
-    if (t) {
+    if (t && !hasSdlTexture(t)) {
         auto src = sources_.find(t);
-        if (src == sources_.end()) return;
-        if (!src->second.triangles) src->second.triangles = SdlRenderDevice::createTexture(src->second.image);
-        if (!(own = src->second.triangles)) return;
+        if (src == sources_.end() || !upload(t, src->second)) return;
     }
-    SdlRenderDevice::drawTriangles(own, v, tint);
+    SdlRenderDevice::drawTriangles(t, v, tint);
     SDL_RenderFlush(sdl());
 }
 

@@ -2,8 +2,7 @@
 // The headless device: pixels blitted straight onto the offscreen surface. SDL's software
 // renderer turns and scales every copy anew (scratch surfaces each time); here each texture's
 // scaled or turned form is made once, run-length encoded, and blitted until its size or angle
-// or tint changes. Triangles and translucent fills still go through the software renderer,
-// which gets its own copy of a texture only when triangles first use it (bars that fill).
+// or tint changes. Triangles and translucent fills still go through the software renderer.
 #include <list>
 #include <unordered_map>
 #include "SdlRenderDevice.h"
@@ -15,7 +14,7 @@ public:
     SurfaceRenderDevice(SDL_Renderer* software, SDL_Surface* target);  // owns the renderer only
     ~SurfaceRenderDevice() override;
 
-    TextureId createTexture(const Image& img) override;
+    TextureId createTexture(Image img) override;
     void destroyTexture(TextureId t) override;
     void setClip(const Rect* r) override;
     void fillRect(const Rect& r, Color c) override;
@@ -38,22 +37,20 @@ private:
     };
     struct Form {
         Key key;
-        SDL_Surface* surface;
+        SDL_Surface* surface;  // over `image`, or over the texture's own pixels
         Vec2 topLeft;
         size_t pixels;
-    };
-    struct Source {
         Image image;
-        TextureId triangles = 0;  // the software renderer's copy, once triangles need it
     };
     const Form* form(const Key& k);
-    const Form* keep(const Key& k, SDL_Surface* s, Vec2 topLeft);  // the newest form, evicting the oldest
+    const Form* keep(const Key& k, SDL_Surface* s, Vec2 topLeft, Image pixels);
+    static SDL_Surface* borrow(const Image& img, bool opaque);
+    static SDL_Surface* blending(SDL_Surface* s, bool opaque);
     void dropForm(std::list<Form>::iterator it);
     void applyClip();
 
     SDL_Surface* target_;
-    std::unordered_map<TextureId, Source> sources_;
-    TextureId next_ = 1;
+    std::unordered_map<TextureId, Image> sources_;
     std::list<Form> forms_;  // most recently used first
     std::unordered_map<Key, std::list<Form>::iterator, KeyHash> index_;
     size_t pixels_ = 0;

@@ -13,7 +13,7 @@ void Component::setEnabled(bool on) {
             awoken_ = true;
             awake();
         }
-        live_ = true;
+        Engine::get().cameLive(*this);
         onEnable();
     } else if (live_) {
         live_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <memory>
 #include <functional>
+#include <type_traits>
 #include "Fields.h"
 #include "Math.h"
 
@@ -37,6 +38,11 @@ public:
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}
+
+    // The per-frame steps the class has: the frame calls only those that do something, as
+    // most components of a screen never step. COMPONENT() works it out for its class.
+    enum Step : unsigned { kUpdate = 1, kLateUpdate = 2 };
+    virtual unsigned steps() const { return kUpdate | kLateUpdate; }
 
     // Pointer on this object's touch area: down, up (wherever the finger is), and up over it.
     virtual void onPointerDown() {}
@@ -82,13 +88,23 @@ public:
     }
 };
 
+// A step the class did not override (it or a base between it and Component) is still
+// Component's own empty one.
+template <class T>
+constexpr unsigned stepsOf() {
+    using Step = void (Component::*)();
+    return (std::is_same_v<decltype(&T::update), Step> ? 0u : Component::kUpdate) |
+           (std::is_same_v<decltype(&T::lateUpdate), Step> ? 0u : Component::kLateUpdate);
+}
+
 }  // namespace eng
 
-// Inside a component class: COMPONENT(Name) gives it its class name.
+// Inside a component class: COMPONENT(Name) gives it its class name and its frame steps.
 #define COMPONENT(Name)                                              \
 public:                                                              \
     static constexpr const char* kClassName = #Name;                 \
-    const char* className() const override { return kClassName; }
+    const char* className() const override { return kClassName; }   \
+    unsigned steps() const override { return eng::stepsOf<Name>(); }
 
 // OPS(a, b, c): the named operations that timers, tweens, buttons and automation can call.
 #define ENG_OP(x) if (op == #x) { x(); return true; }

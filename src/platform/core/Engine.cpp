@@ -108,7 +108,7 @@ void Engine::switchScene() {
         }
     for (Component* c : all)
         if (c->awoken_ && c->enabled() && !c->live_ && c->isActiveAndEnabled()) {
-            c->live_ = true;
+            cameLive(*c);
             c->onEnable();
         }
 }
@@ -220,7 +220,7 @@ void Engine::componentAttached(Component& c) {
     c.awoken_ = true;
     c.awake();
     if (c.enabled() && !c.destroyed_ && c.isActiveAndEnabled() && !c.live_) {
-        c.live_ = true;
+        cameLive(c);
         c.onEnable();
     }
 }
@@ -241,7 +241,7 @@ void Engine::objectActivated(GameObject& root) {
             c->awake();
         }
         if (c->enabled() && !c->live_ && c->isActiveAndEnabled()) {
-            c->live_ = true;
+            cameLive(*c);
             c->onEnable();
         }
     }
@@ -308,17 +308,32 @@ void Engine::flushRemovals() {
 
 // The walk down the hierarchy is redone only when it changed; which components are live is
 // read at the call, as the frame's steps need.
-void Engine::collect(std::vector<Component*>& out) const {
-    if (everyComponentAt_ != GameObject::hierarchyChanges()) {
-        everyComponent_.clear();
+void Engine::collect(std::vector<Component*>& out, unsigned step) const {
+    if (walkedAt_ != GameObject::hierarchyChanges()) {
+        walked_.all.clear();
+        walked_.updating.clear();
+        walked_.lateUpdating.clear();
         visit([&](GameObject& o) {
             if (o.destroyed()) return;
-            for (auto& c : o.components()) everyComponent_.push_back(c.get());
+            for (auto& c : o.components()) {
+                walked_.all.push_back(c.get());
+                const unsigned steps = c->steps();
+                if (steps & Component::kUpdate) walked_.updating.push_back(c.get());
+                if (steps & Component::kLateUpdate) walked_.lateUpdating.push_back(c.get());
+            }
         });
-        everyComponentAt_ = GameObject::hierarchyChanges();
+        walkedAt_ = GameObject::hierarchyChanges();
     }
-    for (Component* c : everyComponent_)
+    const auto& from = step == Component::kUpdate       ? walked_.updating
+                       : step == Component::kLateUpdate ? walked_.lateUpdating
+                                                        : walked_.all;
+    for (Component* c : from)
         if (c->live_) out.push_back(c);
+}
+
+void Engine::cameLive(Component& c) {
+    c.live_ = true;
+    if (!c.started_) startsPending_ = true;
 }
 
 // ---- the frame ----
@@ -341,13 +356,21 @@ void Engine::frame(float dt) {
     input.beginFrame();
     for (auto& fn : hooks().input) fn(input);
 
-    std::vector<Component*> live;
-    collect(live);
-    for (Component* c : live)
-        if (c->live_ && !c->started_) {
-            c->started_ = true;
-            c->start();
-        }
+    // What steps this frame is what was live before anything started: a component that
+    // comes live during the steps takes its first step next frame.
+    std::vector<Component*> live = std::move(frameList_);  // a nested frame gets an empty one
+    live.clear();
+    collect(live, Component::kUpdate);
+    if (startsPending_) {
+        startsPending_ = false;
+        std::vector<Component*> starting;
+        collect(starting);
+        for (Component* c : starting)
+            if (c->live_ && !c->started_) {
+                c->started_ = true;
+                c->start();
+            }
+    }
     for (Component* c : live)
         if (c->live_ && c->started_) c->update();
 
@@ -355,9 +378,10 @@ void Engine::frame(float dt) {
     resumeRoutines(false);
 
     live.clear();
-    collect(live);
+    collect(live, Component::kLateUpdate);
     for (Component* c : live)
         if (c->live_ && c->started_) c->lateUpdate();
+    frameList_ = std::move(live);
 
     for (auto& fn : hooks().afterLateUpdate) fn();
     resumeRoutines(true);

@@ -101,7 +101,7 @@ public:
         visit([&](GameObject& o) {
             if (o.destroyed() || !(includeInactive || o.activeInHierarchy())) return;
             for (auto& c : o.components())
-                if (auto* t = dynamic_cast<T*>(c.get())) all.push_back(t);
+                if (auto* t = kindOf<T>(c.get())) all.push_back(t);
         });
         return all;
     }
@@ -178,9 +178,16 @@ private:
     void resumeRoutines(bool endOfFrame);
     void resume(RoutineSlot& slot);
     void flushRemovals();
-    void collect(std::vector<Component*>& out) const;
-    mutable std::vector<Component*> everyComponent_;  // in hierarchy order, for collect
-    mutable uint64_t everyComponentAt_ = ~uint64_t(0);
+    // The live components in hierarchy order: all of them, or those with the given step.
+    void collect(std::vector<Component*>& out, unsigned step = 0) const;
+    void cameLive(Component& c);
+    struct Walked {
+        std::vector<Component*> all, updating, lateUpdating;
+    };
+    mutable Walked walked_;  // the hierarchy's components, redone when it changes
+    mutable uint64_t walkedAt_ = ~uint64_t(0);
+    bool startsPending_ = false;
+    std::vector<Component*> frameList_;  // the frame's step list, kept for its capacity  // a component came live that may not have started
     uint64_t nextId_ = 1;
 
     std::map<std::string, Layout> scenes_;
@@ -199,6 +206,7 @@ private:
     std::vector<std::function<void()>> posted_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> owned_;
     friend class GameObject;
+    friend class Component;
 };
 
 inline Engine& engine() { return Engine::get(); }

@@ -1,5 +1,6 @@
 #include "GameObject.h"
 #include <cmath>
+#include <cstring>
 #include "Engine.h"
 
 namespace eng {
@@ -15,13 +16,46 @@ Vec3 rotateZ(Vec3 v, float degrees) {
     float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
+
+// Bit for bit: a cached answer must be exactly what working it out again would give.
+bool same(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+bool same(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
+
 }  // namespace
 
-Vec3 GameObject::position() const {
-    if (!parent_) return localPosition;
-    Vec3 ps = parent_->lossyScale();
-    Vec3 scaled{localPosition.x * ps.x, localPosition.y * ps.y, localPosition.z * ps.z};
-    return parent_->position() + rotateZ(scaled, parent_->rotation());
+GameObject::TransformsHeld::TransformsHeld() {
+    if (held_++ == 0) ++holds_;
+}
+GameObject::TransformsHeld::~TransformsHeld() { --held_; }
+
+const GameObject::World& GameObject::checkWorld() const {
+    WorldMemo& m = world_;
+    if (held_) m.heldAt = holds_;
+    const WorldMemo* up = nullptr;
+    if (parent_) {
+        parent_->world();  // brings the parent's memo up to date
+        up = &parent_->world_;
+    }
+    const uint64_t upStamp = up ? up->world.stamp : 0;
+    if (m.world.stamp && m.parentStamp == upStamp && same(m.localPosition, localPosition) &&
+        same(m.localScale, localScale) && same(m.localRotation, localRotation))
+        return m.world;
+    m.localPosition = localPosition;
+    m.localScale = localScale;
+    m.localRotation = localRotation;
+    m.parentStamp = upStamp;
+    World& w = m.world;
+    if (!up) {
+        w = {localPosition, localScale, localRotation, 0};
+    } else {
+        const World& p = up->world;
+        const Vec3 scaled{localPosition.x * p.scale.x, localPosition.y * p.scale.y, localPosition.z * p.scale.z};
+        w.position = p.position + rotateZ(scaled, p.rotation);
+        w.scale = {p.scale.x * localScale.x, p.scale.y * localScale.y, p.scale.z * localScale.z};
+        w.rotation = p.rotation + localRotation;
+    }
+    w.stamp = ++worldStamps_;
+    return w;
 }
 
 void GameObject::setPosition(Vec3 world) {
@@ -33,12 +67,6 @@ void GameObject::setPosition(Vec3 world) {
     Vec3 ps = parent_->lossyScale();
     auto div = [](float a, float b) { return b == 0 ? 0.f : a / b; };
     localPosition = {div(rel.x, ps.x), div(rel.y, ps.y), div(rel.z, ps.z)};
-}
-
-Vec3 GameObject::lossyScale() const {
-    if (!parent_) return localScale;
-    Vec3 p = parent_->lossyScale();
-    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
 }
 
 Vec3 GameObject::drawnPosition() const {
@@ -53,10 +81,6 @@ Vec3 GameObject::drawnScale() const {
     if (!parent_) return own;
     Vec3 p = parent_->drawnScale();
     return {p.x * own.x, p.y * own.y, p.z * own.z};
-}
-
-float GameObject::rotation() const {
-    return parent_ ? parent_->rotation() + localRotation : localRotation;
 }
 
 bool GameObject::activeInHierarchy() const {

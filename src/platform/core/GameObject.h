@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "Component.h"
+#include "KindOf.h"
 #include "Math.h"
 
 namespace eng {
@@ -25,10 +26,30 @@ public:
     // Rect size in the object's own units: UI widgets (reference pixels) and default touch boxes.
     Vec2 size{0, 0};
 
-    Vec3 position() const;  // world position
+    // The world transform; rotation in degrees. The stamp is new whenever the transform is,
+    // and unique run-wide, so an answer worked out from it is good while the stamp is the same.
+    struct World {
+        Vec3 position, scale;
+        float rotation = 0;
+        uint64_t stamp = 0;  // 0: never worked out
+    };
+    const World& world() const {
+        if (held_ && world_.heldAt == holds_) return world_.world;
+        return checkWorld();
+    }
+    // While one is in scope its owner promises to move nothing, so each object's transform is
+    // checked once in that time instead of at every read (a parent is read once per child).
+    class TransformsHeld {
+    public:
+        TransformsHeld();
+        ~TransformsHeld();
+        TransformsHeld(const TransformsHeld&) = delete;
+        TransformsHeld& operator=(const TransformsHeld&) = delete;
+    };
+    Vec3 position() const { return world().position; }
     void setPosition(Vec3 world);
-    Vec3 lossyScale() const;
-    float rotation() const;  // world rotation, degrees
+    Vec3 lossyScale() const { return world().scale; }
+    float rotation() const { return world().rotation; }
 
     // Drawing only: where the object is shown, and so pressed, apart from where it is. Tokens
     // sharing a square fan out and moving ones hop through these; positions, overlaps and
@@ -62,7 +83,7 @@ public:
     template <class T>
     T* get() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = kindOf<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -97,6 +118,23 @@ public:
     uint64_t id = 0;
 
 private:
+    // The world transform last worked out and what it came from (this object's local values,
+    // its parent's answer). Local values are plain fields anyone may write, so the memo checks
+    // them on every read instead of being told; a chain of checks is still far cheaper than
+    // recomputing scales and rotations down every parent on every read.
+    struct WorldMemo {
+        World world;
+        uint64_t parentStamp = 0;
+        uint64_t heldAt = 0;                  // the hold it was last checked in
+        Vec3 localPosition, localScale;
+        float localRotation = 0;
+    };
+    mutable WorldMemo world_;
+    const World& checkWorld() const;
+    static inline uint64_t worldStamps_ = 0;
+    static inline uint64_t holds_ = 0;  // holds begun; the current one's number while held
+    static inline int held_ = 0;        // holds in scope
+
     void propagateActive(bool wasActive);
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

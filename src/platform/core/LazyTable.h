@@ -56,9 +56,6 @@ public:
         for (auto& [name, e] : entries_) n.push_back(name);
         return n;
     }
-    // How many times an entry has been filled since the start.
-    long fills() const { return fills_; }
-
     // Makes, on a background thread, every entry never made so far that `wanted` picks.
     // `wanted` runs here, on the caller's thread.
     void warm(const std::function<bool(const std::shared_ptr<T>&)>& wanted) {
@@ -112,7 +109,6 @@ private:
         if (e.made) return;
         e.fill(*e.item);
         e.made = e.everMade = true;
-        ++fills_;
     }
     std::shared_ptr<Entry> entry(const std::string& name) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -124,7 +120,6 @@ private:
     std::map<std::string, std::shared_ptr<Entry>> entries_;
     std::thread warmer_;
     std::atomic<bool> stop_{false};
-    std::atomic<long> fills_{0};
 };
 
 }  // namespace eng

@@ -28,6 +28,13 @@ struct State {
     std::vector<Key> touching;                      // sorted
     std::vector<std::pair<uint64_t, uint64_t>> pairs;  // area serials of the touching pairs
     size_t listed = 0;
+    // The live areas in the world, redone when an area comes on or goes off or the hierarchy
+    // changes; which of them watch overlaps is read each check (a setting anyone may change).
+    std::vector<TouchArea*> inWorld;
+    std::pair<uint64_t, uint64_t> inWorldAt{~uint64_t(0), 0};
+    // The check's lists, kept for their capacity: the check runs every frame.
+    std::vector<TouchArea*> areas;
+    std::vector<Listed> list;
 };
 State g;
 
@@ -41,16 +48,25 @@ void sendEnter(GameObject& to, GameObject& other) {
 bool touchedBefore(const Key& k) { return std::binary_search(g.touching.begin(), g.touching.end(), k); }
 
 // The areas in the order they came on (which is the order of their serials).
-std::vector<TouchArea*> watching() {
-    std::vector<TouchArea*> areas;
-    for (TouchArea* t : TouchArea::live())
-        if (t->detectOverlaps && !t->onCanvas()) areas.push_back(t);
-    return areas;
+const std::vector<TouchArea*>& watching() {
+    const std::pair at{TouchArea::liveChanges(), GameObject::hierarchyChanges()};
+    if (g.inWorldAt != at) {
+        g.inWorld.clear();
+        for (TouchArea* t : TouchArea::live())
+            if (!t->onCanvas()) g.inWorld.push_back(t);
+        g.inWorldAt = at;
+    }
+    g.areas.clear();
+    for (TouchArea* t : g.inWorld)
+        if (t->detectOverlaps) g.areas.push_back(t);
+    return g.areas;
 }
 
 // Every pair tested every frame: the rule itself.
 void checkEveryPair() {
-    std::vector<TouchArea*> areas = watching();
+    std::vector<TouchArea*> areas;  // read afresh, without the remembered list
+    for (TouchArea* t : TouchArea::live())
+        if (t->detectOverlaps && !t->onCanvas()) areas.push_back(t);
     std::vector<Key> now;
     std::vector<std::pair<GameObject*, GameObject*>> entered;
     for (size_t i = 0; i < areas.size(); ++i)
@@ -72,12 +88,17 @@ void checkEveryPair() {
     }
 }
 
-std::vector<Listed> measure(const std::vector<TouchArea*>& areas, size_t& fresh) {
-    std::vector<Listed> list;
-    list.reserve(areas.size());
+const std::vector<Listed>& measure(const std::vector<TouchArea*>& areas, size_t& fresh) {
+    std::vector<Listed>& list = g.list;
+    list.resize(areas.size());  // every field is written below
     fresh = 0;
-    for (TouchArea* t : areas) {
-        Listed l{t, &t->gameObject(), t->extent(), 0, 0, 0, 0, false};
+    const GameObject::TransformsHeld held;  // measuring moves nothing
+    for (size_t n = 0; n < areas.size(); ++n) {
+        TouchArea* t = areas[n];
+        Listed& l = list[n];
+        l.area = t;
+        l.object = &t->gameObject();
+        l.e = t->extent();
         const float rx = l.e.circle ? l.e.radius : l.e.half.x, ry = l.e.circle ? l.e.radius : l.e.half.y;
         const float mx = 1e-5f * (1 + std::fabs(l.e.centre.x) + rx), my = 1e-5f * (1 + std::fabs(l.e.centre.y) + ry);
         l.x0 = l.e.centre.x - rx - mx;
@@ -88,7 +109,6 @@ std::vector<Listed> measure(const std::vector<TouchArea*>& areas, size_t& fresh)
         fresh += l.fresh;
         t->seen.check = g.check;
         t->seen.extent = l.e;
-        list.push_back(l);
     }
     return list;
 }
@@ -99,28 +119,82 @@ void testPair(const std::vector<Listed>& list, int i, int j, std::vector<Pair>& 
     if (TouchArea::overlap(a.e, b.e)) out.push_back(std::minmax(i, j));
 }
 
-// Pairs with at least one fresh area whose bounds meet: a sweep along x when many moved,
-// else each fresh area against the others.
-void freshPairs(const std::vector<Listed>& list, size_t fresh, std::vector<Pair>& out) {
-    const int n = int(list.size());
-    if (fresh <= 8) {
-        for (int i = 0; i < n; ++i) {
-            if (!list[size_t(i)].fresh) continue;
-            for (int j = 0; j < n; ++j) {
-                if (j == i || (list[size_t(j)].fresh && j < i)) continue;
-                if (list[size_t(i)].x0 > list[size_t(j)].x1 || list[size_t(j)].x0 > list[size_t(i)].x1) continue;
-                testPair(list, i, j, out);
+bool boundsMeet(const Listed& a, const Listed& b) { return a.x0 <= b.x1 && b.x0 <= a.x1; }
+
+// Many fresh areas: a uniform grid. Each area goes in the cell of its lower-left corner, and
+// cells are at least as wide and tall as the largest area, so two areas that meet sit in the
+// same cell or in next-door ones. Each pair of cells is visited once: a cell with itself and
+// with four of its eight neighbours. The work grows with the areas, not with their square, as
+// long as the areas are not all far larger than the gaps between them.
+void gridPairs(const std::vector<Listed>& list, std::vector<Pair>& out) {
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY, cell = 0;
+    std::vector<int> placed;  // areas with finite bounds: the others overlap nothing
+    for (int i = 0; i < int(list.size()); ++i) {
+        const Listed& l = list[size_t(i)];
+        if (!std::isfinite(l.x0) || !std::isfinite(l.x1) || !std::isfinite(l.y0) || !std::isfinite(l.y1)) continue;
+        placed.push_back(i);
+        minX = std::min(minX, l.x0);
+        minY = std::min(minY, l.y0);
+        maxX = std::max(maxX, l.x0);
+        maxY = std::max(maxY, l.y0);
+        cell = std::max({cell, l.x1 - l.x0, l.y1 - l.y0});
+    }
+    if (placed.empty()) return;
+    // A hair over the largest size, so rounding in the division cannot put two meeting areas
+    // two cells apart; and no more cells than four per area (larger cells are only slower).
+    cell = std::max(cell * 1.001f, 1e-6f);
+    const double limit = 4.0 * double(placed.size()) + 4;
+    double cols = 0, rows = 0;
+    for (;; cell *= 2) {
+        cols = std::floor(double(maxX - minX) / cell) + 1;
+        rows = std::floor(double(maxY - minY) / cell) + 1;
+        if (cols * rows <= limit) break;
+    }
+    const size_t w = size_t(cols), h = size_t(rows);
+    auto cellOf = [&](const Listed& l) {
+        const size_t cx = std::min(w - 1, size_t((l.x0 - minX) / cell)), cy = std::min(h - 1, size_t((l.y0 - minY) / cell));
+        return cy * w + cx;
+    };
+    // The areas by cell, in list order within a cell (a counting sort).
+    std::vector<size_t> start(w * h + 1, 0);
+    for (int i : placed) ++start[cellOf(list[size_t(i)]) + 1];
+    for (size_t c = 0; c < w * h; ++c) start[c + 1] += start[c];
+    std::vector<int> byCell(placed.size());
+    std::vector<size_t> next(start.begin(), start.end() - 1);
+    for (int i : placed) byCell[next[cellOf(list[size_t(i)])]++] = i;
+
+    auto tryPair = [&](int i, int j) {
+        const Listed &a = list[size_t(i)], &b = list[size_t(j)];
+        if ((a.fresh || b.fresh) && boundsMeet(a, b)) testPair(list, i, j, out);
+    };
+    for (size_t cy = 0; cy < h; ++cy)
+        for (size_t cx = 0; cx < w; ++cx) {
+            const size_t c = cy * w + cx;
+            for (size_t p = start[c]; p < start[c + 1]; ++p) {
+                for (size_t q = p + 1; q < start[c + 1]; ++q) tryPair(byCell[p], byCell[q]);
+                // Right, and the three above: every neighbouring pair of cells once.
+                const std::pair<long, long> ahead[] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+                for (auto [dx, dy] : ahead) {
+                    const long nx = long(cx) + dx, ny = long(cy) + dy;
+                    if (nx < 0 || nx >= long(w) || ny >= long(h)) continue;
+                    const size_t d = size_t(ny) * w + size_t(nx);
+                    for (size_t q = start[d]; q < start[d + 1]; ++q) tryPair(byCell[p], byCell[q]);
+                }
             }
         }
-        return;
-    }
-    std::vector<int> order(list.size());
-    for (int i = 0; i < n; ++i) order[size_t(i)] = i;
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return list[size_t(a)].x0 < list[size_t(b)].x0; });
-    for (size_t p = 0; p < order.size(); ++p) {
-        const Listed& a = list[size_t(order[p])];
-        for (size_t q = p + 1; q < order.size() && list[size_t(order[q])].x0 <= a.x1; ++q)
-            if (a.fresh || list[size_t(order[q])].fresh) testPair(list, order[p], order[q], out);
+}
+
+// Pairs with at least one fresh area whose bounds meet: each fresh area against the others
+// when few moved, else through the grid.
+void freshPairs(const std::vector<Listed>& list, size_t fresh, std::vector<Pair>& out) {
+    const int n = int(list.size());
+    if (fresh > 8) return gridPairs(list, out);
+    for (int i = 0; i < n; ++i) {
+        if (!list[size_t(i)].fresh) continue;
+        for (int j = 0; j < n; ++j) {
+            if (j == i || (list[size_t(j)].fresh && j < i)) continue;
+            if (boundsMeet(list[size_t(i)], list[size_t(j)])) testPair(list, i, j, out);
+        }
     }
 }
 
@@ -136,7 +210,7 @@ void Overlaps::check() {
     ++g.check;
     if (testEveryPair) return checkEveryPair();
     size_t fresh = 0;
-    std::vector<Listed> list = measure(watching(), fresh);
+    const std::vector<Listed>& list = measure(watching(), fresh);
     // Nothing moved, came or went: every pair stands as it was and nobody enters.
     if (fresh == 0 && list.size() == g.listed) return;
     g.listed = list.size();

@@ -1,6 +1,7 @@
 #include "TouchArea.h"
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include "../core/Engine.h"
 #include "../core/GameObject.h"
 #include "../render/UI.h"
@@ -11,13 +12,19 @@ namespace eng {
 
 TouchArea::Extent TouchArea::extent(bool drawn) const {
     const GameObject& o = gameObject();
-    Vec3 p = drawn ? o.drawnPosition() : o.position(), s = drawn ? o.drawnScale() : o.lossyScale();
+    const GameObject::World* w = drawn ? nullptr : &o.world();
+    const Shaped shaped{size, offset, o.size, radius, shape};
+    static_assert(sizeof(Shaped) == 7 * sizeof(float) + sizeof(Shape));
+    if (w && w->stamp == measured_.stamp && std::memcmp(&shaped, &measured_.shaped, sizeof shaped) == 0)
+        return measured_.extent;
+    const Vec3 p = w ? w->position : o.drawnPosition(), s = w ? w->scale : o.drawnScale();
     Vec2 box = (size.x == 0 && size.y == 0) ? o.size : size;
     Extent e;
     e.centre = {p.x + offset.x * s.x, p.y + offset.y * s.y};
     e.half = {std::fabs(box.x * s.x) / 2, std::fabs(box.y * s.y) / 2};
     e.radius = radius * std::max(std::fabs(s.x), std::fabs(s.y));
     e.circle = shape == Shape::Circle;
+    if (w) measured_ = {w->stamp, shaped, e};
     return e;
 }
 
@@ -65,15 +72,21 @@ std::vector<TouchArea*>& liveAreas() {
     static std::vector<TouchArea*> v;
     return v;
 }
+uint64_t liveAreaChanges = 0;
 }  // namespace
 
 const std::vector<TouchArea*>& TouchArea::live() { return liveAreas(); }
+uint64_t TouchArea::liveChanges() { return liveAreaChanges; }
 void TouchArea::onEnable() {
+    ++liveAreaChanges;
     static uint64_t serials = 0;
     seen = {++serials, 0, {}};  // a fresh start for the overlap check, clones included
     liveAreas().push_back(this);
 }
-void TouchArea::onDisable() { std::erase(liveAreas(), this); }
+void TouchArea::onDisable() {
+    ++liveAreaChanges;
+    std::erase(liveAreas(), this);
+}
 
 bool TouchArea::onCanvas() const {
     if (canvasCheckedAt_ != GameObject::hierarchyChanges()) {

@@ -42,6 +42,7 @@ public:
 
     // The areas switched on now, in the order they came on: overlap checks skip the search.
     static const std::vector<TouchArea*>& live();
+    static uint64_t liveChanges();  // grows whenever an area comes on or goes off
     void onEnable() override;
     void onDisable() override;
 
@@ -56,6 +57,19 @@ public:
     Seen seen;
 
 private:
+    // The last world extent and what it came from: the overlap check asks for every area every
+    // frame, and most of them never move.
+    struct Shaped {  // compared bit for bit: no padding
+        Vec2 size, offset, objectSize;
+        float radius;
+        Shape shape;
+    };
+    struct Measured {
+        uint64_t stamp = 0;  // the object's world stamp
+        Shaped shaped;
+        Extent extent;
+    };
+    mutable Measured measured_{};
     mutable uint64_t canvasCheckedAt_ = ~uint64_t(0);
     mutable bool onCanvas_ = false;
 };

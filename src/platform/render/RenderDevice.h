@@ -37,7 +37,8 @@ public:
     // Differs between devices, so a texture id cached on a sprite is known to be this device's.
     uint64_t generation() const { return generation_; }
 
-    virtual TextureId createTexture(const Image& img) = 0;
+    // The device may keep `img` itself rather than copy it.
+    virtual TextureId createTexture(Image img) = 0;
     virtual void destroyTexture(TextureId t) = 0;
 
     virtual void setClip(const Rect* r) = 0;  // null: the whole output

@@ -72,11 +72,9 @@ TextureId Renderer::textureOf(const SpritePtr& s) {
         return true;
     });
     Sprites::paint(*s);
-    s->texture = d_.createTexture(s->image);
+    s->texture = d_.createTexture(Sprites::take(*s));
     s->textureGeneration = d_.generation();
     uploads_[s.get()] = {s, s->texture};
-    // The device has its own copy now.
-    Sprites::release(*s);
     return s->texture;
 }
 
@@ -139,11 +137,11 @@ void Renderer::render() {
         if (o.destroyed() || !o.activeInHierarchy()) return;
         for (auto& c : o.components()) {
             if (!c->enabled()) continue;
-            if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get()))
+            if (auto* r = kindOf<const SpriteRenderer>(c.get()))
                 world.push_back({r->sortingOrder, r, nullptr});
-            else if (auto* t = dynamic_cast<const TextMesh*>(c.get()))
+            else if (auto* t = kindOf<const TextMesh>(c.get()))
                 world.push_back({t->sortingOrder, nullptr, t});
-            else if (auto* cv = dynamic_cast<const Canvas*>(c.get()))
+            else if (auto* cv = kindOf<const Canvas>(c.get()))
                 canvases.push_back({cv, &o});
         }
     });

@@ -1,7 +1,9 @@
 #include "Resample.h"
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace eng {
 
@@ -16,6 +18,18 @@ Premul load(uint32_t p) {
     return {a, a * float(p >> 16 & 0xFF), a * float(p >> 8 & 0xFF), a * float(p & 0xFF)};
 }
 
+// Rounds a value of 0 or more; std::lround is a library call, far too slow per channel.
+uint32_t round(float v) { return uint32_t(v + 0.5f); }
+
+// Back to straight alpha: `p` premultiplied, `alpha` the coverage-scaled alpha to store.
+uint32_t store(const Premul& p, float alpha) {
+    const uint32_t A = round(alpha * 255);
+    if (A == 0) return 0;
+    const float k = 1 / p.a;
+    auto ch = [k](float v) { return std::min(round(v * k), 255u); };
+    return A << 24 | ch(p.r) << 16 | ch(p.g) << 8 | ch(p.b);
+}
+
 // Halves a picture with a 2 × 2 box filter, so large reductions do not alias.
 Image halve(const Image& src) {
     Image out(std::max(1, src.width / 2), std::max(1, src.height / 2));
@@ -27,12 +41,86 @@ Image halve(const Image& src) {
                     Premul p = load(src.at(std::min(2 * x + dx, src.width - 1), std::min(2 * y + dy, src.height - 1)));
                     s = {s.a + p.a, s.r + p.r, s.g + p.g, s.b + p.b};
                 }
-            float a = s.a / 4;
-            out.at(x, y) = a <= 0 ? 0
-                                  : uint32_t(std::lround(a * 255)) << 24 | uint32_t(std::lround(s.r / s.a)) << 16 |
-                                        uint32_t(std::lround(s.g / s.a)) << 8 | uint32_t(std::lround(s.b / s.a));
+            out.at(x, y) = s.a <= 0 ? 0 : store(s, s.a / 4);
         }
     return out;
+}
+
+// Where an output column (or row) samples the source: the first of its two neighbours, the
+// weight of the second, and its coverage (past the picture's edge it fades over one output
+// pixel: anti-aliased borders).
+struct Tap {
+    int i0;
+    float t, cover;
+};
+
+Tap tap(float u, int size, float scale) {
+    const float d = std::max({-u, u - float(size), 0.f}) / scale;
+    const float f = u - 0.5f;
+    const int i0 = int(std::floor(f));
+    return {i0, std::clamp(f - float(i0), 0.f, 1.f), std::clamp(1 - d, 0.f, 1.f)};
+}
+
+// Unturned: the bilinear filter splits into a pass along each source row the output needs,
+// kept for the output rows that share it, and a blend of two such rows.
+void resampleStraight(const Image& src, float w, float h, bool flipX, bool flipY, Resampled& out) {
+    const int W = out.image.width, H = out.image.height;
+    const float sx = float(src.width) / w, sy = float(src.height) / h;
+    std::vector<Tap> cols(size_t(W), Tap{}), rows(size_t(H), Tap{});
+    for (int x = 0; x < W; ++x) {
+        float u = (float(x) + 0.5f - float(W) / 2 + w / 2) * sx;
+        cols[size_t(x)] = tap(flipX ? float(src.width) - u : u, src.width, sx);
+    }
+    for (int y = 0; y < H; ++y) {
+        float v = (float(y) + 0.5f - float(H) / 2 + h / 2) * sy;
+        rows[size_t(y)] = tap(flipY ? float(src.height) - v : v, src.height, sy);
+    }
+    // One source row filtered along x, for every output column.
+    auto filterRow = [&](int sy0, std::vector<Premul>& line) {
+        const uint32_t* row = src.pixels.data() + size_t(std::clamp(sy0, 0, src.height - 1)) * size_t(src.width);
+        const int last = src.width - 1;
+        for (int x = 0; x < W; ++x) {
+            const Tap& c = cols[size_t(x)];
+            const Premul p0 = load(row[std::clamp(c.i0, 0, last)]), p1 = load(row[std::clamp(c.i0 + 1, 0, last)]);
+            const float t = c.t, s = 1 - t;
+            line[size_t(x)] = {p0.a * s + p1.a * t, p0.r * s + p1.r * t, p0.g * s + p1.g * t, p0.b * s + p1.b * t};
+        }
+    };
+    std::vector<Premul> upper(static_cast<size_t>(W)), lower(static_cast<size_t>(W));
+    int upperRow = INT_MIN, lowerRow = INT_MIN;
+    bool opaque = true;
+    for (int y = 0; y < H; ++y) {
+        const Tap& r = rows[size_t(y)];
+        const int want0 = std::clamp(r.i0, 0, src.height - 1), want1 = std::clamp(r.i0 + 1, 0, src.height - 1);
+        if (upperRow != want0) {
+            if (lowerRow == want0) {
+                std::swap(upper, lower);
+                std::swap(upperRow, lowerRow);
+            } else {
+                filterRow(want0, upper);
+                upperRow = want0;
+            }
+        }
+        if (lowerRow != want1) {
+            if (want1 == upperRow) {
+                lower = upper;
+            } else {
+                filterRow(want1, lower);
+            }
+            lowerRow = want1;
+        }
+        const float t = r.t, s = 1 - t;
+        uint32_t* dst = &out.image.at(0, y);
+        for (int x = 0; x < W; ++x) {
+            const Premul& p0 = upper[size_t(x)];
+            const Premul& p1 = lower[size_t(x)];
+            const Premul p{p0.a * s + p1.a * t, p0.r * s + p1.r * t, p0.g * s + p1.g * t, p0.b * s + p1.b * t};
+            const float cover = std::min(cols[size_t(x)].cover, r.cover);
+            dst[x] = p.a > 0 ? store(p, p.a * cover) : 0;
+            opaque = opaque && dst[x] >> 24 == 0xFF;
+        }
+    }
+    out.opaque = opaque;
 }
 
 }  // namespace
@@ -42,13 +130,6 @@ Resampled resample(const Image& original, float w, float h, float angle, bool fl
     w = std::fabs(w);
     h = std::fabs(h);
     if (original.empty() || w < 0.5f || h < 0.5f) return out;
-    if (angle == 0 && !flipX && !flipY && w == float(original.width) && h == float(original.height)) {
-        // Drawn at its own size: the picture itself (backgrounds are made to fit the screen).
-        out.image = original;
-        out.topLeft = {-w / 2, -h / 2};
-        out.opaque = std::all_of(original.pixels.begin(), original.pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
-        return out;
-    }
     const Image* src = &original;
     Image reduced;
     while (w * 2 < float(src->width) && h * 2 < float(src->height)) {
@@ -60,6 +141,10 @@ Resampled resample(const Image& original, float w, float h, float angle, bool fl
     int W = std::max(1, int(std::ceil(2 * bx - 1e-3f))), H = std::max(1, int(std::ceil(2 * by - 1e-3f)));
     out.image = Image(W, H);
     out.topLeft = {-float(W) / 2, -float(H) / 2};
+    if (angle == 0) {
+        resampleStraight(*src, w, h, flipX, flipY, out);
+        return out;
+    }
     float sx = float(src->width) / w, sy = float(src->height) / h;
     auto at = [&](int x, int y) {
         return load(src->at(std::clamp(x, 0, src->width - 1), std::clamp(y, 0, src->height - 1)));
@@ -72,23 +157,17 @@ Resampled resample(const Image& original, float w, float h, float angle, bool fl
             float u = (lx + w / 2) * sx, v = (ly + h / 2) * sy;
             if (flipX) u = float(src->width) - u;
             if (flipY) v = float(src->height) - v;
-            // Past the picture's edge, coverage fades over one output pixel: anti-aliased borders.
-            float du = std::max({-u, u - float(src->width), 0.f}) / sx;
-            float dv = std::max({-v, v - float(src->height), 0.f}) / sy;
-            float cover = std::clamp(1 - std::max(du, dv), 0.f, 1.f);
-            float fu = u - 0.5f, fv = v - 0.5f;
-            int x0 = int(std::floor(fu)), y0 = int(std::floor(fv));
-            float tx = std::clamp(fu - float(x0), 0.f, 1.f), ty = std::clamp(fv - float(y0), 0.f, 1.f);
-            Premul p00 = at(x0, y0), p10 = at(x0 + 1, y0), p01 = at(x0, y0 + 1), p11 = at(x0 + 1, y0 + 1);
+            const Tap tu = tap(u, src->width, sx), tv = tap(v, src->height, sy);
+            const float cover = std::min(tu.cover, tv.cover);
+            const float tx = tu.t, ty = tv.t;
+            Premul p00 = at(tu.i0, tv.i0), p10 = at(tu.i0 + 1, tv.i0), p01 = at(tu.i0, tv.i0 + 1),
+                   p11 = at(tu.i0 + 1, tv.i0 + 1);
             auto mix = [&](float Premul::*m) {
                 return (p00.*m * (1 - tx) + p10.*m * tx) * (1 - ty) + (p01.*m * (1 - tx) + p11.*m * tx) * ty;
             };
-            float a = mix(&Premul::a);
-            uint32_t A = uint32_t(std::lround(a * cover * 255));
-            opaque = opaque && A == 255;
-            if (A == 0) continue;
-            auto ch = [&](float Premul::*m) { return uint32_t(std::clamp(std::lround(mix(m) / a), 0l, 255l)); };
-            out.image.at(x, y) = A << 24 | ch(&Premul::r) << 16 | ch(&Premul::g) << 8 | ch(&Premul::b);
+            const Premul p{mix(&Premul::a), mix(&Premul::r), mix(&Premul::g), mix(&Premul::b)};
+            out.image.at(x, y) = p.a > 0 ? store(p, p.a * cover) : 0;
+            opaque = opaque && out.image.at(x, y) >> 24 == 0xFF;
         }
     out.opaque = opaque;
     return out;

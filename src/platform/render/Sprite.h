@@ -38,11 +38,13 @@ public:
 
     // Paints the sprite's pixels if it has none (again, if they were let go).
     static void paint(const Sprite& s);
-    // Lets the pixels go (a renderer has its own copy); they are painted again if needed.
-    static void release(const Sprite& s);
+    // Hands the painted pixels over to a renderer, which keeps them: the sprite lets them go
+    // and paints them again if they are needed again. One that cannot be painted again (added
+    // with its pixels, or made outside the table) keeps its own and hands over a copy.
+    static Image take(const Sprite& s);
     // Lets go of the pixels of every sprite no live screen holds.
     static void releaseUnused();
-    // Pictures painted since the start.
+    // Pictures painted since the start (not those read back from the art cache).
     static long paintings();
 
     // Paints, on a background thread, what the live screens hold but have not shown yet.

@@ -1,6 +1,8 @@
+#include <atomic>
 #include "../core/Fields.h"
 #include "../core/LazyTable.h"
 #include "../core/Log.h"
+#include "ArtCache.h"
 #include "Sprite.h"
 
 namespace eng {
@@ -21,6 +23,8 @@ std::shared_ptr<Sprite> blank(const std::string& name, int width, int height, fl
 }
 
 void dropPixels(Sprite& s) { std::vector<uint32_t>().swap(s.image.pixels); }
+
+std::atomic<long> g_paintings{0};
 }  // namespace
 
 SpritePtr Sprites::get(const std::string& name) { return table().peek(name); }
@@ -34,14 +38,18 @@ SpritePtr Sprites::add(const std::string& name, Image image, float pixelsPerUnit
 void Sprites::define(const std::string& name, int width, int height, std::function<Image()> draw,
                      float pixelsPerUnit) {
     table().define(name, blank(name, width, height, pixelsPerUnit), [draw = std::move(draw)](Sprite& s) {
-        Image img = draw();
         // Only the pixels change: the size is read on the main thread while this may run on
         // the warm-up's.
+        if (ArtCache::load(s.name, s.image)) return;
+        Image img = draw();
+        ++g_paintings;
         if (img.width != s.image.width || img.height != s.image.height) {
             Log::error("Sprite '" + s.name + "' painted " + std::to_string(img.width) + "x" +
                        std::to_string(img.height) + " instead of " + std::to_string(s.image.width) + "x" +
                        std::to_string(s.image.height));
             img = Image(s.image.width, s.image.height);
+        } else {
+            ArtCache::store(s.name, img);
         }
         s.image.pixels = std::move(img.pixels);
     });
@@ -58,13 +66,23 @@ bool inTable(const Sprite& s) { return table().peek(s.name).get() == &s; }
 void Sprites::paint(const Sprite& s) {
     if (inTable(s)) table().make(s.name);
 }
-void Sprites::release(const Sprite& s) {
-    if (inTable(s)) table().unmake(s.name, dropPixels);
+Image Sprites::take(const Sprite& s) {
+    Image out;
+    bool taken = false;
+    if (inTable(s))
+        table().unmake(s.name, [&](Sprite& own) {
+            out.width = own.image.width;
+            out.height = own.image.height;
+            out.pixels = std::move(own.image.pixels);
+            dropPixels(own);
+            taken = true;
+        });
+    return taken ? out : s.image;
 }
 void Sprites::releaseUnused() {
     table().unmakeWhere([](const SpritePtr& s) { return s.use_count() == 1; }, dropPixels);
 }
-long Sprites::paintings() { return table().fills(); }
+long Sprites::paintings() { return g_paintings; }
 
 // The table holds one reference to every sprite; another is a live screen's (or a persistent
 // object's).

@@ -27,7 +27,8 @@ const TextTexture& TextCache::get(RenderDevice& d, const std::string& utf8, int 
         entries_.pop_back();
     }
     Image img = d.renderText(utf8, pixelSize, bold, {c.r, c.g, c.b, 1});
-    TextTexture tex{img.empty() ? 0 : d.createTexture(img), img.width, img.height};
+    const int w = img.width, h = img.height;
+    TextTexture tex{img.empty() ? 0 : d.createTexture(std::move(img)), w, h};
     entries_.push_front({key, tex});
     index_[key] = entries_.begin();
     return entries_.front().tex;

@@ -30,7 +30,7 @@ std::string text(const TweenArgs& a, const char* key, const char* def) {
 
 TweenMotion& motionOf(GameObject& o, bool movement) {
     for (auto& c : o.components())
-        if (auto* m = dynamic_cast<TweenMotion*>(c.get()); m && m->movement == movement) return *m;
+        if (auto* m = kindOf<TweenMotion>(c.get()); m && m->movement == movement) return *m;
     auto& m = o.add<TweenMotion>();
     m.movement = movement;
     return m;
@@ -88,12 +88,12 @@ void Tween::ScaleAxis(GameObject& target, int axis, float value, float time, con
 
 void Tween::Stop(GameObject& target) {
     for (auto& c : target.components())
-        if (auto* m = dynamic_cast<TweenMotion*>(c.get())) m->active = false;
+        if (auto* m = kindOf<TweenMotion>(c.get())) m->active = false;
 }
 
 bool Tween::running(const GameObject& target) {
     for (auto& c : target.components())
-        if (auto* m = dynamic_cast<TweenMotion*>(c.get()); m && m->active) return true;
+        if (auto* m = kindOf<TweenMotion>(c.get()); m && m->active) return true;
     return false;
 }
 

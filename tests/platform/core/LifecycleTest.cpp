@@ -149,6 +149,51 @@ TEST_F(Lifecycle, EachFrameStepsWhatIsThereNowInHierarchyOrder) {
     EXPECT_EQ(updates(), (std::vector<std::string>{"b", "a2", "d"}));
 }
 
+// The frame calls only the steps a class has; a class that has a step only through its base,
+// or adds one to a base that has none, is stepped all the same, and one switched on long after
+// the others still starts before its first step.
+class OnlyStarts : public eng::Behaviour<OnlyStarts> {
+    COMPONENT(OnlyStarts)
+public:
+    void start() override { trace().push_back("starts.start"); }
+};
+class OnlyLate : public eng::Behaviour<OnlyLate> {
+    COMPONENT(OnlyLate)
+public:
+    void lateUpdate() override { trace().push_back("late.late"); }
+};
+class InheritsUpdate : public Recorder {
+    COMPONENT(InheritsUpdate)
+};
+class AddsLate : public OnlyStarts {
+    COMPONENT(AddsLate)
+public:
+    void lateUpdate() override { trace().push_back("adds.late"); }
+};
+
+TEST_F(Lifecycle, EachClassGetsTheStepsItHas) {
+    openScene("A", [] {});
+    auto& o = Engine::get().create("o");
+    o.add<OnlyStarts>();
+    o.add<OnlyLate>();
+    o.add<InheritsUpdate>().tag = "inherits";
+    o.add<AddsLate>();
+    auto& later = Engine::get().create("later").add<Recorder>();
+    later.tag = "later";
+    later.setEnabled(false);
+    trace().clear();
+    step();
+    EXPECT_EQ(trace(), (std::vector<std::string>{"starts.start", "inherits.start", "starts.start", "inherits.update",
+                                                 "late.late", "inherits.late", "adds.late"}));
+    trace().clear();
+    step(3);
+    later.setEnabled(true);
+    trace().clear();
+    step();
+    EXPECT_EQ(trace(), (std::vector<std::string>{"later.start", "inherits.update", "later.update", "late.late",
+                                                 "inherits.late", "adds.late", "later.late"}));
+}
+
 TEST_F(Lifecycle, UnknownSceneIsLoggedAndChangesNothing) {
     openScene("A", [] { Engine::get().create("a"); });
     engine().loadScene("Nowhere");

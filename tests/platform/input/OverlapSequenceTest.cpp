@@ -104,11 +104,12 @@ protected:
         std::mt19937 rng(7);
         auto uni = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
         std::vector<GameObject*> objects;
+        GameObject* group = nullptr;
         openScene("Crowd", [&] {
-            GameObject& group = Engine::get().create("group");
-            group.localScale = {0.5f, 2, 1};
+            group = &Engine::get().create("group");
+            group->localScale = {0.5f, 2, 1};
             for (int i = 0; i < 120; ++i) {
-                GameObject& o = Engine::get().create("o" + std::to_string(i), i % 5 == 0 ? &group : nullptr);
+                GameObject& o = Engine::get().create("o" + std::to_string(i), i % 5 == 0 ? group : nullptr);
                 o.localPosition = {uni(-6, 6), uni(-6, 6), 0};
                 for (int a = 0; a < (i % 7 == 0 ? 2 : 1); ++a) {
                     auto& t = o.add<eng::TouchArea>();
@@ -133,6 +134,12 @@ protected:
                 t.setEnabled(!t.enabled());
             }
             if (f % 13 == 0) objects[size_t(rng() % objects.size())]->get<eng::TouchArea>()->radius *= 1.5f;
+            if (f % 11 == 0) {  // stops or starts watching, not switched off
+                auto& t = *objects[size_t(rng() % objects.size())]->get<eng::TouchArea>();
+                t.detectOverlaps = !t.detectOverlaps;
+            }
+            if (f % 17 == 0) group->localPosition.x += 0.3f;  // its children move with it
+            if (f % 23 == 0) group->localRotation += 15;
             step();
         }
         return entries();

@@ -1,0 +1,327 @@
+#include "ArtCache.h"
+#include <fcntl.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <atomic>
+#include <cctype>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace eng {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first bytes of every file; the digits change with the layout below.
+constexpr char kMagic[8] = {'L', 'S', 'A', 'R', 'T', '0', '2', '\n'};
+
+// The header, the sprite's name padded with zeros to a multiple of four bytes (so the pixels
+// that follow are aligned once mapped), the pixels.
+
+struct Header {
+    char magic[8];
+    uint64_t build;
+    uint32_t width, height;
+    uint32_t nameLength;
+    uint32_t unused;
+    uint64_t checksum;  // of the pixels
+};
+static_assert(sizeof(Header) == 40);
+
+size_t paddedName(const std::string& name) { return (name.size() + 3) & ~size_t(3); }
+
+constexpr uint64_t kMul1 = 0x9E3779B97F4A7C15ull, kMul2 = 0xC2B2AE3D27D4EB4Full;
+uint64_t rotl(uint64_t v, int r) { return v << r | v >> (64 - r); }
+
+// Not a guard against tampering, only against damage: every changed word changes the sum.
+// Four lanes run side by side, so reading a large picture's sum costs about what copying it does.
+uint64_t checksum(const uint32_t* p, size_t n) {
+    uint64_t lane[4] = {kMul1, kMul2, ~kMul1, ~kMul2};
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (int k = 0; k < 4; ++k) {
+            uint64_t w;
+            std::memcpy(&w, p + i + 2 * k, 8);
+            lane[k] = rotl(lane[k] ^ w * kMul1, 31) * kMul2;
+        }
+    for (; i < n; ++i) lane[0] = rotl(lane[0] ^ p[i] * kMul1, 31) * kMul2;
+    uint64_t h = n;
+    for (uint64_t l : lane) h = (h ^ l) * kMul2;
+    return h ^ h >> 29;
+}
+
+// The running program's GNU build ID, folded to 64 bits: it differs whenever any of its code,
+// the art's included, differs. Zero when the program carries none (the cache stays off).
+uint64_t buildKey() {
+    uint64_t key = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+                if (ph.p_type != PT_NOTE) continue;
+                const char* at = reinterpret_cast<const char*>(info->dlpi_addr + ph.p_vaddr);
+                const char* end = at + ph.p_memsz;
+                while (at + sizeof(ElfW(Nhdr)) <= end) {
+                    ElfW(Nhdr) note;
+                    std::memcpy(&note, at, sizeof note);
+                    const char* name = at + sizeof note;
+                    const char* desc = name + ((note.n_namesz + 3) & ~3u);
+                    if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0 &&
+                        desc + note.n_descsz <= end) {
+                        uint64_t h = 0xCBF29CE484222325ull;
+                        for (uint32_t b = 0; b < note.n_descsz; ++b) h = (h ^ uint8_t(desc[b])) * 0x100000001B3ull;
+                        *static_cast<uint64_t*>(out) = h ? h : 1;
+                        return 1;
+                    }
+                    at = desc + ((note.n_descsz + 3) & ~3u);
+                }
+            }
+            return 1;  // the first entry is the program itself; the libraries do not count
+        },
+        &key);
+    return key;
+}
+
+uint64_t build() {
+    static const uint64_t key = buildKey();
+    return key;
+}
+
+bool writeAll(int fd, const void* from, size_t n) {
+    const auto* p = static_cast<const char*>(from);
+    while (n > 0) {
+        const ssize_t put = ::write(fd, p, n);
+        if (put <= 0) return false;
+        p += put;
+        n -= size_t(put);
+    }
+    return true;
+}
+
+struct Job {
+    std::string name;
+    Image image;
+};
+
+bool writeBody(int fd, const Job& job) {
+    Header h{};
+    std::memcpy(h.magic, kMagic, sizeof kMagic);
+    h.build = build();
+    h.width = uint32_t(job.image.width);
+    h.height = uint32_t(job.image.height);
+    h.nameLength = uint32_t(job.name.size());
+    h.checksum = checksum(job.image.pixels.data(), job.image.pixels.size());
+    std::string name = job.name;
+    name.resize(paddedName(name), '\0');
+    return writeAll(fd, &h, sizeof h) && writeAll(fd, name.data(), name.size()) &&
+           writeAll(fd, job.image.pixels.data(), job.image.pixels.size() * 4);
+}
+
+// Under a temporary name, renamed over the old file once complete. Where the file system
+// allows it the file has no name at all until it is complete, so a run killed mid-write
+// leaves nothing behind.
+bool writeFile(const std::string& folder, const std::string& target, const Job& job) {
+    const std::string temp = target + ".tmp" + std::to_string(getpid());
+    ::unlink(temp.c_str());
+    bool named = false;
+    if (int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644); fd >= 0) {
+        named = writeBody(fd, job) && ::linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(fd)).c_str(), AT_FDCWD,
+                                               temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        ::close(fd);
+    }
+    if (!named) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
+        named = writeBody(fd, job);
+        ::close(fd);
+    }
+    if (named && ::rename(temp.c_str(), target.c_str()) == 0) return true;
+    ::unlink(temp.c_str());
+    return false;
+}
+
+struct State {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::string folder;  // empty: off
+    std::deque<Job> queue;
+    bool writing = false;   // the first frame is up
+    bool busy = false;      // a file is being written
+    bool writable = true;   // no write has failed
+    bool stopping = false;
+    std::thread writer;
+    // A run that never closed the cache still finishes its files.
+    ~State() { ArtCache::close(); }
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+std::atomic<long> g_loads{0};
+
+void writeQueued() {
+    State& s = state();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    for (;;) {
+        s.changed.wait(lock, [&] { return s.stopping || !s.queue.empty(); });
+        if (s.queue.empty()) return;
+        Job job = std::move(s.queue.front());
+        s.queue.pop_front();
+        s.busy = true;
+        const std::string folder = s.folder;
+        lock.unlock();
+        const bool ok = writeFile(folder, ArtCache::fileFor(job.name), job);
+        lock.lock();
+        s.busy = false;
+        // A folder that refuses one file refuses the rest: the game goes on painting.
+        if (!ok) {
+            s.writable = false;
+            s.queue.clear();
+        }
+        s.changed.notify_all();
+    }
+}
+
+// With the lock held.
+void startWriter(State& s) {
+    if (s.writing && !s.writer.joinable() && !s.queue.empty()) s.writer = std::thread(writeQueued);
+}
+
+}  // namespace
+
+std::string ArtCache::defaultFolder() {
+    // Relative values are invalid by the XDG rules and ignored.
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && xdg[0] == '/') return (fs::path(xdg) / "ludo-snakes" / "art").string() + "/";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return (fs::path(home) / ".cache" / "ludo-snakes" / "art").string() + "/";
+    return {};
+}
+
+void ArtCache::open(const std::string& folder) {
+    close();
+    if (folder.empty() || build() == 0) return;
+    std::error_code ec;
+    fs::create_directories(folder, ec);  // a folder that cannot be made just finds no files
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.folder = folder.back() == '/' ? folder : folder + "/";
+    s.writable = true;
+    s.writing = false;
+}
+
+void ArtCache::close() {
+    State& s = state();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    s.writing = true;
+    startWriter(s);
+    s.stopping = true;
+    s.changed.notify_all();
+    std::thread writer = std::move(s.writer);
+    lock.unlock();
+    if (writer.joinable()) writer.join();
+    lock.lock();
+    s.stopping = false;
+    s.queue.clear();
+    s.folder.clear();
+}
+
+bool ArtCache::isOpen() {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return !s.folder.empty();
+}
+
+std::string ArtCache::fileFor(const std::string& name) {
+    std::string folder;
+    {
+        State& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        folder = s.folder;
+    }
+    if (folder.empty()) return {};
+    // Anything but a plain file-name character is spelt out, so no name reaches outside the folder.
+    std::string file = folder;
+    for (unsigned char c : name) {
+        if (std::isalnum(c) || c == '_' || c == '-' || c == '.') {
+            file += char(c);
+        } else {
+            static const char* hex = "0123456789ABCDEF";
+            file += '%';
+            file += hex[c >> 4];
+            file += hex[c & 15];
+        }
+    }
+    return file + ".art";
+}
+
+bool ArtCache::load(const std::string& name, Image& img) {
+    const std::string file = fileFor(name);
+    if (file.empty() || img.empty()) return false;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Mapped, so the pixels are copied once, straight from the file's pages into the picture.
+    const size_t count = size_t(img.width) * size_t(img.height);
+    const size_t size = sizeof(Header) + paddedName(name) + count * 4;
+    struct stat st {};
+    void* map = ::fstat(fd, &st) == 0 && size_t(st.st_size) == size
+                    ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0)
+                    : MAP_FAILED;
+    ::close(fd);
+    if (map == MAP_FAILED) return false;
+    const char* bytes = static_cast<const char*>(map);
+    Header h;
+    std::memcpy(&h, bytes, sizeof h);
+    const auto* pixels = reinterpret_cast<const uint32_t*>(bytes + sizeof h + paddedName(name));
+    const bool ok = std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.build == build() &&
+                    h.width == uint32_t(img.width) && h.height == uint32_t(img.height) && h.nameLength == name.size() &&
+                    std::memcmp(bytes + sizeof h, name.data(), name.size()) == 0 && checksum(pixels, count) == h.checksum;
+    if (ok) img.pixels.assign(pixels, pixels + count);
+    munmap(map, size);
+    if (!ok) return false;
+    ++g_loads;
+    return true;
+}
+
+void ArtCache::store(const std::string& name, const Image& img) {
+    if (img.empty()) return;
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.folder.empty() || !s.writable) return;
+    s.queue.push_back({name, img});
+    startWriter(s);
+    s.changed.notify_all();
+}
+
+void ArtCache::startWriting() {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.writing) return;
+    s.writing = true;
+    startWriter(s);
+}
+
+void ArtCache::flush() {
+    State& s = state();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    if (!s.writing) {
+        s.writing = true;
+        startWriter(s);
+    }
+    s.changed.wait(lock, [&] { return s.queue.empty() && !s.busy; });
+}
+
+long ArtCache::loads() { return g_loads; }
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#pragma once
+// Painted sprites kept on disk between runs, so that a second start loads its pictures instead
+// of painting them again. One file a sprite, checked before use: its size, the build that
+// painted it (any change to the program's code gives another build, and the file is painted
+// again) and a checksum of its pixels; anything that does not match is painted and rewritten.
+// Files are written on a thread of their own once the first frame is up, each under a
+// temporary name and then renamed, so a run that ends mid-write leaves no damaged file.
+#include <string>
+#include "Image.h"
+
+namespace eng {
+
+class ArtCache {
+public:
+    // $XDG_CACHE_HOME/ludo-snakes/art/, else ~/.cache/ludo-snakes/art/; empty when neither is known.
+    static std::string defaultFolder();
+    // Uses `folder` (created when missing); an empty one turns the cache off. Off by default.
+    static void open(const std::string& folder);
+    // Writes what is still queued, then turns the cache off.
+    static void close();
+    static bool isOpen();
+
+    // Fills `img` (its size already set) with the pixels cached for the sprite `name`, when a
+    // sound file of this build holds them; false otherwise, `img` untouched.
+    static bool load(const std::string& name, Image& img);
+    // Queues freshly painted pixels for writing.
+    static void store(const std::string& name, const Image& img);
+    // Lets the queued writes go ahead: the first frame is on screen.
+    static void startWriting();
+    // Waits until every queued write is done (tests).
+    static void flush();
+
+    // Pictures read from the cache since the start.
+    static long loads();
+    // The file that holds (or would hold) the sprite `name`.
+    static std::string fileFor(const std::string& name);
+};
+
+}  // namespace eng
