@@ -109,7 +109,16 @@ struct Folders {
     }
     Folders(const Folders&) = delete;
     Folders& operator=(const Folders&) = delete;
-    std::vector<std::string> env() const { return {"XDG_CACHE_HOME=" + cache}; }
+    // The art cache moves to the benchmark's folder; the GL driver's compiled shaders stay
+    // where the bare program finds them, or the game alone would compile every shader anew.
+    std::vector<std::string> env() const { return {"XDG_CACHE_HOME=" + cache, "MESA_SHADER_CACHE_DIR=" + shaderCache()}; }
+    static std::string shaderCache() {
+        if (const char* own = std::getenv("MESA_SHADER_CACHE_DIR"); own && own[0]) return own;
+        const char* xdg = std::getenv("XDG_CACHE_HOME");
+        if (xdg && xdg[0] == '/') return xdg;
+        const char* home = std::getenv("HOME");
+        return std::string(home ? home : "") + "/.cache";
+    }
 };
 
 std::vector<std::string> gameArgs(const std::string& render, const Folders& f) {
