@@ -143,7 +143,6 @@ int run(int argc, const char* const* argv) {
     }
     // What a drawn run paints is kept for the next start; nothing is painted without a renderer.
     if (backend->renderer()) eng::ArtCache::open(eng::ArtCache::defaultFolder());
-    backend->setIcon(frontend::appIcon(64));
     // Headless runs record what the game asks of the phone; a player's run acts on it.
     if (!s.automation) {
         eng::Services::useDesktop();
@@ -154,10 +153,15 @@ int run(int argc, const char* const* argv) {
     // background paints what it holds for a tap away (panels, the other state of a switch) and,
     // when a sound card may play them, synthesises its sounds. Nothing is drawn headless
     // without a renderer, so nothing is painted.
-    engine.draw = [b = backend.get(), screen = std::string(), since = 0.0, warmed = false]() mutable {
+    engine.draw = [b = backend.get(), screen = std::string(), since = 0.0, warmed = false, iconSet = false]() mutable {
         b->drawFrame();
         if (!b->renderer()) return;
-        eng::ArtCache::startWriting();  // after the first frame, so writing never holds it up
+        // Both can wait for the first frame: writing the art cache, and the title bar's icon.
+        eng::ArtCache::startWriting();
+        if (!iconSet) {
+            iconSet = true;
+            b->setIcon([] { return frontend::appIcon(64); });
+        }
         eng::Engine& e = eng::Engine::get();
         if (e.activeScene() != screen) {
             screen = e.activeScene();

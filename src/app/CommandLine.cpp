@@ -137,6 +137,8 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
     cli.footer(R"(
 Data folder: $XDG_DATA_HOME/ludo-snakes/ (else ~/.local/share/ludo-snakes/) holds the saved
 settings, the analytics log and the screenshot, unless --data-dir names another.
+Art cache: $XDG_CACHE_HOME/ludo-snakes/art/ (else ~/.cache/ludo-snakes/art/) keeps the pictures a
+drawn run painted, so the next start loads them; deleting it is always safe.
 In the window: the mouse is the finger, Esc or Backspace the back key, F11 full screen.
 Files: the ad settings come from $LS_CONFIG (a file, or a folder with ads.json) when set, else
 from share/ludo-snakes/ads.json beside an installed game, else from the source tree; the fonts

@@ -11,10 +11,32 @@ namespace {
 bool samePlace(eng::Vec3 a, eng::Vec3 b) { return (a - b).sqrMagnitude() < 1e-4f; }
 }  // namespace
 
+TokenStacks::Read TokenStacks::read() const {
+    Read r;
+    r.gm = gm;
+    r.dt = float(eng::engine().clock.deltaTime);
+    r.cell = cell;
+    r.hop = hop;
+    for (int k = 0; k < ludo::kTokens; ++k) {
+        const eng::GameObject* t = gm->token[k];
+        if (!t || !t->activeInHierarchy()) continue;
+        r.token[size_t(k)] = t->world().stamp;
+        r.moving[size_t(k)] = eng::Tween::running(*t);
+        r.steps[size_t(k)] = gm->Steps[k];
+    }
+    for (int c = 0; c < ludo::kColours; ++c)
+        if (!gm->PathBlocks[c].empty()) r.house[size_t(c)] = gm->PathBlocks[c].back()->world().stamp;
+    return r;
+}
+
 void TokenStacks::lateUpdate() {
     if (!gm) return;
     const eng::GameObject::TransformsHeld held;  // only the drawn offsets and scales change here
-    const float dt = float(eng::engine().clock.deltaTime);
+    const Read now = read();
+    if (settled_ && now == lastRead_) return;
+    lastRead_ = now;
+    bool changed = false;
+    const float dt = now.dt;
     // The middle of the four houses: each house triangle points at it.
     eng::Vec3 middle;
     for (int c = 0; c < ludo::kColours; ++c)
@@ -27,12 +49,12 @@ void TokenStacks::lateUpdate() {
     int restingCount = 0;
     for (int k = 0; k < ludo::kTokens; ++k) {
         eng::GameObject* t = gm->token[k];
-        if (!t || !t->activeInHierarchy()) continue;
+        if (!now.token[size_t(k)]) continue;
         const eng::Vec3 at = place[k] = t->position();
-        if (eng::Tween::running(*t)) {
+        if (now.moving[size_t(k)]) {
             travelled_[k] += std::sqrt((at - last_[k]).sqrMagnitude());
             const float up = hop * std::fabs(std::sin(std::numbers::pi_v<float> * travelled_[k] / cell));
-            stack_.settle(*t, {}, 1, dt, {0, up, 0});
+            changed |= stack_.settle(*t, {}, 1, dt, {0, up, 0});
         } else {
             travelled_[k] = 0;
             resting[size_t(restingCount++)] = k;
@@ -61,10 +83,11 @@ void TokenStacks::lateUpdate() {
             eng::Vec3 across{-in.y, in.x, 0};
             const float len = std::sqrt(across.sqrMagnitude());
             if (len > 0) across = across * (1 / len);
-            stack_.settle(t, across * ((float(k % 4) - 1.5f) * cell * 0.46f), 0.42f, dt);
+            changed |= stack_.settle(t, across * ((float(k % 4) - 1.5f) * cell * 0.46f), 0.42f, dt);
             continue;
         }
         const int n = sharing[size_t(k)] + 1;
-        stack_.settle(t, eng::stackSpot(before[size_t(k)], n) * cell, eng::stackScale(n), dt);
+        changed |= stack_.settle(t, eng::stackSpot(before[size_t(k)], n) * cell, eng::stackScale(n), dt);
     }
+    settled_ = !changed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Where frames go and where the window's events come from: a real window, an offscreen
 // surface drawn by the software renderer, or nothing at all. The app loop talks only to this.
+#include <functional>
 #include <memory>
 #include "../render/Image.h"
 #include "../render/Reference.h"
@@ -32,8 +33,9 @@ public:
     // Sleeps until the next frame is due (never headless).
     virtual void waitForNextFrame() {}
     virtual Renderer* renderer() { return nullptr; }
-    // The picture the window shows in the title bar and the task switcher (nothing headless).
-    virtual void setIcon(const Image&) {}
+    // The picture the window shows in the title bar and the task switcher, painted by `paint`
+    // only where there is a window to show it.
+    virtual void setIcon(const std::function<Image()>&) {}
     // A sound card plays, or may yet (it is still opening): without one, clips are never
     // heard, only timed, and nothing needs their samples.
     virtual bool hasSound() const { return false; }

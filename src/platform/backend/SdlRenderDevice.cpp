@@ -74,6 +74,12 @@ void SdlRenderDevice::setClip(const Rect* r) {
     SDL_RenderSetClipRect(r_, &c);
 }
 
+void SdlRenderDevice::clear(Color c) {
+    SDL_Color k = sdlColor(c);
+    SDL_SetRenderDrawColor(r_, k.r, k.g, k.b, 255);
+    SDL_RenderClear(r_);
+}
+
 void SdlRenderDevice::fillRect(const Rect& r, Color c) {
     SDL_Color k = sdlColor(c);
     SDL_SetRenderDrawBlendMode(r_, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

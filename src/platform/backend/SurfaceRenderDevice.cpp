@@ -113,6 +113,11 @@ void SurfaceRenderDevice::setClip(const Rect* r) {
     }
 }
 
+void SurfaceRenderDevice::clear(Color c) {
+    SDL_SetClipRect(target_, nullptr);
+    SDL_FillRect(target_, nullptr, SDL_MapRGB(target_->format, byte(c.r), byte(c.g), byte(c.b)));
+}
+
 void SurfaceRenderDevice::fillRect(const Rect& r, Color c) {
     if (byte(c.a) != 255) {
         SdlRenderDevice::fillRect(r, c);

@@ -17,6 +17,7 @@ public:
     TextureId createTexture(Image img) override;
     void destroyTexture(TextureId t) override;
     void setClip(const Rect* r) override;
+    void clear(Color c) override;
     void fillRect(const Rect& r, Color c) override;
     void drawTexture(TextureId t, const Rect& dst, const DrawStyle& style) override;
     void drawTriangles(TextureId t, const std::vector<Vertex>& v, Color tint) override;

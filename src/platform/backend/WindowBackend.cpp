@@ -35,7 +35,12 @@ std::unique_ptr<Backend> WindowBackend::open(int width, int height, bool fullscr
         return nullptr;  // the destructor closes the window
     }
     b->adopt(std::make_unique<SdlRenderDevice>(r));
-    b->soundOpener_ = std::thread([sound = b->sound_] {
+    b->updateScreenSize();
+    return b;
+}
+
+void WindowBackend::openSound() {
+    soundOpener_ = std::thread([sound = sound_] {
         std::unique_ptr<AudioDevice> mixer = MixerDevice::open();
         if (!mixer) {
             sound->failed = true;
@@ -52,8 +57,6 @@ std::unique_ptr<Backend> WindowBackend::open(int width, int height, bool fullscr
             sound->installed = true;
         });
     });
-    b->updateScreenSize();
-    return b;
 }
 
 WindowBackend::~WindowBackend() {
@@ -144,14 +147,22 @@ void WindowBackend::drawFrame() {
         SDL_RenderSetVSync(device_->sdl(), vsync_ > 0);
     }
     SdlBackend::drawFrame();
+    // Only once the first frame is up: while the sound thread loads the mixer's libraries, the
+    // dynamic loader holds a lock that every new thread (the services start some) waits for.
+    if (!soundOpened_) {
+        soundOpened_ = true;
+        openSound();
+    }
 }
 
 void WindowBackend::waitForNextFrame() {
     pacer_.wait(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
-void WindowBackend::setIcon(const Image& icon) {
-    if (!window_ || icon.empty()) return;
+void WindowBackend::setIcon(const std::function<Image()>& paint) {
+    if (!window_) return;
+    const Image icon = paint();
+    if (icon.empty()) return;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width,
                                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;

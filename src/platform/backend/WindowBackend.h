@@ -19,11 +19,12 @@ public:
     bool pumpEvents() override;
     void drawFrame() override;
     void waitForNextFrame() override;
-    void setIcon(const Image& icon) override;
+    void setIcon(const std::function<Image()>& paint) override;
     bool hasSound() const override { return !sound_->failed; }
     bool slowToClose() const override { return soundOpener_.joinable(); }
 
 private:
+    void openSound();
     void setPaused(bool paused);
     void updateScreenSize();
     Vec2 toPixels(int x, int y) const;  // window points → drawable pixels
@@ -31,8 +32,9 @@ private:
     FramePacer pacer_;
     int vsync_ = 0;
     bool paused_ = false, closed_ = false;
-    // The sound card is opened on a thread of its own: probing it can take longer than the
-    // whole start of the game. Until it is ready, sounds go to the silent recorder.
+    // The sound card is opened on a thread of its own, after the first frame: probing it can
+    // take longer than the whole start of the game. Until it is ready, sounds go to the silent
+    // recorder.
     struct PendingSound {
         std::mutex mutex;
         std::unique_ptr<AudioDevice> mixer;
@@ -41,6 +43,7 @@ private:
     };
     std::shared_ptr<PendingSound> sound_ = std::make_shared<PendingSound>();
     std::thread soundOpener_;
+    bool soundOpened_ = false;
 };
 
 }  // namespace eng

@@ -32,9 +32,7 @@ struct State {
     // changes; which of them watch overlaps is read each check (a setting anyone may change).
     std::vector<TouchArea*> inWorld;
     std::pair<uint64_t, uint64_t> inWorldAt{~uint64_t(0), 0};
-    // The check's lists, kept for their capacity: the check runs every frame.
-    std::vector<TouchArea*> areas;
-    std::vector<Listed> list;
+    std::vector<Listed> list;  // kept for its capacity: the check runs every frame
 };
 State g;
 
@@ -47,8 +45,8 @@ void sendEnter(GameObject& to, GameObject& other) {
 
 bool touchedBefore(const Key& k) { return std::binary_search(g.touching.begin(), g.touching.end(), k); }
 
-// The areas in the order they came on (which is the order of their serials).
-const std::vector<TouchArea*>& watching() {
+// The live areas in the world, in the order they came on (which is the order of their serials).
+const std::vector<TouchArea*>& inWorld() {
     const std::pair at{TouchArea::liveChanges(), GameObject::hierarchyChanges()};
     if (g.inWorldAt != at) {
         g.inWorld.clear();
@@ -56,10 +54,7 @@ const std::vector<TouchArea*>& watching() {
             if (!t->onCanvas()) g.inWorld.push_back(t);
         g.inWorldAt = at;
     }
-    g.areas.clear();
-    for (TouchArea* t : g.inWorld)
-        if (t->detectOverlaps) g.areas.push_back(t);
-    return g.areas;
+    return g.inWorld;
 }
 
 // Every pair tested every frame: the rule itself.
@@ -88,28 +83,35 @@ void checkEveryPair() {
     }
 }
 
-const std::vector<Listed>& measure(const std::vector<TouchArea*>& areas, size_t& fresh) {
+void setBounds(Listed& l) {
+    const float rx = l.e.circle ? l.e.radius : l.e.half.x, ry = l.e.circle ? l.e.radius : l.e.half.y;
+    const float mx = 1e-5f * (1 + std::fabs(l.e.centre.x) + rx), my = 1e-5f * (1 + std::fabs(l.e.centre.y) + ry);
+    l.x0 = l.e.centre.x - rx - mx;
+    l.x1 = l.e.centre.x + rx + mx;
+    l.y0 = l.e.centre.y - ry - my;
+    l.y1 = l.e.centre.y + ry + my;
+}
+
+// The areas watching overlaps, each measured once. Bounds are only needed when something
+// moved, which most frames nothing does.
+const std::vector<Listed>& measure(size_t& fresh) {
     std::vector<Listed>& list = g.list;
-    list.resize(areas.size());  // every field is written below
+    list.clear();
     fresh = 0;
     const GameObject::TransformsHeld held;  // measuring moves nothing
-    for (size_t n = 0; n < areas.size(); ++n) {
-        TouchArea* t = areas[n];
-        Listed& l = list[n];
+    for (TouchArea* t : inWorld()) {
+        if (!t->detectOverlaps) continue;
+        Listed& l = list.emplace_back();
         l.area = t;
         l.object = &t->gameObject();
         l.e = t->extent();
-        const float rx = l.e.circle ? l.e.radius : l.e.half.x, ry = l.e.circle ? l.e.radius : l.e.half.y;
-        const float mx = 1e-5f * (1 + std::fabs(l.e.centre.x) + rx), my = 1e-5f * (1 + std::fabs(l.e.centre.y) + ry);
-        l.x0 = l.e.centre.x - rx - mx;
-        l.x1 = l.e.centre.x + rx + mx;
-        l.y0 = l.e.centre.y - ry - my;
-        l.y1 = l.e.centre.y + ry + my;
         l.fresh = t->seen.check + 1 != g.check || !(t->seen.extent == l.e);
         fresh += l.fresh;
         t->seen.check = g.check;
         t->seen.extent = l.e;
     }
+    if (fresh)
+        for (Listed& l : list) setBounds(l);
     return list;
 }
 
@@ -210,7 +212,7 @@ void Overlaps::check() {
     ++g.check;
     if (testEveryPair) return checkEveryPair();
     size_t fresh = 0;
-    const std::vector<Listed>& list = measure(watching(), fresh);
+    const std::vector<Listed>& list = measure(fresh);
     // Nothing moved, came or went: every pair stands as it was and nobody enters.
     if (fresh == 0 && list.size() == g.listed) return;
     g.listed = list.size();
@@ -248,6 +250,10 @@ void Overlaps::check() {
     }
 }
 
-void Overlaps::reset() { g = State{g.check}; }
+void Overlaps::reset() {
+    const uint64_t check = g.check;  // checks count on across resets: areas remember the last
+    g = State{};
+    g.check = check;
+}
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "DrawnStack.h"
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace eng {
 
@@ -10,6 +11,7 @@ constexpr float kSuddenSpeed = 6;  // world units per second
 constexpr float kSettleRate = 14, kTravelRate = 6;  // per second
 
 float length(Vec3 v) { return std::sqrt(v.sqrMagnitude()); }
+bool sameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
 }  // namespace
 
 Vec3 stackSpot(int i, int n) {
@@ -33,10 +35,13 @@ float stackScale(int n) {
     return 0.9f / std::ceil(std::sqrt(float(n)));
 }
 
-void DrawnStack::settle(GameObject& o, Vec3 offset, float scale, float dt, Vec3 lift) {
+bool DrawnStack::settle(GameObject& o, Vec3 offset, float scale, float dt, Vec3 lift) {
     const Vec3 at = o.position();
     auto [it, fresh] = seen_.try_emplace(&o);
     Seen& s = it->second;
+    const Seen was = s;
+    const Vec3 drawnWas = o.drawOffset;
+    const float scaleWas = o.drawScale;
     if (fresh) {
         s.offset = offset;
         o.drawScale = scale;
@@ -57,6 +62,9 @@ void DrawnStack::settle(GameObject& o, Vec3 offset, float scale, float dt, Vec3 
     }
     s.position = at;
     o.drawOffset = s.offset + lift;
+    return fresh || !sameBits(was.position, s.position) || !sameBits(was.offset, s.offset) ||
+           was.travelling != s.travelling || !sameBits(drawnWas, o.drawOffset) ||
+           std::memcmp(&scaleWas, &o.drawScale, sizeof(float)) != 0;
 }
 
 }  // namespace eng

@@ -16,8 +16,9 @@ float stackScale(int n);
 class DrawnStack {
 public:
     // Moves `o`'s drawn offset toward `offset` (world units) and its drawn scale toward `scale`,
-    // over a frame of `dt` game seconds. `lift` is added on top at once (a hop).
-    void settle(GameObject& o, Vec3 offset, float scale, float dt, Vec3 lift = {});
+    // over a frame of `dt` game seconds. `lift` is added on top at once (a hop). False when
+    // it changed nothing: the picture had settled there.
+    bool settle(GameObject& o, Vec3 offset, float scale, float dt, Vec3 lift = {});
     void forget() { seen_.clear(); }
 
 private:

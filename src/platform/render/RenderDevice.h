@@ -42,6 +42,9 @@ public:
     virtual void destroyTexture(TextureId t) = 0;
 
     virtual void setClip(const Rect* r) = 0;  // null: the whole output
+    // The whole output in one opaque colour, whatever the clip. A GPU clears without running a
+    // shader, where a filled rect would compile one more on the first frame.
+    virtual void clear(Color c) = 0;
     virtual void fillRect(const Rect& r, Color c) = 0;
     virtual void drawTexture(TextureId t, const Rect& dst, const DrawStyle& style) = 0;
     // Triangles (three vertices each); texture 0 fills them with the tint.

@@ -123,7 +123,7 @@ void Renderer::render() {
     bg.a = 1;
     // The bars beside a 5:8 picture carry the screen's own background, so a wide or tall
     // window shows one screen rather than a picture in a black frame.
-    d_.fillRect({0, 0, w, h}, bg);
+    d_.clear(bg);
     d_.setClip(&v);
 
     struct WorldItem {

@@ -1,7 +1,6 @@
 #include "AdNetwork.h"
 #include <algorithm>
 #include <array>
-#include <regex>
 #include "../../core/Engine.h"
 #include "../../core/Json.h"
 #include "../../input/Button.h"
@@ -10,6 +9,7 @@
 #include "../Outbox.h"
 #include "../Overlay.h"
 #include "../ServiceThread.h"
+#include "AdSettings.h"
 #include "AdViews.h"
 
 namespace eng {
@@ -143,7 +143,7 @@ void AdNetwork::recordRequest(const char* kind, const Entry& e) const {
 
 void AdNetwork::setSdkKey(const std::string& key) {
     // The key is a secret of the deployment: it is never logged, shown or recorded.
-    if (!std::regex_match(key, std::regex("[A-Za-z0-9_-]{86}")))
+    if (!AdSettings::isSdkKey(key))
         Log::warning("Ad network " + name_ + ": the SDK key does not have the expected form");
     sdkKey_ = key;
 }

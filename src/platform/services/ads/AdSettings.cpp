@@ -1,8 +1,9 @@
 #include "AdSettings.h"
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <string_view>
 #include <nlohmann/json.hpp>
 #include "../../core/Log.h"
 #include "../../storage/InstallDir.h"
@@ -11,7 +12,47 @@ namespace eng {
 
 namespace {
 
-bool matches(const std::string& s, const char* pattern) { return std::regex_match(s, std::regex(pattern)); }
+// Read by hand: compiling the equivalent regular expressions cost more than a millisecond of every
+// start, before main.
+bool digit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool lowerHex(unsigned char c) { return digit(c) || (c >= 'a' && c <= 'f'); }
+bool keyChar(unsigned char c) {
+    return digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+}
+bool space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// `count` characters, each `allowed`.
+bool run(std::string_view s, size_t count, bool (*allowed)(unsigned char)) {
+    return s.size() == count && std::all_of(s.begin(), s.end(), [allowed](char c) { return allowed(c); });
+}
+
+// ca-app-pub-<16 digits>/<10 digits>
+bool isUnit(std::string_view s) {
+    return s.size() == 38 && s.substr(0, 11) == "ca-app-pub-" && run(s.substr(11, 16), 16, digit) && s[27] == '/' &&
+           run(s.substr(28), 10, digit);
+}
+
+// Something, '@', something holding a dot with something on each side; no second '@', no space.
+bool isAddress(std::string_view s) {
+    if (std::any_of(s.begin(), s.end(), [](char c) { return space(c); })) return false;
+    const size_t at = s.find('@');
+    if (at == 0 || at == std::string_view::npos || s.find('@', at + 1) != std::string_view::npos) return false;
+    const std::string_view domain = s.substr(at + 1);
+    const size_t dot = domain.find('.', 1);
+    return dot != std::string_view::npos && dot + 1 < domain.size();
+}
+
+// http:// or https://, the scheme in any case, then at least one character and no space.
+bool isWebAddress(std::string_view s) {
+    auto lower = [](char c) { return char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+    size_t i = 0;
+    for (char c : std::string_view("http"))
+        if (i >= s.size() || lower(s[i++]) != c) return false;
+    if (i < s.size() && lower(s[i]) == 's') ++i;
+    if (s.substr(i, 3) != "://") return false;
+    const std::string_view rest = s.substr(i + 3);
+    return !rest.empty() && std::none_of(rest.begin(), rest.end(), [](char c) { return space(c); });
+}
 
 }  // namespace
 
@@ -41,17 +82,18 @@ std::string AdSettings::defaultPath() {
     return LS_SOURCE_DIR "/config/ads.json";
 }
 
+bool AdSettings::isSdkKey(const std::string& key) { return run(key, 86, keyChar); }
+
 std::string AdSettings::check() const {
-    const char* unit = "ca-app-pub-[0-9]{16}/[0-9]{10}";
     for (auto [name, value] : {std::pair{"mainApp", &mainApp}, {"mainBan", &mainBan}, {"mainRec", &mainRec},
                                {"mainInt", &mainInt}, {"mainNat", &mainNat}})
-        if (!matches(*value, unit)) return std::string(name) + " is not of the form ca-app-pub-<16 digits>/<10 digits>";
-    if (!matches(MedSdkKey, "[A-Za-z0-9_-]{86}")) return "MedSdkKey is not 86 letters, digits, '-' or '_'";
-    if (!matches(MedBan, "[0-9a-f]{16}")) return "MedBan is not 16 lowercase hexadecimal digits";
-    if (!matches(MedInt, "[0-9a-f]{16}")) return "MedInt is not 16 lowercase hexadecimal digits";
-    if (!matches(EmailTo, "[^@\\s]+@[^@\\s]+\\.[^@\\s]+")) return "EmailTo is not an e-mail address";
+        if (!isUnit(*value)) return std::string(name) + " is not of the form ca-app-pub-<16 digits>/<10 digits>";
+    if (!isSdkKey(MedSdkKey)) return "MedSdkKey is not 86 letters, digits, '-' or '_'";
+    if (!run(MedBan, 16, lowerHex)) return "MedBan is not 16 lowercase hexadecimal digits";
+    if (!run(MedInt, 16, lowerHex)) return "MedInt is not 16 lowercase hexadecimal digits";
+    if (!isAddress(EmailTo)) return "EmailTo is not an e-mail address";
     // A URL's scheme has no case: "HTTPS:" is https.
-    if (!matches(privacy, "[hH][tT][tT][pP][sS]?://[^\\s]+")) return "privacy is not an http or https address";
+    if (!isWebAddress(privacy)) return "privacy is not an http or https address";
     return {};
 }
 

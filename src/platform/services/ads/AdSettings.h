@@ -18,6 +18,8 @@ struct AdSettings {
     static AdSettings load(const std::string& path);
     // Empty when every value has its form, else what is wrong (never the value itself).
     std::string check() const;
+    // 86 letters, digits, '-' or '_'.
+    static bool isSdkKey(const std::string& key);
 };
 
 }  // namespace eng
