@@ -109,14 +109,15 @@ struct Folders {
     }
     Folders(const Folders&) = delete;
     Folders& operator=(const Folders&) = delete;
-    // Mesa keeps the shaders it compiled under the cache folder too: the game is given the ones
-    // the bare program uses, so that only the game's own art cache starts empty.
-    std::vector<std::string> env() const { return {"XDG_CACHE_HOME=" + cache, "MESA_SHADER_CACHE_DIR=" + mesaCache()}; }
-    static std::string mesaCache() {
-        if (const char* m = std::getenv("MESA_SHADER_CACHE_DIR"); m && *m) return m;
-        if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x == '/') return std::string(x) + "/mesa_shader_cache";
+    // The art cache moves to the benchmark's folder; the GL driver's compiled shaders stay
+    // where the bare program finds them, or the game alone would compile every shader anew.
+    std::vector<std::string> env() const { return {"XDG_CACHE_HOME=" + cache, "MESA_SHADER_CACHE_DIR=" + shaderCache()}; }
+    static std::string shaderCache() {
+        if (const char* own = std::getenv("MESA_SHADER_CACHE_DIR"); own && own[0]) return own;
+        const char* xdg = std::getenv("XDG_CACHE_HOME");
+        if (xdg && xdg[0] == '/') return xdg;
         const char* home = std::getenv("HOME");
-        return std::string(home ? home : "") + "/.cache/mesa_shader_cache";
+        return std::string(home ? home : "") + "/.cache";
     }
 };
 

@@ -150,8 +150,9 @@ int run(int argc, const char* const* argv) {
     }
     eng::Engine& engine = eng::Engine::get();
     // A screen paints what it shows when it first shows it. Once it has been up a moment, the
-    // background paints what it holds for a tap away (panels, the other state of a switch) and
-    // synthesises its sounds. Nothing is drawn headless without a renderer, so nothing is painted.
+    // background paints what it holds for a tap away (panels, the other state of a switch) and,
+    // when a sound card may play them, synthesises its sounds. Nothing is drawn headless
+    // without a renderer, so nothing is painted.
     engine.draw = [b = backend.get(), screen = std::string(), since = 0.0, warmed = false, iconSet = false]() mutable {
         b->drawFrame();
         if (!b->renderer()) return;
@@ -170,7 +171,7 @@ int run(int argc, const char* const* argv) {
         if (!warmed && e.clock.unscaledTime - since >= 0.3) {
             warmed = true;
             eng::Sprites::warm();
-            eng::Clips::warm();
+            if (b->hasSound()) eng::Clips::warm();
         }
     };
     if (s.fpsGiven) eng::Application::targetFrameRate = int(s.fps);

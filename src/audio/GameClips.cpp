@@ -192,9 +192,12 @@ void loadClips() {
     struct Job {
         const char* name;
         Samples (*make)();
+        bool ahead = true;
     };
     std::vector<Job> jobs = {
-        {clip::kMenuMusic, menuMusic},   {clip::kPlayMusic, playMusic},   // the longest first
+        // The longest first. Nothing plays the play music yet (the music singleton keeps it as
+        // its second tune): it is made if it is ever played, not ahead with the rest.
+        {clip::kMenuMusic, menuMusic},   {clip::kPlayMusic, playMusic, false},
         {clip::kClick, click},           {clip::kJewelCrash, jewelCrash}, {clip::kLockCrash, lockCrash},
         {clip::kIceCrash, iceCrash},     {clip::kWin, fanfare},           {clip::kLose, lose},
         {clip::kStarIn, sparkle},        {clip::kFire, fire},             {clip::kGun, gun},
@@ -206,7 +209,7 @@ void loadClips() {
                                     hop,        sparkle, fanfare, ladder,  slideDown};
     for (int i = 0; i < 11; ++i) jobs.push_back({clip::kSnake[i], snake[i]});
 
-    for (auto& j : jobs) eng::Clips::define(j.name, j.make);
+    for (auto& j : jobs) eng::Clips::define(j.name, j.make, j.ahead);
 }
 
 }  // namespace audio

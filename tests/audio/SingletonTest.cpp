@@ -89,7 +89,7 @@ TEST_F(SingletonTest, EveryClipIsRealSound) {
         ASSERT_TRUE(c);
         SCOPED_TRACE(c->name);
         float peak = 0;
-        for (float s : c->samples()) peak = std::max(peak, std::abs(s));
+        for (int16_t s : c->samples()) peak = std::max(peak, std::abs(float(s)) / 32767);
         EXPECT_GT(c->length(), 0.05f);
         EXPECT_GT(peak, 0.3f);
         EXPECT_LE(peak, 1.f);

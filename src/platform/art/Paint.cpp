@@ -26,31 +26,35 @@ void blurRow(float* v, int n, int r, std::vector<float>& tmp) {
     }
 }
 
-// One vertical pass, row by row with a running sum per column (cache friendly).
-void blurColumns(std::vector<float>& p, int w, int h, int r, std::vector<float>& copy, std::vector<float>& sum) {
-    copy = p;
+// One vertical pass, row by row with a running sum per column (cache friendly). Rows below
+// are still unblurred when the sum takes them in; the r + 1 rows it lets go of last are kept
+// in a ring as they were, so no copy of the whole plane is needed.
+void blurColumns(std::vector<float>& p, int w, int h, int r, std::vector<float>& ring, std::vector<float>& sum) {
     sum.assign(size_t(w), 0.f);
+    ring.resize(size_t(std::min(r + 1, h)) * w);
     const float inv = 1.f / float(2 * r + 1);
-    auto row = [&](int y) { return copy.data() + size_t(y) * w; };
+    auto row = [&](int y) { return p.data() + size_t(y) * w; };
+    auto kept = [&](int y) { return ring.data() + size_t(y % (r + 1)) * w; };
     for (int y = 0; y <= r && y < h; ++y)
         for (int x = 0; x < w; ++x) sum[x] += row(y)[x];
     for (int y = 0; y < h; ++y) {
-        float* out = p.data() + size_t(y) * w;
+        float* out = row(y);
+        std::copy(out, out + w, kept(y));
         for (int x = 0; x < w; ++x) out[x] = sum[x] * inv;
         int add = y + r + 1, sub = y - r;
         if (add < h)
             for (int x = 0; x < w; ++x) sum[x] += row(add)[x];
         if (sub >= 0)
-            for (int x = 0; x < w; ++x) sum[x] -= row(sub)[x];
+            for (int x = 0; x < w; ++x) sum[x] -= kept(sub)[x];
     }
 }
 
 // Box blur of a float plane (w × h), zero outside.
 void blurPlane(std::vector<float>& p, int w, int h, int r, int passes) {
-    std::vector<float> tmp, copy, sum;
+    std::vector<float> tmp, ring, sum;
     for (int k = 0; k < passes; ++k) {
         for (int y = 0; y < h; ++y) blurRow(p.data() + size_t(y) * w, w, r, tmp);
-        blurColumns(p, w, h, r, copy, sum);
+        blurColumns(p, w, h, r, ring, sum);
     }
 }
 

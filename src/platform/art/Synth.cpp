@@ -400,7 +400,15 @@ Samples tune(const std::vector<Note>& notes, float bpm, Instrument instrument) {
     float beats = 0;
     for (const Note& n : notes) beats += n.beats;
     const size_t loop = size_t(std::max(1, samplesFor(beats * beat)));
-    Samples s(loop, 0.f);
+    // Notes ring on past the loop's end (a bell for 1.6 times its note, no instrument longer)
+    // and the reverb adds its tail: room for both up front, so that a buffer the length of a
+    // whole tune is never copied into a bigger one.
+    constexpr float kRing = 1.6f, kReverbTail = 0.6f;
+    float longest = 0;
+    for (const Note& n : notes) longest = std::max(longest, n.beats * beat);
+    Samples s;
+    s.reserve(loop + size_t(std::max(0, samplesFor(longest * kRing + kReverbTail))) + 2);
+    s.resize(loop, 0.f);
     float t = 0;
     for (const Note& n : notes) {
         const float len = n.beats * beat;
@@ -408,7 +416,7 @@ Samples tune(const std::vector<Note>& notes, float bpm, Instrument instrument) {
             const float hz = noteHz(n.semitones);
             Samples v;
             switch (instrument) {
-                case Instrument::Bell: v = plucked(fmBell(hz, len * 1.6f, 3.5f, 1.6f), 0.002f); break;
+                case Instrument::Bell: v = plucked(fmBell(hz, len * kRing, 3.5f, 1.6f), 0.002f); break;
                 case Instrument::Pluck: {
                     v = triangle(hz, len * 1.4f);
                     Samples o = sine(hz * 2, len * 1.4f);
@@ -426,7 +434,7 @@ Samples tune(const std::vector<Note>& notes, float bpm, Instrument instrument) {
         }
         t += len;
     }
-    reverb(s, 0.2f, 0.5f, 0.6f);
+    reverb(s, 0.2f, 0.5f, kReverbTail);
     // Wrap everything past the loop's end round to its start: playing it looped is seamless.
     for (size_t i = loop; i < s.size(); ++i) s[i % loop] += s[i];
     s.resize(loop);

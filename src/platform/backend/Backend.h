@@ -36,6 +36,9 @@ public:
     // The picture the window shows in the title bar and the task switcher, painted by `paint`
     // only where there is a window to show it.
     virtual void setIcon(const std::function<Image()>&) {}
+    // A sound card plays, or may yet (it is still opening): without one, clips are never
+    // heard, only timed, and nothing needs their samples.
+    virtual bool hasSound() const { return false; }
     // Closing would wait on the sound system (a mixer still loading, a device to shut down):
     // once everything worth keeping is written, the process may end without closing this.
     virtual bool slowToClose() const { return false; }

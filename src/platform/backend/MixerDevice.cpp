@@ -19,8 +19,8 @@ std::unique_ptr<MixerDevice> MixerDevice::open() {
         Log::warning(std::string("No sound device, playing silently: ") + SDL_GetError());
         return nullptr;
     }
-    // Clips are 44.1 kHz; SDL converts to whatever the card wants.
-    if (mix->OpenAudioDevice(AudioClip::kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    // Clips are 44.1 kHz mono; SDL converts to whatever the card wants.
+    if (mix->OpenAudioDevice(AudioClip::kRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
         Log::warning(std::string("No sound device, playing silently: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -41,14 +41,14 @@ Mix_Chunk* MixerDevice::chunkFor(const AudioClip& clip) {
     if (h >= 0 && size_t(h) < clips_.size() && clips_[size_t(h)]->clip == &clip) return clips_[size_t(h)]->chunk;
     auto c = std::make_unique<Converted>();
     c->clip = &clip;
-    c->samples.resize(clip.samples().size() * 2);
-    for (size_t i = 0; i < clip.samples().size(); ++i) {
-        float s = clip.samples()[i];
-        auto v = Sint16(std::lround((s < -1 ? -1 : s > 1 ? 1 : s) * 32767));
-        c->samples[2 * i] = c->samples[2 * i + 1] = v;
-    }
-    // The chunk borrows our buffer, so freeing it leaves the vector to us.
-    c->chunk = mix_.QuickLoad_RAW(reinterpret_cast<Uint8*>(c->samples.data()), Uint32(c->samples.size() * 2));
+    const std::vector<int16_t>* samples = &clip.samples();
+    if (ClipPtr table = Clips::get(clip.name); table.get() == &clip)
+        c->held = std::move(table);
+    else
+        samples = &(c->copy = clip.samples());
+    // The chunk borrows the buffer, so freeing it leaves the samples to their owner.
+    c->chunk = mix_.QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples->data())),
+                                  Uint32(samples->size() * sizeof(int16_t)));
     if (!c->chunk) return nullptr;
     clip.deviceHandle = int(clips_.size());
     clips_.push_back(std::move(c));

@@ -1,5 +1,7 @@
 #pragma once
-// The sound card through SDL_mixer: one mixer channel a voice, each clip converted once.
+// The sound card through SDL_mixer: one mixer channel a voice. The mixer runs in mono, the
+// clips' own format, so it plays their samples where they are; SDL spreads them over the
+// card's channels.
 #include <memory>
 #include <vector>
 #include "../audio/AudioDevice.h"
@@ -26,7 +28,8 @@ private:
     const MixerLibrary& mix_;
     struct Converted {
         const AudioClip* clip;
-        std::vector<Sint16> samples;  // stereo, interleaved
+        ClipPtr held;                 // keeps the samples the chunk reads alive
+        std::vector<int16_t> copy;    // for a clip outside the clip table, which nobody keeps
         Mix_Chunk* chunk;
     };
     Mix_Chunk* chunkFor(const AudioClip& clip);

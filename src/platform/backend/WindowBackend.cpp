@@ -42,7 +42,10 @@ std::unique_ptr<Backend> WindowBackend::open(int width, int height, bool fullscr
 void WindowBackend::openSound() {
     soundOpener_ = std::thread([sound = sound_] {
         std::unique_ptr<AudioDevice> mixer = MixerDevice::open();
-        if (!mixer) return;
+        if (!mixer) {
+            sound->failed = true;
+            return;
+        }
         std::lock_guard<std::mutex> lock(sound->mutex);
         sound->mixer = std::move(mixer);
         // Installed on the main thread, between frames, like every other service answer.

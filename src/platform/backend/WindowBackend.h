@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: resizable, high-DPI, letterboxed at 5:8; mouse as the finger, Esc and
 // Backspace as the back key, F11 for full screen, focus and minimise as background/foreground.
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -19,6 +20,7 @@ public:
     void drawFrame() override;
     void waitForNextFrame() override;
     void setIcon(const std::function<Image()>& paint) override;
+    bool hasSound() const override { return !sound_->failed; }
     bool slowToClose() const override { return soundOpener_.joinable(); }
 
 private:
@@ -37,6 +39,7 @@ private:
         std::mutex mutex;
         std::unique_ptr<AudioDevice> mixer;
         bool installed = false;
+        std::atomic<bool> failed{false};  // no device opened: the game stays silent
     };
     std::shared_ptr<PendingSound> sound_ = std::make_shared<PendingSound>();
     std::thread soundOpener_;

@@ -57,8 +57,10 @@ public:
         return n;
     }
     // Makes, on a background thread, every entry never made so far that `wanted` picks.
-    // `wanted` runs here, on the caller's thread.
-    void warm(const std::function<bool(const std::shared_ptr<T>&)>& wanted) {
+    // `wanted` runs here, on the caller's thread. An entry for which `settle` (if given)
+    // returns true right after it is made has put its result away elsewhere, cleared it and
+    // counts as unmade again: the next use makes it from there.
+    void warm(const std::function<bool(const std::shared_ptr<T>&)>& wanted, std::function<bool(T&)> settle = {}) {
         stopWarming();
         std::vector<std::shared_ptr<Entry>> chosen;
         {
@@ -67,9 +69,14 @@ public:
                 if (!e->everMade && wanted(e->item)) chosen.push_back(e);
         }
         if (chosen.empty()) return;
-        warmer_ = std::thread([this, chosen = std::move(chosen)] {
-            for (auto& e : chosen)
-                if (!stop_) make(*e);
+        warmer_ = std::thread([this, chosen = std::move(chosen), settle = std::move(settle)] {
+            for (auto& e : chosen) {
+                if (stop_) break;
+                make(*e);
+                if (!settle) continue;
+                std::lock_guard<std::mutex> lock(e->mutex);
+                if (e->made && settle(*e->item)) e->made = false;  // unless a use took it meanwhile
+            }
         });
     }
     // Ends the background pass after the entry it is making (the rest are made on use).

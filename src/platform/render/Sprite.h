@@ -47,7 +47,8 @@ public:
     // Pictures painted since the start (not those read back from the art cache).
     static long paintings();
 
-    // Paints, on a background thread, what the live screens hold but have not shown yet.
+    // Paints, on a background thread, what the live screens hold but have not shown yet (into
+    // the art cache, when it is open, rather than memory).
     static void warm();
     static void stopWarming();
 };

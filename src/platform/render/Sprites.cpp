@@ -85,9 +85,15 @@ void Sprites::releaseUnused() {
 long Sprites::paintings() { return g_paintings; }
 
 // The table holds one reference to every sprite; another is a live screen's (or a persistent
-// object's).
+// object's). With the art cache open, what the warm-up paints goes to disk and out of memory
+// until it is shown: reading it back then is far quicker than painting it.
 void Sprites::warm() {
-    table().warm([](const SpritePtr& s) { return s.use_count() > 1; });
+    table().warm([](const SpritePtr& s) { return s.use_count() > 1; },
+                 [](Sprite& s) {
+                     if (!ArtCache::isOpen()) return false;
+                     dropPixels(s);
+                     return true;
+                 });
 }
 void Sprites::stopWarming() { table().stopWarming(); }
 

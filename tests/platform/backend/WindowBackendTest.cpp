@@ -146,7 +146,7 @@ WindowFrame drawInWindow(const std::string& display) {
     }
     AudioDevice& mixer = AudioDevice::current();
     out.mixerInstalled = !recording();
-    AudioClip clip{"tone", std::vector<float>(AudioClip::kRate * 2, 0.25f)};
+    AudioClip clip{"tone", std::vector<int16_t>(AudioClip::kRate * 2, 8192)};  // a quarter of full scale
     int voice = mixer.play(clip, 1, false);
     out.voicePlayed = mixer.playing(voice);
     mixer.stop(voice);

@@ -1,9 +1,11 @@
 // The art cache: a second start loads what the first painted and draws the same frame; a file
 // that is damaged, cut short or painted by another build is painted again and rewritten; a
 // cache folder that cannot be written, or cannot exist, never stops a start.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include "frontend/SceneNames.h"
 #include "platform/backend/Backend.h"
 #include "platform/render/ArtCache.h"
@@ -71,6 +73,45 @@ TEST_F(ArtCacheTest, ASecondStartPaintsNothingAndDrawsTheSameFrame) {
     EXPECT_EQ(second.painted, 0);
     EXPECT_EQ(ArtCache::loads() - loadsBefore, first.painted);
     EXPECT_TRUE(same(second.frame, first.frame));
+}
+
+TEST_F(ArtCacheTest, ThePanelTheWarmUpPutAwayIsReadBackWhenOpenedAndLooksTheSame) {
+    // The home screen as a player opens the how-to panel a moment after it appears.
+    auto openHowTo = [this] {
+        backend.reset();
+        GameTest::TearDown();
+        GameTest::SetUp();
+        backend = eng::Backend::offscreen();
+        engine().draw = [this] {
+            backend->drawFrame();
+            ArtCache::startWriting();
+        };
+        open(scene::HOME);
+        advance(0.5f);
+    };
+    auto shownPanel = [this] {
+        click("HowToPlay");
+        advance(1);
+        return backend->capture();
+    };
+    const std::string panel = "front/panel_tall";
+
+    ArtCache::open(dir.str());
+    openHowTo();
+    Sprites::warm();
+    for (int waited = 0; waited < 1000 && !fs::exists(ArtCache::fileFor(panel)); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Sprites::stopWarming();
+    ASSERT_TRUE(fs::exists(ArtCache::fileFor(panel))) << "the warm-up painted the closed panel";
+    EXPECT_TRUE(Sprites::get(panel)->image.pixels.empty()) << "its pixels wait on disk, not in memory";
+    const long loads = ArtCache::loads();
+    const eng::Image fromCache = shownPanel();
+    EXPECT_GT(ArtCache::loads(), loads);
+
+    ArtCache::close();
+    openHowTo();
+    const eng::Image painted = shownPanel();
+    EXPECT_TRUE(same(fromCache, painted));
 }
 
 TEST_F(ArtCacheTest, ADamagedShortOrStaleFileIsPaintedAgainAndRewritten) {

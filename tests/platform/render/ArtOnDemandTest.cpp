@@ -76,4 +76,24 @@ TEST_F(ArtOnDemand, AScreenPaintsWhatItShowsAndLetsGoOfWhatTheNextDoesNotHold) {
     EXPECT_FALSE(holdsPixels("ludo/board"));
 }
 
+TEST_F(ArtOnDemand, ArtLetGoAndShownAgainDrawsTheSamePixels) {
+    drawOffscreen();
+    // The home screen's backdrop is opaque and drawn at its own size, the cards are drawn
+    // smaller than painted and the labels are text: each kind of picture the device keeps.
+    open(scene::HOME);
+    advance(1);
+    const eng::Image first = backend->capture();
+    open(scene::GAME_Ludo);
+    step(2);
+    ASSERT_FALSE(shown("front/bg_home"));
+    ASSERT_FALSE(holdsPixels("front/bg_home"));
+    open(scene::HOME);
+    advance(1);
+    const eng::Image again = backend->capture();
+    ASSERT_EQ(again.pixels.size(), first.pixels.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < first.pixels.size(); ++i) differing += first.pixels[i] != again.pixels[i];
+    EXPECT_EQ(differing, 0u);
+}
+
 }  // namespace
