@@ -17,11 +17,11 @@ TokenStacks::Read TokenStacks::read() const {
     r.dt = float(eng::engine().clock.deltaTime);
     r.cell = cell;
     r.hop = hop;
+    r.tweens = eng::Tween::changes();
     for (int k = 0; k < ludo::kTokens; ++k) {
         const eng::GameObject* t = gm->token[k];
         if (!t || !t->activeInHierarchy()) continue;
         r.token[size_t(k)] = t->world().stamp;
-        r.moving[size_t(k)] = eng::Tween::running(*t);
         r.steps[size_t(k)] = gm->Steps[k];
     }
     for (int c = 0; c < ludo::kColours; ++c)
@@ -51,7 +51,7 @@ void TokenStacks::lateUpdate() {
         eng::GameObject* t = gm->token[k];
         if (!now.token[size_t(k)]) continue;
         const eng::Vec3 at = place[k] = t->position();
-        if (now.moving[size_t(k)]) {
+        if (eng::Tween::running(*t)) {
             travelled_[k] += std::sqrt((at - last_[k]).sqrMagnitude());
             const float up = hop * std::fabs(std::sin(std::numbers::pi_v<float> * travelled_[k] / cell));
             changed |= stack_.settle(*t, {}, 1, dt, {0, up, 0});

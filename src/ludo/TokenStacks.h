@@ -21,13 +21,13 @@ public:
     void lateUpdate() override;
 
 private:
-    // What a pass reads. When it is what the last pass read and that pass changed nothing,
-    // the pictures have settled and this pass would change nothing either.
+    // What a pass reads, in short. When it is what the last pass read and that pass changed
+    // nothing, the pictures have settled and this pass would change nothing either.
     struct Read {
         const GameManager* gm = nullptr;
         float dt = 0, cell = 0, hop = 0;
+        uint64_t tweens = 0;                          // which tokens move can change only with it
         std::array<uint64_t, ludo::kTokens> token{};  // world stamps, 0 for one switched off
-        std::array<bool, ludo::kTokens> moving{};
         std::array<int, ludo::kTokens> steps{};
         std::array<uint64_t, ludo::kColours> house{};  // the houses' world stamps
         bool operator==(const Read&) const = default;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include "platform/art/Palette.h"
 #include "platform/input/Pointer.h"
+#include "platform/tween/Tween.h"
 #include "support/Pictures.h"
 
 namespace ludo_test {
@@ -63,6 +64,25 @@ TEST_F(LudoTest, TokensSharingAPlaceAreEachDrawnWhereTheyCanBeSeen) {
             if (dist(seen, art::Palette::ludo(c)) < dist(seen, art::Palette::ludo(nearest))) nearest = c;
         EXPECT_EQ(nearest, ludo::colourOf(d.token)) << "token " << d.token << " is seen as " << ludo::kColourName[nearest];
     }
+}
+
+// Two tokens settle fanned out on one square; then one is told to move after a pause. While it
+// waits to go it is drawn whole again at once, though nothing has moved yet: a settled board is
+// left alone only while nothing it depends on changes, and a motion starting is such a change.
+TEST_F(LudoTest, ATokenAboutToMoveLeavesItsStackAtOnce) {
+    openMatch(4);
+    const GameObject* square = gm().PathBlocks[Red][5];
+    const int a = tok(Red, 0), b = tok(Green, 1);
+    place(a, stepOn(Red, square));
+    place(b, stepOn(Green, square));
+    advance(2);  // settled
+    GameObject& t = *gm().token[a];
+    const float fanned = t.drawScale;
+    ASSERT_LT(fanned, 0.9f);
+    eng::Tween::MoveTo(t, {{"position", gm().PathBlocks[Red][6]->position()}, {"time", 0.5f}, {"delay", 1.f}});
+    step();
+    EXPECT_EQ(t.position(), square->position()) << "still waiting to go";
+    EXPECT_GT(t.drawScale, fanned + 0.1f) << "drawn whole again";
 }
 
 }  // namespace

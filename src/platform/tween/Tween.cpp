@@ -11,6 +11,12 @@ namespace {
 struct Requests : Recorder<Tween::Request> {};
 Requests& record() { return Engine::get().own<Requests>(); }
 
+uint64_t motionChanges = 0;
+void setActive(TweenMotion& m, bool on) {
+    if (m.active != on) ++motionChanges;
+    m.active = on;
+}
+
 template <class T>
 const T* arg(const TweenArgs& a, const char* key) {
     auto it = a.find(key);
@@ -65,7 +71,7 @@ void Tween::MoveTo(GameObject& target, const TweenArgs& args) {
     m.onComplete = text(args, "oncomplete", "");
     auto* t = arg<GameObject*>(args, "oncompletetarget");
     m.onCompleteTarget = t ? *t : &target;
-    m.active = true;
+    setActive(m, true);
 }
 
 void Tween::ScaleAxis(GameObject& target, int axis, float value, float time, const std::string& easeType) {
@@ -83,13 +89,15 @@ void Tween::ScaleAxis(GameObject& target, int axis, float value, float time, con
     m.loopType = "none";
     m.onComplete.clear();
     m.onCompleteTarget = nullptr;
-    m.active = true;
+    setActive(m, true);
 }
 
 void Tween::Stop(GameObject& target) {
     for (auto& c : target.components())
-        if (auto* m = kindOf<TweenMotion>(c.get())) m->active = false;
+        if (auto* m = kindOf<TweenMotion>(c.get())) setActive(*m, false);
 }
+
+uint64_t Tween::changes() { return motionChanges; }
 
 bool Tween::running(const GameObject& target) {
     for (auto& c : target.components())
@@ -169,7 +177,7 @@ void TweenMotion::update() {
         return;
     }
     apply(1);  // arrive exactly
-    active = false;
+    setActive(*this, false);
     if (!onComplete.empty()) {
         GameObject* target = onCompleteTarget ? onCompleteTarget : &gameObject();
         if (!target->destroyed() && !target->sendMessage(onComplete))

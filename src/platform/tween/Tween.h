@@ -31,6 +31,9 @@ public:
                           const std::string& easeType = "linear");
     static void Stop(GameObject& target);
     static bool running(const GameObject& target);
+    // Grows whenever any motion starts or stops, so an answer of running() stays good while it
+    // is the same.
+    static uint64_t changes();
 
     // Every request made, for tests and the inspector.
     struct Request {
