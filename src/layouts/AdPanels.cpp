@@ -1,6 +1,7 @@
 #include "AdPanels.h"
 #include "Kit.h"
 #include "ads/AdNative.h"
+#include "ads/HidesMenuRect.h"
 #include "ads/AdsArt.h"
 #include "platform/art/Palette.h"
 
@@ -26,6 +27,7 @@ GameObject& consentPanel(std::function<void()> accept, std::function<void()> can
                          std::function<void()> privacyLink) {
     GameObject& canvas = kit::canvas("PrivacyCanvas", kConsentOrder);
     GameObject& root = kit::node(&canvas, "UIPrivacy");
+    root.add<HidesMenuRect>();
     kit::dimmer(root, "Shade", 0.72f);
     kit::image(root, "Panel", "ui/panel", {0, -10, 0}, {480, 600});
     kit::image(root, "Shield", ads::sprite::kShield, {0, 280, 0}, {105, 120});

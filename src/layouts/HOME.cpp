@@ -4,6 +4,7 @@
 #include "FrontendScreens.h"
 #include "Kit.h"
 #include "ads/AdMenu.h"
+#include "ads/HidesMenuRect.h"
 #include "ads/AdsArt.h"
 #include "audio/AudioController.h"
 #include "audio/ButtonActionController.h"
@@ -55,6 +56,7 @@ namespace {
 
 GameObject& tutorial(GameObject& canvas) {
     auto& root = kit::node(&canvas, "Tutorial");
+    root.add<HidesMenuRect>();
     kit::dimmer(root, "Shade", 0.65f);
     kit::image(root, "Panel", frontend::sprite::kPanelTall, {0, 0, 0}, {500, 720});
     auto& heading = kit::text(root, "Heading", "HOW TO PLAY", {0, 300, 0}, {400, 60}, 36, Palette::ink);

@@ -5,6 +5,7 @@
 #include "ads/AdMenu.h"
 #include "platform/input/Button.h"
 #include "platform/input/TouchArea.h"
+#include "support/Pictures.h"
 
 namespace ads_test {
 namespace {
@@ -124,6 +125,45 @@ TEST_F(BannerTest, TheMenuBannerLivesAsLongAsItsMenu) {
     EXPECT_EQ(scene(), scene::Splash_MenuLudo);
     EXPECT_EQ(count("adDestroy", "primary", "rect"), 1u);
     EXPECT_EQ(find("__ad_primary_rect__"), nullptr);
+}
+
+// A panel opened on the home screen is not covered by the menu banner: while the how-to pager
+// or the privacy panel is up, its heading looks the same with the ads taken away, and the same
+// banner (not a new one) is back when the panel closes.
+TEST_F(BannerTest, AHomePanelIsNotCoveredByTheMenuBanner) {
+    saved::npa.set(0);
+    open(scene::HOME);
+    advance(3);
+    ASSERT_NE(find("__ad_primary_rect__"), nullptr);
+    auto seenWithoutAds = [&](eng::Vec2 at) {
+        std::vector<eng::GameObject*> ads;
+        for (auto& r : engine().roots())
+            if (isAd(r.get()) && r->activeSelf()) ads.push_back(r.get());
+        for (auto* a : ads) a->setActive(false);
+        const eng::Color c = testing_support::colourAt(testing_support::shot(), at);
+        for (auto* a : ads) a->setActive(true);
+        return c;
+    };
+    const struct {
+        const char *opens, *panel, *heading, *closes;
+    } panels[] = {{"HowToPlay", "Tutorial", "Heading", "CloseTutorial"},
+                  {"ShowPrivacyUI", "UIPrivacy", "Title", "UserCancel"}};
+    for (int round = 0; round < 2; ++round)
+        for (const auto& p : panels) {
+            press(p.opens);
+            advance(0.5f);
+            eng::GameObject& panel = obj(p.panel);
+            ASSERT_TRUE(panel.activeInHierarchy()) << p.panel;
+            const eng::Vec2 at = eng::Pointer::screenCentre(*panel.child(p.heading));
+            EXPECT_EQ(testing_support::colourAt(testing_support::shot(), at), seenWithoutAds(at))
+                << "the banner covers the heading of " << p.panel;
+            press(p.closes);
+            advance(0.5f);
+            EXPECT_FALSE(panel.activeInHierarchy()) << p.panel;
+            ASSERT_NE(find("__ad_primary_rect__"), nullptr);
+            EXPECT_TRUE(find("__ad_primary_rect__")->activeInHierarchy()) << "back after " << p.panel;
+        }
+    EXPECT_EQ(count("adRequest", "primary", "rect"), 1u) << "the same banner throughout";
 }
 
 }  // namespace
