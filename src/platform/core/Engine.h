@@ -186,8 +186,8 @@ private:
     };
     mutable Walked walked_;  // the hierarchy's components, redone when it changes
     mutable uint64_t walkedAt_ = ~uint64_t(0);
-    bool startsPending_ = false;
-    std::vector<Component*> frameList_;  // the frame's step list, kept for its capacity  // a component came live that may not have started
+    bool startsPending_ = false;         // a component came live that may not have started
+    std::vector<Component*> frameList_;  // the frame's step list, kept for its capacity
     uint64_t nextId_ = 1;
 
     std::map<std::string, Layout> scenes_;

@@ -1,6 +1,5 @@
 #include "GameObject.h"
 #include <cmath>
-#include <cstring>
 #include "Engine.h"
 
 namespace eng {
@@ -16,11 +15,6 @@ Vec3 rotateZ(Vec3 v, float degrees) {
     float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
-
-// Bit for bit: a cached answer must be exactly what working it out again would give.
-bool same(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
-bool same(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
-
 }  // namespace
 
 GameObject::TransformsHeld::TransformsHeld() {
@@ -37,8 +31,8 @@ const GameObject::World& GameObject::checkWorld() const {
         up = &parent_->world_;
     }
     const uint64_t upStamp = up ? up->world.stamp : 0;
-    if (m.world.stamp && m.parentStamp == upStamp && same(m.localPosition, localPosition) &&
-        same(m.localScale, localScale) && same(m.localRotation, localRotation))
+    if (m.world.stamp && m.parentStamp == upStamp && sameBits(m.localPosition, localPosition) &&
+        sameBits(m.localScale, localScale) && sameBits(m.localRotation, localRotation))
         return m.world;
     m.localPosition = localPosition;
     m.localScale = localScale;

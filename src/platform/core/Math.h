@@ -1,5 +1,7 @@
 #pragma once
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace eng {
 
@@ -20,6 +22,11 @@ struct Vec3 {
 };
 
 inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+
+// Equal bit for bit, for remembered answers that must be exactly what working them out again
+// would give (== treats 0 and -0 alike and NaN as never equal).
+inline bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+inline bool sameBits(Vec3 a, Vec3 b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z); }
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -1,7 +1,6 @@
 #include "DrawnStack.h"
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace eng {
 
@@ -11,7 +10,6 @@ constexpr float kSuddenSpeed = 6;  // world units per second
 constexpr float kSettleRate = 14, kTravelRate = 6;  // per second
 
 float length(Vec3 v) { return std::sqrt(v.sqrMagnitude()); }
-bool sameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
 }  // namespace
 
 Vec3 stackSpot(int i, int n) {
@@ -64,7 +62,7 @@ bool DrawnStack::settle(GameObject& o, Vec3 offset, float scale, float dt, Vec3 
     o.drawOffset = s.offset + lift;
     return fresh || !sameBits(was.position, s.position) || !sameBits(was.offset, s.offset) ||
            was.travelling != s.travelling || !sameBits(drawnWas, o.drawOffset) ||
-           std::memcmp(&scaleWas, &o.drawScale, sizeof(float)) != 0;
+           !sameBits(scaleWas, o.drawScale);
 }
 
 }  // namespace eng

@@ -114,7 +114,6 @@ void Renderer::render() {
     }
     Screen::width = d_.width();
     Screen::height = d_.height();
-    float w = float(Screen::width), h = float(Screen::height);
     Rect v = Screen::viewport();
     d_.setClip(nullptr);
     map_ = {Screen::worldToScreen({}), Screen::canvasToScreen({}), Screen::worldPixels(), Screen::canvasScale()};
