@@ -153,13 +153,13 @@ int run(int argc, const char* const* argv) {
     // background paints what it holds for a tap away (panels, the other state of a switch) and,
     // when a sound card may play them, synthesises its sounds. Nothing is drawn headless
     // without a renderer, so nothing is painted.
-    engine.draw = [b = backend.get(), screen = std::string(), since = 0.0, warmed = false, iconSet = false]() mutable {
+    engine.draw = [b = backend.get(), screen = std::string(), since = 0.0, warmed = false, drawnOnce = false]() mutable {
         b->drawFrame();
         if (!b->renderer()) return;
         // Both can wait for the first frame: writing the art cache, and the title bar's icon.
-        eng::ArtCache::startWriting();
-        if (!iconSet) {
-            iconSet = true;
+        if (!drawnOnce) {
+            drawnOnce = true;
+            eng::ArtCache::startWriting();
             b->setIcon([] { return frontend::appIcon(64); });
         }
         eng::Engine& e = eng::Engine::get();
