@@ -77,7 +77,8 @@ Image Sprites::take(const Sprite& s) {
             dropPixels(own);
             taken = true;
         });
-    return taken ? out : s.image;
+    if (taken) return out;  // moved, not copied: a whole picture's pixels
+    return s.image;
 }
 void Sprites::releaseUnused() {
     table().unmakeWhere([](const SpritePtr& s) { return s.use_count() == 1; }, dropPixels);
