@@ -54,10 +54,18 @@ struct Tap {
     float t, cover;
 };
 
-Tap tap(float u, int size, float scale) {
-    const float d = std::max({-u, u - float(size), 0.f}) / scale;
+// std::floor for the sample positions (far inside int's range), without the library call
+// that took a third of a turned picture's time.
+int floorToInt(float f) {
+    const int i = int(f);
+    return float(i) > f ? i - 1 : i;
+}
+
+// Inlined: a turned picture asks two taps of every pixel.
+[[gnu::always_inline]] inline Tap tap(float u, int size, float scale) {
+    const float d = std::max(std::max(-u, u - float(size)), 0.f) / scale;
     const float f = u - 0.5f;
-    const int i0 = int(std::floor(f));
+    const int i0 = floorToInt(f);
     return {i0, std::clamp(f - float(i0), 0.f, 1.f), std::clamp(1 - d, 0.f, 1.f)};
 }
 
@@ -146,8 +154,11 @@ Resampled resample(const Image& original, float w, float h, float angle, bool fl
         return out;
     }
     float sx = float(src->width) / w, sy = float(src->height) / h;
+    // Each source pixel is read by up to four output pixels: premultiplied once.
+    std::vector<Premul> pre(src->pixels.size());
+    std::transform(src->pixels.begin(), src->pixels.end(), pre.begin(), load);
     auto at = [&](int x, int y) {
-        return load(src->at(std::clamp(x, 0, src->width - 1), std::clamp(y, 0, src->height - 1)));
+        return pre[size_t(std::clamp(y, 0, src->height - 1)) * size_t(src->width) + size_t(std::clamp(x, 0, src->width - 1))];
     };
     bool opaque = true;
     for (int y = 0; y < H; ++y)
