@@ -19,9 +19,7 @@ size_t SurfaceRenderDevice::KeyHash::operator()(const Key& k) const {
 SurfaceRenderDevice::SurfaceRenderDevice(SDL_Renderer* software, SDL_Surface* target)
     : SdlRenderDevice(software), target_(target) {}
 
-SurfaceRenderDevice::~SurfaceRenderDevice() {
-    for (auto& f : forms_) SDL_FreeSurface(f.surface);
-}
+SurfaceRenderDevice::~SurfaceRenderDevice() = default;
 
 TextureId SurfaceRenderDevice::createTexture(Image img) {
     if (img.empty()) return 0;
@@ -42,8 +40,7 @@ void SurfaceRenderDevice::destroyTexture(TextureId id) {
 }
 
 void SurfaceRenderDevice::dropForm(std::list<Form>::iterator it) {
-    SDL_FreeSurface(it->surface);
-    pixels_ -= it->pixels;
+    pixels_ -= size_t(it->width) * size_t(it->height);
     index_.erase(it->key);
     forms_.erase(it);
 }
@@ -62,7 +59,7 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
     };
     // Drawn at its own size, untinted (backgrounds are made to fit the screen): the source's
     // own pixels. Its forms go before it does.
-    if (ownSize && k.tint == 0xFFFFFFFFu) return keep(k, borrow(img, opaque(img)), {-float(k.w) / 2, -float(k.h) / 2}, {});
+    if (ownSize && k.tint == 0xFFFFFFFFu) return keep(k, opaque(img), {-float(k.w) / 2, -float(k.h) / 2}, {}, &img);
     // Tinted at its own size (a text's shadows): a copy to tint, nothing to resample.
     Resampled r = ownSize ? Resampled{img, {-float(k.w) / 2, -float(k.h) / 2}, opaque(img)}
                           : resample(img, float(k.w), float(k.h), float(k.angle10) / 10, k.flips & 1, k.flips & 2);
@@ -74,35 +71,43 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
             p = mul(p >> 24, ta) << 24 | mul(p >> 16 & 0xFF, tr) << 16 | mul(p >> 8 & 0xFF, tg) << 8 | mul(p & 0xFF, tb);
         r.opaque = r.opaque && ta == 255;
     }
-    SDL_Surface* s = borrow(r.image, r.opaque);
-    return keep(k, s, r.topLeft, std::move(r.image));
+    return keep(k, r.opaque, r.topLeft, std::move(r.image));
 }
 
-// A surface over the image's own pixels, not a copy: the image outlives it.
-SDL_Surface* SurfaceRenderDevice::borrow(const Image& img, bool opaque) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(img.pixels.data()), img.width, img.height,
-                                                        32, img.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    return s ? blending(s, opaque) : nullptr;
-}
-
-SDL_Surface* SurfaceRenderDevice::blending(SDL_Surface* s, bool opaque) {
-    if (opaque) {
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-    } else {
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-        SDL_SetSurfaceRLE(s, 1);  // runs of clear and solid pixels blit as skips and copies
-    }
-    return s;
-}
-
-const SurfaceRenderDevice::Form* SurfaceRenderDevice::keep(const Key& k, SDL_Surface* s, Vec2 topLeft, Image pixels) {
-    if (!s) return nullptr;
-    size_t px = size_t(s->w) * s->h;
+// A form over its own pixels, or over the texture's source (`borrowed`) when drawn as it is.
+const SurfaceRenderDevice::Form* SurfaceRenderDevice::keep(const Key& k, bool opaque, Vec2 topLeft, Image own,
+                                                           const Image* borrowed) {
+    const Image& shown = borrowed ? *borrowed : own;
+    const int w = shown.width, h = shown.height;
+    const size_t px = size_t(w) * size_t(h);
     while (!forms_.empty() && (forms_.size() >= kMaxForms || pixels_ + px > kMaxPixels)) dropForm(std::prev(forms_.end()));
-    forms_.push_front({k, s, topLeft, px, std::move(pixels)});
+    forms_.push_front({k, nullptr, w, h, opaque, topLeft, std::move(own), {}, {}});
+    Form& f = forms_.front();
+    f.pixels = borrowed ? borrowed->pixels.data() : f.image.pixels.data();
+    if (!opaque) findRuns(f);
     index_[k] = forms_.begin();
     pixels_ += px;
-    return &forms_.front();
+    return &f;
+}
+
+// Each row's runs of solid and of partly clear pixels, in order; fully clear ones are left out.
+void SurfaceRenderDevice::findRuns(Form& f) {
+    f.rowRuns.assign(size_t(f.height) + 1, 0);
+    for (int y = 0; y < f.height; ++y) {
+        const uint32_t* row = f.pixels + size_t(y) * size_t(f.width);
+        for (int x = 0; x < f.width;) {
+            const uint32_t a = row[x] >> 24;
+            const int from = x;
+            if (a == 0) {
+                while (x < f.width && row[x] >> 24 == 0) ++x;
+                continue;
+            }
+            const bool solid = a == 255;
+            while (x < f.width && row[x] >> 24 != 0 && (row[x] >> 24 == 255) == solid) ++x;
+            f.runs.push_back({from, x, solid});
+        }
+        f.rowRuns[size_t(y) + 1] = uint32_t(f.runs.size());
+    }
 }
 
 void SurfaceRenderDevice::applyClip() { SDL_SetClipRect(target_, clipped_ ? &clip_ : nullptr); }
@@ -145,8 +150,41 @@ void SurfaceRenderDevice::drawTexture(TextureId id, const Rect& dst, const DrawS
     if (!f) return;
     SDL_Rect at{int(std::floor(dst.x + dst.w / 2 + f->topLeft.x + 0.5f)),
                 int(std::floor(dst.y + dst.h / 2 + f->topLeft.y + 0.5f)), 0, 0};
-    applyClip();
-    SDL_BlitSurface(f->surface, nullptr, target_, &at);
+    blit(*f, at.x, at.y);
+}
+
+// Straight alpha over the target, run by run: clear pixels skipped, solid ones copied, the
+// rest mixed as SDL's run-length blits mix them, so frames look as they always did.
+void SurfaceRenderDevice::blit(const Form& f, int x, int y) {
+    SDL_Rect box{0, 0, target_->w, target_->h};
+    if (clipped_) SDL_IntersectRect(&box, &clip_, &box);
+    // The part of the form inside the box, in the form's own columns and rows.
+    const int c0 = std::max(0, box.x - x), c1 = std::min(f.width, box.x + box.w - x);
+    const int r0 = std::max(0, box.y - y), r1 = std::min(f.height, box.y + box.h - y);
+    if (c0 >= c1 || r0 >= r1) return;
+    for (int row = r0; row < r1; ++row) {
+        const uint32_t* src = f.pixels + size_t(row) * size_t(f.width);
+        auto* dst = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target_->pixels) + size_t(row + y) * size_t(target_->pitch)) + x;
+        if (f.opaque) {
+            std::memcpy(dst + c0, src + c0, size_t(c1 - c0) * 4);
+            continue;
+        }
+        for (uint32_t i = f.rowRuns[size_t(row)]; i < f.rowRuns[size_t(row) + 1]; ++i) {
+            const Run& run = f.runs[i];
+            const int from = std::max(run.from, c0), to = std::min(run.to, c1);
+            if (from >= to) continue;
+            if (run.solid) {
+                std::memcpy(dst + from, src + from, size_t(to - from) * 4);
+                continue;
+            }
+            for (int c = from; c < to; ++c) {
+                const uint32_t s = src[c], alpha = s >> 24, d = dst[c];
+                const uint32_t rb = ((d & 0xFF00FF) + (((s & 0xFF00FF) - (d & 0xFF00FF)) * alpha >> 8)) & 0xFF00FF;
+                const uint32_t g = ((d & 0xFF00) + (((s & 0xFF00) - (d & 0xFF00)) * alpha >> 8)) & 0xFF00;
+                dst[c] = (d & 0xFF000000u) | rb | g;
+            }
+        }
+    }
 }
 
 void SurfaceRenderDevice::drawTriangles(TextureId t, const std::vector<Vertex>& v, Color tint) {

@@ -1,10 +1,11 @@
 #pragma once
 // The headless device: pixels blitted straight onto the offscreen surface. SDL's software
 // renderer turns and scales every copy anew (scratch surfaces each time); here each texture's
-// scaled or turned form is made once, run-length encoded, and blitted until its size or angle
-// or tint changes. Triangles and translucent fills still go through the software renderer.
+// scaled or turned form is made once and blitted until its size or angle or tint changes.
+// Triangles and translucent fills still go through the software renderer.
 #include <list>
 #include <unordered_map>
+#include <vector>
 #include "SdlRenderDevice.h"
 
 namespace eng {
@@ -36,19 +37,27 @@ private:
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
+    // Columns [from, to) of one row, all solid or all partly clear.
+    struct Run {
+        int from, to;
+        bool solid;
+    };
     struct Form {
         Key key;
-        SDL_Surface* surface;  // over `image`, or over the texture's own pixels
+        const uint32_t* pixels;  // `image`'s, or the texture's own when drawn as it is
+        int width, height;
+        bool opaque;
         Vec2 topLeft;
-        size_t pixels;
         Image image;
+        std::vector<Run> runs;           // row by row; none for an opaque form
+        std::vector<uint32_t> rowRuns;   // row y's runs: [rowRuns[y], rowRuns[y + 1])
     };
     const Form* form(const Key& k);
-    const Form* keep(const Key& k, SDL_Surface* s, Vec2 topLeft, Image pixels);
-    static SDL_Surface* borrow(const Image& img, bool opaque);
-    static SDL_Surface* blending(SDL_Surface* s, bool opaque);
+    const Form* keep(const Key& k, bool opaque, Vec2 topLeft, Image own, const Image* borrowed = nullptr);
+    static void findRuns(Form& f);
     void dropForm(std::list<Form>::iterator it);
     void applyClip();
+    void blit(const Form& f, int x, int y);
 
     SDL_Surface* target_;
     std::unordered_map<TextureId, Image> sources_;
