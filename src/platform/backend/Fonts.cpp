@@ -1,11 +1,13 @@
 #include "Fonts.h"
 #include <fcntl.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include "../core/Log.h"
 
 namespace eng {
@@ -19,12 +21,42 @@ Fonts::~Fonts() {
     if (ready_) TTF_Quit();
 }
 
+std::string Fonts::path(bool bold) {
+    const char* dir = std::getenv("LS_FONTS");
+    return std::string(dir && dir[0] ? dir : LS_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+}
+
+const std::string& Fonts::identity() {
+    if (!identity_.empty()) return identity_;
+    auto describe = [this](const std::string& file) {
+        struct stat st {};
+        identity_ += file;
+        if (::stat(file.c_str(), &st) == 0)
+            for (long long v : {(long long)st.st_size, (long long)st.st_mtim.tv_sec, (long long)st.st_mtim.tv_nsec}) {
+                identity_ += ':';
+                identity_ += std::to_string(v);
+            }
+        identity_ += ';';
+    };
+    describe(path(false));
+    describe(path(true));
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const std::string name = info->dlpi_name ? info->dlpi_name : "";
+            for (const char* drawer : {"libSDL2_ttf", "libfreetype", "libharfbuzz"})
+                if (name.find(drawer) != std::string::npos) static_cast<std::vector<std::string>*>(out)->push_back(name);
+            return 0;
+        },
+        &libraries);
+    for (const auto& l : libraries) describe(l);
+    return identity_;
+}
+
 const Fonts::File* Fonts::file(bool bold) {
     if (auto it = files_.find(bold); it != files_.end()) return it->second.data ? &it->second : nullptr;
     File& f = files_[bold];
-    const char* dir = std::getenv("LS_FONTS");
-    const std::string path =
-        std::string(dir && dir[0] ? dir : LS_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    const std::string path = Fonts::path(bold);
     std::string why;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};

@@ -1,11 +1,15 @@
 #include "SdlRenderDevice.h"
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include "../render/ArtCache.h"
 
 namespace eng {
 
 namespace {
 Uint8 byte(float v) { return Uint8(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); }
+std::atomic<long> g_linesRendered{0};
+
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
 Image toImage(SDL_Surface* s) {
@@ -123,15 +127,35 @@ void SdlRenderDevice::drawTriangles(TextureId id, const std::vector<Vertex>& v, 
 }
 
 Image SdlRenderDevice::renderText(const std::string& utf8, int pixelSize, bool bold, Color c) {
+    // The first frame's lines come from the art cache once a start has drawn them: shaping
+    // and rasterising them is most of what a start's first frame does besides its pictures.
+    std::string name;
+    Image img;
+    if (!utf8.empty() && ArtCache::takesEarly()) {
+        const SDL_Color k = sdlColor(c);
+        name = "text\x1f";
+        name += fonts_.identity();
+        for (int v : {pixelSize, bold ? 1 : 0, int(k.r), int(k.g), int(k.b), int(k.a)}) {
+            name += '\x1f';
+            name += std::to_string(v);
+        }
+        name += "\x1f";
+        name += utf8;
+        if (ArtCache::loadEarly(name, img)) return img;
+    }
     TTF_Font* f = fonts_.get(pixelSize, bold);
     if (!f) return {};
     if (utf8.empty()) return Image(0, TTF_FontHeight(f));
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), sdlColor(c));
     if (!s) return Image(0, TTF_FontHeight(f));
-    Image img = toImage(s);
+    img = toImage(s);
     SDL_FreeSurface(s);
+    ++g_linesRendered;
+    if (!name.empty()) ArtCache::storeEarly(name, img);
     return img;
 }
+
+long SdlRenderDevice::linesRendered() { return g_linesRendered; }
 
 Image SdlRenderDevice::readPixels() {
     Image img(width(), height());

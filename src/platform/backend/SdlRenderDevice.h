@@ -26,6 +26,8 @@ public:
     void present() override;
 
     SDL_Renderer* sdl() const { return r_; }
+    // Text lines shaped and rasterised since the start (not those read from the art cache).
+    static long linesRendered();
 
 protected:
     // For a device that draws most textures from its own copy: an id with no SDL texture yet,

@@ -39,6 +39,11 @@ static_assert(sizeof(Header) == 40);
 
 size_t paddedName(const std::string& name) { return (name.size() + 3) & ~size_t(3); }
 
+constexpr const char* kHex = "0123456789ABCDEF";
+constexpr size_t kLongestFileName = 120;
+// No picture of the game comes near it; a damaged header asking for more is not mapped.
+constexpr size_t kLargestPicture = size_t(8192) * 8192;
+
 constexpr uint64_t kMul1 = 0x9E3779B97F4A7C15ull, kMul2 = 0xC2B2AE3D27D4EB4Full;
 uint64_t rotl(uint64_t v, int r) { return v << r | v >> (64 - r); }
 
@@ -257,46 +262,83 @@ std::string ArtCache::fileFor(const std::string& name) {
     }
     if (folder.empty()) return {};
     // Anything but a plain file-name character is spelt out, so no name reaches outside the folder.
-    std::string file = folder;
+    std::string file;
     for (unsigned char c : name) {
         if (std::isalnum(c) || c == '_' || c == '-' || c == '.') {
             file += char(c);
         } else {
-            static const char* hex = "0123456789ABCDEF";
             file += '%';
-            file += hex[c >> 4];
-            file += hex[c & 15];
+            file += kHex[c >> 4];
+            file += kHex[c & 15];
         }
     }
-    return file + ".art";
+    // A long name (a line of text) would pass what a file name may hold: its hash stands in,
+    // and the whole name, kept in the file, still has to match.
+    if (file.size() > kLongestFileName) {
+        uint64_t h = 0xCBF29CE484222325ull;
+        for (unsigned char c : name) h = (h ^ c) * 0x100000001B3ull;
+        file = "~";
+        for (int shift = 60; shift >= 0; shift -= 4) file += kHex[h >> shift & 15];
+    }
+    return folder + file + ".art";
 }
 
-bool ArtCache::load(const std::string& name, Image& img) {
-    const std::string file = fileFor(name);
-    if (file.empty() || img.empty()) return false;
+namespace {
+// The picture kept for `name`: of the size `img` already has, or of any size when `img` is empty.
+bool read(const std::string& name, Image& img) {
+    const std::string file = ArtCache::fileFor(name);
+    if (file.empty()) return false;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    // Mapped, so the pixels are copied once, straight from the file's pages into the picture.
-    const size_t count = size_t(img.width) * size_t(img.height);
-    const size_t size = sizeof(Header) + paddedName(name) + count * 4;
+    const size_t before = sizeof(Header) + paddedName(name);
     struct stat st {};
-    void* map = ::fstat(fd, &st) == 0 && size_t(st.st_size) == size
+    Header h{};
+    const bool sized = ::fstat(fd, &st) == 0 && size_t(st.st_size) >= before && ::pread(fd, &h, sizeof h, 0) == sizeof h &&
+                       (img.empty() || (h.width == uint32_t(img.width) && h.height == uint32_t(img.height)));
+    const size_t count = size_t(h.width) * size_t(h.height);
+    const size_t size = before + count * 4;
+    // Mapped, so the pixels are copied once, straight from the file's pages into the picture.
+    void* map = sized && h.width > 0 && h.height > 0 && count <= kLargestPicture && size_t(st.st_size) == size
                     ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0)
                     : MAP_FAILED;
     ::close(fd);
     if (map == MAP_FAILED) return false;
     const char* bytes = static_cast<const char*>(map);
-    Header h;
-    std::memcpy(&h, bytes, sizeof h);
-    const auto* pixels = reinterpret_cast<const uint32_t*>(bytes + sizeof h + paddedName(name));
+    const auto* pixels = reinterpret_cast<const uint32_t*>(bytes + before);
     const bool ok = std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.build == build() &&
-                    h.width == uint32_t(img.width) && h.height == uint32_t(img.height) && h.nameLength == name.size() &&
-                    std::memcmp(bytes + sizeof h, name.data(), name.size()) == 0 && checksum(pixels, count) == h.checksum;
-    if (ok) img.pixels.assign(pixels, pixels + count);
+                    h.nameLength == name.size() && std::memcmp(bytes + sizeof h, name.data(), name.size()) == 0 &&
+                    checksum(pixels, count) == h.checksum;
+    if (ok) {
+        img.width = int(h.width);
+        img.height = int(h.height);
+        img.pixels.assign(pixels, pixels + count);
+    }
     munmap(map, size);
     if (!ok) return false;
     ++g_loads;
     return true;
+}
+
+bool early() {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return !s.folder.empty() && !s.writing;
+}
+}  // namespace
+
+bool ArtCache::load(const std::string& name, Image& img) { return !img.empty() && read(name, img); }
+
+bool ArtCache::takesEarly() { return early(); }
+
+bool ArtCache::loadEarly(const std::string& name, Image& img) {
+    Image found;
+    if (!early() || !read(name, found)) return false;
+    img = std::move(found);
+    return true;
+}
+
+void ArtCache::storeEarly(const std::string& name, const Image& img) {
+    if (early()) store(name, img);
 }
 
 void ArtCache::store(const std::string& name, const Image& img) {

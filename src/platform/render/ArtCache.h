@@ -1,8 +1,9 @@
 #pragma once
-// Painted sprites kept on disk between runs, so that a second start loads its pictures instead
-// of painting them again. One file a sprite, checked before use: its size, the build that
-// painted it (any change to the program's code gives another build, and the file is painted
-// again) and a checksum of its pixels; anything that does not match is painted and rewritten.
+// Painted sprites, and the first frame's lines of text, kept on disk between runs, so that a
+// second start loads its pictures instead of painting them again. One file a picture, checked
+// before use: its name and size, the build that painted it (any change to the program's code
+// gives another build, and the file is painted again) and a checksum of its pixels; anything
+// that does not match is painted and rewritten.
 // Files are written on a thread of their own once the first frame is up, each under a
 // temporary name and then renamed, so a run that ends mid-write leaves no damaged file.
 #include <string>
@@ -25,6 +26,13 @@ public:
     static bool load(const std::string& name, Image& img);
     // Queues freshly painted pixels for writing.
     static void store(const std::string& name, const Image& img);
+
+    // Pictures whose size is known only once made (lines of text), kept for the first frame
+    // alone: looked up and stored only while the cache is open and the first frame is not yet
+    // up, so the folder holds what a start shows first, never all a session goes on to show.
+    static bool takesEarly();
+    static bool loadEarly(const std::string& name, Image& img);  // `img` replaced when found
+    static void storeEarly(const std::string& name, const Image& img);
     // Lets the queued writes go ahead: the first frame is on screen.
     static void startWriting();
     // Waits until every queued write is done (tests).

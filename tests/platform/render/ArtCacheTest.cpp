@@ -1,15 +1,20 @@
-// The art cache: a second start loads what the first painted and draws the same frame; a file
-// that is damaged, cut short or painted by another build is painted again and rewritten; a
-// cache folder that cannot be written, or cannot exist, never stops a start.
+// The art cache: a second start loads what the first painted, and the text lines the first
+// frame drew, and draws the same frame; a file that is damaged, cut short or painted by another
+// build is painted again and rewritten; lines first drawn later are never kept; a cache folder
+// that cannot be written, or cannot exist, never stops a start.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 #include "frontend/SceneNames.h"
 #include "platform/backend/Backend.h"
+#include "platform/backend/SdlRenderDevice.h"
 #include "platform/render/ArtCache.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/UI.h"
 #include "platform/storage/StorageTestSupport.h"
 #include "support/GameTest.h"
 
@@ -31,16 +36,18 @@ protected:
 
     // A start of the game up to its first frames: a fresh world and a fresh renderer (the
     // sprites let go of their pixels when they were uploaded), the loader drawn, and what it
-    // painted written out. The frame as drawn, and how many pictures were painted.
+    // painted written out. The frame as drawn, how many pictures were painted and how many
+    // text lines drawn.
     struct Start {
         eng::Image frame;
-        long painted;
+        long painted, lines;
     };
     Start start() {
         backend.reset();
         GameTest::TearDown();
         GameTest::SetUp();
-        const long before = Sprites::paintings();
+        if (!cacheFolder.empty()) ArtCache::open(cacheFolder);  // as each run of the game does
+        const long before = Sprites::paintings(), linesBefore = eng::SdlRenderDevice::linesRendered();
         backend = eng::Backend::offscreen();
         engine().draw = [this] {
             backend->drawFrame();
@@ -48,7 +55,7 @@ protected:
         };
         open(scene::Splash_HOME);
         step(2);
-        Start s{backend->capture(), Sprites::paintings() - before};
+        Start s{backend->capture(), Sprites::paintings() - before, eng::SdlRenderDevice::linesRendered() - linesBefore};
         ArtCache::flush();
         return s;
     }
@@ -57,22 +64,62 @@ protected:
         return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
     }
 
+    void openCache(const std::string& folder) {
+        cacheFolder = folder;
+        ArtCache::open(folder);
+    }
+
     storage_test::TempDir dir;
+    std::string cacheFolder;
     std::unique_ptr<eng::Backend> backend;
 };
 
 TEST_F(ArtCacheTest, ASecondStartPaintsNothingAndDrawsTheSameFrame) {
-    ArtCache::open(dir.str());
+    openCache(dir.str());
     const long loadsBefore = ArtCache::loads();
     const Start first = start();
     ASSERT_GT(first.painted, 3) << "the loader's backdrop, ribbon, dice and bar at least";
+    ASSERT_GT(first.lines, 3) << "the loader's title, loading line, countdown and tagline";
     EXPECT_EQ(ArtCache::loads(), loadsBefore);
     EXPECT_TRUE(fs::exists(ArtCache::fileFor(kBackdrop)));
 
     const Start second = start();
     EXPECT_EQ(second.painted, 0);
-    EXPECT_EQ(ArtCache::loads() - loadsBefore, first.painted);
+    EXPECT_EQ(second.lines, 0);
+    EXPECT_EQ(ArtCache::loads() - loadsBefore, first.painted + first.lines);
     EXPECT_TRUE(same(second.frame, first.frame));
+}
+
+namespace {
+std::vector<fs::path> textFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().front() == '~') found.push_back(e.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+}  // namespace
+
+TEST_F(ArtCacheTest, OnlyTheFirstFramesLinesAreKeptAndALineFileMustHoldItsOwnLine) {
+    openCache(dir.str());
+    const Start first = start();
+    const std::vector<fs::path> kept = textFiles(dir.path);
+    ASSERT_EQ(long(kept.size()), first.lines);
+
+    // A line first drawn a frame later: drawn, not kept.
+    const long lines = eng::SdlRenderDevice::linesRendered();
+    obj("Canvas/Loading/Text").get<eng::UIText>()->text = "Still loading...";
+    step();
+    ArtCache::flush();
+    EXPECT_EQ(eng::SdlRenderDevice::linesRendered(), lines + 1);
+    EXPECT_EQ(textFiles(dir.path), kept);
+
+    // Long names are hashed into file names: a file holding another line is not taken for it.
+    fs::copy_file(kept[0], kept[1], fs::copy_options::overwrite_existing);
+    const Start again = start();
+    EXPECT_EQ(again.lines, 1) << "the line whose file was overwritten";
+    EXPECT_TRUE(same(again.frame, first.frame));
+    EXPECT_EQ(start().lines, 0) << "and its file rewritten";
 }
 
 TEST_F(ArtCacheTest, ThePanelTheWarmUpPutAwayIsReadBackWhenOpenedAndLooksTheSame) {
@@ -115,7 +162,7 @@ TEST_F(ArtCacheTest, ThePanelTheWarmUpPutAwayIsReadBackWhenOpenedAndLooksTheSame
 }
 
 TEST_F(ArtCacheTest, ADamagedShortOrStaleFileIsPaintedAgainAndRewritten) {
-    ArtCache::open(dir.str());
+    openCache(dir.str());
     const Start first = start();
     const fs::path file = ArtCache::fileFor(kBackdrop);
     const auto size = fs::file_size(file);
@@ -149,7 +196,7 @@ TEST_F(ArtCacheTest, ACacheFolderThatCannotExistStillStarts) {
     const Start uncached = start();
     const fs::path blocker = dir.path / "blocker";
     storage_test::writeFile(blocker, "a file where the folder should be");
-    ArtCache::open((blocker / "art").string());
+    openCache((blocker / "art").string());
     for (int run = 0; run < 2; ++run) {
         const Start s = start();
         EXPECT_EQ(s.painted, uncached.painted) << "run " << run;
@@ -166,7 +213,7 @@ TEST_F(ArtCacheTest, AReadOnlyCacheIsReadAndNeverWritten) {
             c.skip = "cannot mount a tmpfs";
             return;
         }
-        ArtCache::open(folder);
+        openCache(folder);
         const Start first = start();
         fs::remove(ArtCache::fileFor(kBackdrop));
         c.check(mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0, "remount read-only");
