@@ -98,8 +98,10 @@ bool DataFolder::lock(std::string& error) {
         return false;
     }
     const std::string pid = std::to_string(getpid()) + "\n";
-    if (!readOnly && ftruncate(fd, 0) == 0) {
-        [[maybe_unused]] const ssize_t n = pwrite(fd, pid.data(), pid.size(), 0);
+    // Written over the last holder's number, then trimmed to it: emptying the file first freed
+    // its block, a journal commit on every start (0.5-1 ms).
+    if (!readOnly && pwrite(fd, pid.data(), pid.size(), 0) == ssize_t(pid.size())) {
+        [[maybe_unused]] const int trimmed = ftruncate(fd, off_t(pid.size()));
     }
     s.lockFd = fd;
     s.lockedPath = file;

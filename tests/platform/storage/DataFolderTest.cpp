@@ -57,6 +57,7 @@ TEST_F(DataFolderTest, DefaultFollowsXdgDataHomeThenHome) {
 
 TEST_F(DataFolderTest, SecondProcessIsRefusedWhileTheFirstHoldsTheFolder) {
     DataFolder::set(dir.str());
+    writeFile(dir.path / "lock", "99999999999\n");  // a longer number, left by an earlier holder
     int ready[2], release[2];
     ASSERT_EQ(pipe(ready), 0);
     ASSERT_EQ(pipe(release), 0);
@@ -81,7 +82,7 @@ TEST_F(DataFolderTest, SecondProcessIsRefusedWhileTheFirstHoldsTheFolder) {
     std::string error;
     EXPECT_FALSE(DataFolder::lock(error));
     EXPECT_NE(error.find("already using the data folder " + DataFolder::path()), std::string::npos) << error;
-    EXPECT_NE(error.find("pid " + std::to_string(pid)), std::string::npos) << error;
+    EXPECT_NE(error.find("(pid " + std::to_string(pid) + ")"), std::string::npos) << error;
 
     close(release[1]);
     waitpid(pid, nullptr, 0);
