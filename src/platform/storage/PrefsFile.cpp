@@ -72,9 +72,11 @@ PrefsFile::Result PrefsFile::open(const std::string& filePath, Rows& rows, std::
 
     Result r = checkSchema();
     if (!r.ok()) return r;
-    if (!readOnly_ && (rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr)) != SQLITE_OK)
+    if (!readOnly_ && hasTable_ && (rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr)) != SQLITE_OK)
         return fail(rc, "prepare");
-    return load(rows, skipped);
+    r = load(rows, skipped);
+    writable_ = r.ok() && !readOnly_;
+    return r;
 }
 
 PrefsFile::Result PrefsFile::checkSchema() {
@@ -99,10 +101,8 @@ PrefsFile::Result PrefsFile::checkSchema() {
         if ((rc = sqlite3_step(count.s)) != SQLITE_ROW) return fail(rc, "schema");
         if (sqlite3_column_int64(count.s, 0) != 0) return {Status::Damaged, "schema: the file holds other data"};
     }
-    // A new, empty file. A read-only one simply has no values yet.
-    if (readOnly_) return {};
-    if ((rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc, "create table");
-    hasTable_ = true;
+    // A new, empty file: it has no values yet, and gets its table with the first write, in the
+    // same commit (one durable commit on a first start, not two).
     return {};
 }
 
@@ -146,11 +146,16 @@ PrefsFile::Result PrefsFile::load(Rows& rows, std::vector<Skipped>& skipped) {
 }
 
 PrefsFile::Result PrefsFile::write(const std::vector<Row>& rows) {
-    if (!db_ || !upsert_) return {Status::Unavailable, "write: not open for writing"};
+    if (!db_ || !writable_) return {Status::Unavailable, "write: not open for writing"};
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "begin");
     Result r;
+    const bool creating = !hasTable_;
+    if (creating && (rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) r = fail(rc, "create table");
+    if (r.ok() && creating && (rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr)) != SQLITE_OK)
+        r = fail(rc, "prepare");
     for (const auto& [key, value] : rows) {
+        if (!r.ok()) break;
         sqlite3_reset(upsert_);
         sqlite3_clear_bindings(upsert_);
         sqlite3_bind_text(upsert_, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
@@ -167,6 +172,12 @@ PrefsFile::Result PrefsFile::write(const std::vector<Row>& rows) {
     sqlite3_reset(upsert_);
     if (r.ok() && (rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) r = fail(rc, "commit");
     if (!r.ok() && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (creating && r.ok()) {
+        hasTable_ = true;
+    } else if (creating) {  // the table went with the rollback; the statement over it goes too
+        sqlite3_finalize(upsert_);
+        upsert_ = nullptr;
+    }
     return r;
 }
 
@@ -176,6 +187,7 @@ void PrefsFile::close() {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
     readOnly_ = false;
+    writable_ = false;
     hasTable_ = false;
 }
 

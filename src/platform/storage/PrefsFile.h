@@ -38,9 +38,9 @@ public:
         bool keyNotText = false;
     };
 
-    // Opens (creating if absent), checks the file, makes sure the table exists and reads every valid
-    // row into `rows`; rows that break the rules go to `skipped`. When the file can only
-    // be read, this still succeeds and readOnly() tells.
+    // Opens (creating if absent), checks the file and reads every valid row into `rows`; rows
+    // that break the rules go to `skipped`. A new file gets its table with the first write.
+    // When the file can only be read, this still succeeds and readOnly() tells.
     Result open(const std::string& filePath, Rows& rows, std::vector<Skipped>& skipped);
     bool isOpen() const { return db_ != nullptr; }
     bool readOnly() const { return readOnly_; }
@@ -57,6 +57,7 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     bool readOnly_ = false;
+    bool writable_ = false;  // opened, and writes are allowed
     bool hasTable_ = false;
 };
 

@@ -92,6 +92,24 @@ TEST_F(PrefsTest, SavedValuesSurviveCloseAndReopen) {
     EXPECT_EQ(Prefs::all().size(), 6u);
 }
 
+TEST_F(PrefsTest, ANewFileGetsItsTableAndFirstValuesInOneCommit) {
+    // Opened and closed with nothing written (a start that quits at once): still a sound store.
+    Prefs::open(dir.str());
+    reopen();
+    Prefs::SetInt(saved::star.name, 7);
+    Prefs::Save();
+    // SQLite counts commits in the file's header (bytes 24-27, big-endian): each is a round of
+    // durable writes, so a first start pays for one.
+    const std::string header = readFile(dir.store()).substr(24, 4);
+    ASSERT_EQ(header.size(), 4u);
+    uint32_t commits = 0;
+    for (unsigned char c : header) commits = commits << 8 | c;
+    EXPECT_EQ(commits, 1u);
+    reopen();
+    EXPECT_EQ(Prefs::GetInt(saved::star.name), 7);
+    for (const auto& line : Log::all()) EXPECT_EQ(line.level, eng::LogLevel::Info) << line.text;
+}
+
 TEST_F(PrefsTest, CloseCommitsWritesThatWereNeverSaved) {
     Prefs::open(dir.str());
     Prefs::SetInt(saved::GameStartLudo.name, 3);
