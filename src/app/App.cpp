@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <random>
 #include "CommandLine.h"
@@ -25,6 +26,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/InstallDir.h"
 #include "platform/storage/Prefs.h"
 
 namespace app {
@@ -99,6 +101,29 @@ void automationSession(eng::Backend& backend, const Settings& s) {
     driver.run();
 }
 
+// Paints every picture into `folder` for the build to ship; what was there from an earlier
+// build goes first, so the folder holds this build's art and nothing else.
+int paintArt(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (e.path().extension() == ".art") fs::remove(e.path(), ec);
+    game::loadContent();
+    eng::ArtCache::open(folder);
+    eng::ArtCache::startWriting();
+    eng::Sprites::paintAll();
+    std::vector<std::string> missing;
+    eng::ArtCache::flush();
+    for (const std::string& name : eng::Sprites::names())
+        if (!fs::exists(eng::ArtCache::fileFor(name), ec)) missing.push_back(name);
+    eng::ArtCache::close();
+    if (missing.empty()) return 0;
+    std::cerr << "ludo-snakes: " << missing.size() << " pictures could not be written to " << folder << " (the first: "
+              << missing.front() << ")\n";
+    return 1;
+}
+
 }  // namespace
 
 int run(int argc, const char* const* argv) {
@@ -115,6 +140,7 @@ int run(int argc, const char* const* argv) {
         std::cout << ludo::report(ludo::simulate(ludo_board::rulesBoard(), levels, s.matches, seed)) << "\n";
         return 0;
     }
+    if (!s.paintArt.empty()) return paintArt(s.paintArt);
     handleStopSignals(s.automation);
     game::registerScenes();
     if (auto code = CommandLine::checkScene(s, eng::Engine::get().sceneNames(), std::cerr)) return *code;
@@ -141,8 +167,9 @@ int run(int argc, const char* const* argv) {
         eng::Prefs::close();
         return 1;
     }
-    // What a drawn run paints is kept for the next start; nothing is painted without a renderer.
-    if (backend->renderer()) eng::ArtCache::open(eng::ArtCache::defaultFolder());
+    // The art the build painted is read first; what a drawn run paints besides is kept for the
+    // next start. Nothing is painted, or read, without a renderer.
+    if (backend->renderer()) eng::ArtCache::open(eng::ArtCache::defaultFolder(), eng::shippedFolder("art"));
     // Headless runs record what the game asks of the phone; a player's run acts on it.
     if (!s.automation) {
         eng::Services::useDesktop();

@@ -133,12 +133,17 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
         ->type_name("N")
         ->check(check([](const std::string& v) { int n; return parseMatches(v, n); },
                       "expected a whole number from 1 to 100000000"));
+    cli.add_option("--paint-art", s.paintArt,
+                   "Paint every picture into FOLDER, the art an install ships with (the build does it), and exit")
+        ->type_name("FOLDER");
     cli.add_flag("--version", s.version, "Print the version and exit");
     cli.footer(R"(
 Data folder: $XDG_DATA_HOME/ludo-snakes/ (else ~/.local/share/ludo-snakes/) holds the saved
 settings, the analytics log and the screenshot, unless --data-dir names another.
-Art cache: $XDG_CACHE_HOME/ludo-snakes/art/ (else ~/.cache/ludo-snakes/art/) keeps the pictures a
-drawn run painted, so the next start loads them; deleting it is always safe.
+Art cache: the pictures come from share/ludo-snakes/art/ beside an installed game (or art/ beside
+the binary in a build tree), painted by the build; $XDG_CACHE_HOME/ludo-snakes/art/ (else
+~/.cache/ludo-snakes/art/) keeps what a drawn run painted besides, so the next start loads it;
+deleting it is always safe.
 In the window: the mouse is the finger, Esc or Backspace the back key, F11 full screen.
 Files: the ad settings come from $LS_CONFIG (a file, or a folder with ads.json) when set, else
 from share/ludo-snakes/ads.json beside an installed game, else from the source tree; the fonts

@@ -38,6 +38,7 @@ struct Header {
 static_assert(sizeof(Header) == 40);
 
 size_t paddedName(const std::string& name) { return (name.size() + 3) & ~size_t(3); }
+std::string withSlash(const std::string& folder) { return folder.back() == '/' ? folder : folder + "/"; }
 
 constexpr const char* kHex = "0123456789ABCDEF";
 constexpr size_t kLongestFileName = 120;
@@ -160,7 +161,8 @@ bool writeFile(const std::string& folder, const std::string& sprite, const Image
 struct State {
     std::mutex mutex;
     std::condition_variable changed;
-    std::string folder;  // empty: off
+    std::string folder;   // empty: off
+    std::string shipped;  // read first, never written; may be empty
     std::deque<Job> queue;
     bool writing = false;   // the first frame is up
     bool busy = false;      // a file is being written
@@ -218,14 +220,15 @@ std::string ArtCache::defaultFolder() {
     return {};
 }
 
-void ArtCache::open(const std::string& folder) {
+void ArtCache::open(const std::string& folder, const std::string& shipped) {
     close();
     if (folder.empty() || build() == 0) return;
     std::error_code ec;
     fs::create_directories(folder, ec);  // a folder that cannot be made just finds no files
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.folder = folder.back() == '/' ? folder : folder + "/";
+    s.folder = withSlash(folder);
+    s.shipped = shipped.empty() ? shipped : withSlash(shipped);
     s.writable = true;
     s.writing = false;
     s.main = std::this_thread::get_id();
@@ -245,6 +248,7 @@ void ArtCache::close() {
     s.stopping = false;
     s.queue.clear();
     s.folder.clear();
+    s.shipped.clear();
 }
 
 bool ArtCache::isOpen() {
@@ -253,15 +257,9 @@ bool ArtCache::isOpen() {
     return !s.folder.empty();
 }
 
-std::string ArtCache::fileFor(const std::string& name) {
-    std::string folder;
-    {
-        State& s = state();
-        std::lock_guard<std::mutex> lock(s.mutex);
-        folder = s.folder;
-    }
-    if (folder.empty()) return {};
-    // Anything but a plain file-name character is spelt out, so no name reaches outside the folder.
+namespace {
+// Anything but a plain file-name character is spelt out, so no name reaches outside the folder.
+std::string fileName(const std::string& name) {
     std::string file;
     for (unsigned char c : name) {
         if (std::isalnum(c) || c == '_' || c == '-' || c == '.') {
@@ -280,14 +278,12 @@ std::string ArtCache::fileFor(const std::string& name) {
         file = "~";
         for (int shift = 60; shift >= 0; shift -= 4) file += kHex[h >> shift & 15];
     }
-    return folder + file + ".art";
+    return file + ".art";
 }
 
-namespace {
-// The picture kept for `name`: of the size `img` already has, or of any size when `img` is empty.
-bool read(const std::string& name, Image& img) {
-    const std::string file = ArtCache::fileFor(name);
-    if (file.empty()) return false;
+// The picture `file` holds for `name`: of the size `img` already has, or of any size when
+// `img` is empty.
+bool readFile(const std::string& file, const std::string& name, Image& img) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     const size_t before = sizeof(Header) + paddedName(name);
@@ -319,12 +315,34 @@ bool read(const std::string& name, Image& img) {
     return true;
 }
 
+// The art the game shipped with first, then what earlier runs painted.
+bool read(const std::string& name, Image& img) {
+    std::string folders[2];
+    {
+        State& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.folder.empty()) return false;
+        folders[0] = s.shipped;
+        folders[1] = s.folder;
+    }
+    const std::string file = fileName(name);
+    for (const std::string& folder : folders)
+        if (!folder.empty() && readFile(folder + file, name, img)) return true;
+    return false;
+}
+
 bool early() {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     return !s.folder.empty() && !s.writing;
 }
 }  // namespace
+
+std::string ArtCache::fileFor(const std::string& name) {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.folder.empty() ? std::string() : s.folder + fileName(name);
+}
 
 bool ArtCache::load(const std::string& name, Image& img) { return !img.empty() && read(name, img); }
 

@@ -16,7 +16,9 @@ public:
     // $XDG_CACHE_HOME/ludo-snakes/art/, else ~/.cache/ludo-snakes/art/; empty when neither is known.
     static std::string defaultFolder();
     // Uses `folder` (created when missing); an empty one turns the cache off. Off by default.
-    static void open(const std::string& folder);
+    // `shipped`, when given, holds the art the game was built with: read before `folder`,
+    // never written.
+    static void open(const std::string& folder, const std::string& shipped = "");
     // Writes what is still queued, then turns the cache off.
     static void close();
     static bool isOpen();
@@ -40,7 +42,7 @@ public:
 
     // Pictures read from the cache since the start.
     static long loads();
-    // The file that holds (or would hold) the sprite `name`.
+    // The file that holds (or would hold) the sprite `name` in the writable folder.
     static std::string fileFor(const std::string& name);
 };
 

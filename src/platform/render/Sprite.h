@@ -46,6 +46,9 @@ public:
     static void releaseUnused();
     // Pictures painted since the start (not those read back from the art cache).
     static long paintings();
+    // Paints every defined sprite once, one at a time, letting go of each picture as soon as it
+    // is made: with the art cache open, this fills it (the art a build ships with).
+    static void paintAll();
 
     // Paints, on a background thread, what the live screens hold but have not shown yet (into
     // the art cache, when it is open, rather than memory).

@@ -85,6 +85,13 @@ void Sprites::releaseUnused() {
 }
 long Sprites::paintings() { return g_paintings; }
 
+void Sprites::paintAll() {
+    for (const std::string& name : table().names()) {
+        table().make(name);
+        table().unmake(name, dropPixels);
+    }
+}
+
 // The table holds one reference to every sprite; another is a live screen's (or a persistent
 // object's). With the art cache open, what the warm-up paints goes to disk and out of memory
 // until it is shown: reading it back then is far quicker than painting it.

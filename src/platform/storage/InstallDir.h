@@ -8,5 +8,8 @@ namespace eng {
 // The path of `name` in the installed share folder, or "" when the game does not run from an
 // install that holds it.
 std::string installedFile(const std::string& name);
+// A folder the build made for the game: `name` beside the binary (a build tree) or in the
+// install's share folder; "" when there is neither.
+std::string shippedFolder(const std::string& name);
 
 }  // namespace eng

@@ -46,7 +46,7 @@ protected:
         backend.reset();
         GameTest::TearDown();
         GameTest::SetUp();
-        if (!cacheFolder.empty()) ArtCache::open(cacheFolder);  // as each run of the game does
+        if (!cacheFolder.empty()) ArtCache::open(cacheFolder, shippedFolder);  // as each run of the game does
         const long before = Sprites::paintings(), linesBefore = eng::SdlRenderDevice::linesRendered();
         backend = eng::Backend::offscreen();
         engine().draw = [this] {
@@ -64,13 +64,14 @@ protected:
         return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
     }
 
-    void openCache(const std::string& folder) {
+    void openCache(const std::string& folder, const std::string& shipped = "") {
         cacheFolder = folder;
-        ArtCache::open(folder);
+        shippedFolder = shipped;
+        ArtCache::open(folder, shipped);
     }
 
     storage_test::TempDir dir;
-    std::string cacheFolder;
+    std::string cacheFolder, shippedFolder;
     std::unique_ptr<eng::Backend> backend;
 };
 
@@ -159,6 +160,36 @@ TEST_F(ArtCacheTest, ThePanelTheWarmUpPutAwayIsReadBackWhenOpenedAndLooksTheSame
     openHowTo();
     const eng::Image painted = shownPanel();
     EXPECT_TRUE(same(fromCache, painted));
+}
+
+TEST_F(ArtCacheTest, TheArtABuildShipsIsReadOnAFirstStartAndNeverWritten) {
+    const Start uncached = start();
+    // What the build does: every picture painted into the folder the game ships with.
+    storage_test::TempDir shipped;
+    ArtCache::open(shipped.str());
+    ArtCache::startWriting();
+    Sprites::paintAll();
+    ArtCache::close();
+    const fs::path shippedBackdrop = shipped.path / "front%2Fbg_loader.art";
+    ASSERT_TRUE(fs::exists(shippedBackdrop));
+
+    openCache((dir.path / "user").string(), shipped.str());
+    const Start first = start();
+    EXPECT_EQ(first.painted, 0) << "a first start paints nothing";
+    EXPECT_TRUE(same(first.frame, uncached.frame));
+    EXPECT_FALSE(fs::exists(ArtCache::fileFor(kBackdrop))) << "shipped pictures are not copied";
+    EXPECT_EQ(size_t(textFiles(dir.path / "user").size()), size_t(first.lines)) << "only its lines are kept";
+
+    // Shipped by another build: painted, and kept in the writable folder; the shipped file stays.
+    std::string stale = storage_test::readFile(shippedBackdrop);
+    stale[8] = char(stale[8] ^ 0x5A);
+    storage_test::writeFile(shippedBackdrop, stale);
+    const Start again = start();
+    EXPECT_EQ(again.painted, 1);
+    EXPECT_TRUE(same(again.frame, uncached.frame));
+    EXPECT_TRUE(fs::exists(ArtCache::fileFor(kBackdrop)));
+    EXPECT_EQ(storage_test::readFile(shippedBackdrop), stale);
+    EXPECT_EQ(start().painted, 0) << "the repainted backdrop is read from the writable folder";
 }
 
 TEST_F(ArtCacheTest, ADamagedShortOrStaleFileIsPaintedAgainAndRewritten) {
