@@ -128,14 +128,39 @@ void SurfaceRenderDevice::clear(Color c) {
 
 void SurfaceRenderDevice::fillRect(const Rect& r, Color c) {
     if (byte(c.a) != 255) {
-        SdlRenderDevice::fillRect(r, c);
-        SDL_RenderFlush(sdl());
+        blendRect(r, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
         return;
     }
     int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
     SDL_Rect box{x0, y0, int(std::lround(r.x + r.w)) - x0, int(std::lround(r.y + r.h)) - y0};
     applyClip();
     SDL_FillRect(target_, &box, SDL_MapRGB(target_->format, byte(c.r), byte(c.g), byte(c.b)));
+}
+
+// A translucent fill (the shade behind a panel) blended as SDL's software renderer blends it,
+// the rect cut the same way, without its work for every pixel: the colour is the same
+// everywhere, so what each channel becomes is looked up.
+void SurfaceRenderDevice::blendRect(const Rect& r, unsigned red, unsigned green, unsigned blue, unsigned alpha) {
+    SDL_Rect box{int(r.x), int(r.y), std::max(int(r.w), 1), std::max(int(r.h), 1)};
+    SDL_Rect bounds{0, 0, target_->w, target_->h};
+    if (clipped_) SDL_IntersectRect(&bounds, &clip_, &bounds);
+    if (!SDL_IntersectRect(&box, &bounds, &box)) return;
+    auto mul = [](unsigned x, unsigned y) { return x * y / 255; };
+    const unsigned keep = 255 - alpha;
+    uint32_t a[256], rr[256], g[256], b[256];
+    for (unsigned v = 0; v < 256; ++v) {
+        a[v] = (mul(keep, v) + alpha) << 24;
+        rr[v] = (mul(keep, v) + mul(red, alpha)) << 16;
+        g[v] = (mul(keep, v) + mul(green, alpha)) << 8;
+        b[v] = mul(keep, v) + mul(blue, alpha);
+    }
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target_->pixels) + size_t(y) * size_t(target_->pitch));
+        for (int x = box.x; x < box.x + box.w; ++x) {
+            const uint32_t d = row[x];
+            row[x] = a[d >> 24] | rr[d >> 16 & 0xFF] | g[d >> 8 & 0xFF] | b[d & 0xFF];
+        }
+    }
 }
 
 void SurfaceRenderDevice::drawTexture(TextureId id, const Rect& dst, const DrawStyle& s) {

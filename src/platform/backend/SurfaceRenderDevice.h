@@ -2,7 +2,7 @@
 // The headless device: pixels blitted straight onto the offscreen surface. SDL's software
 // renderer turns and scales every copy anew (scratch surfaces each time); here each texture's
 // scaled or turned form is made once and blitted until its size or angle or tint changes.
-// Triangles and translucent fills still go through the software renderer.
+// Triangles still go through the software renderer.
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -58,6 +58,7 @@ private:
     void dropForm(std::list<Form>::iterator it);
     void applyClip();
     void blit(const Form& f, int x, int y);
+    void blendRect(const Rect& r, unsigned red, unsigned green, unsigned blue, unsigned alpha);
 
     SDL_Surface* target_;
     std::unordered_map<TextureId, Image> sources_;

@@ -1,6 +1,7 @@
-// The headless device's blit, set against SDL's own run-length blit of the same pixels: a
-// picture with clear, solid and partly clear pixels, drawn at its own size whole, hanging over
-// each edge, cut by a clip and wholly outside, must leave the target exactly as SDL leaves it.
+// The headless device's blit and translucent fill, set against SDL's own: a picture with clear,
+// solid and partly clear pixels drawn at its own size (whole, hanging over each edge, cut by a
+// clip, wholly outside), and shades of several strengths, must leave the target exactly as SDL
+// leaves it.
 #include <gtest/gtest.h>
 #include <SDL.h>
 #include <cstdint>
@@ -81,6 +82,50 @@ TEST(SurfaceBlitTest, LeavesTheTargetAsSdlsRunLengthBlitDoes) {
             for (int i = 0; i < kW * kH; ++i) differing += (got[i] & 0xFFFFFF) != (want[i] & 0xFFFFFF);  // the screen is opaque
             EXPECT_EQ(differing, 0);
             SDL_FreeSurface(src);
+            SDL_FreeSurface(expected);
+            SDL_FreeSurface(target);
+        }
+}
+
+// A translucent fill (the shade behind a panel), set against SDL's software renderer filling the
+// same rect: fractional and negative corners, edges outside, a clip, faint to nearly solid.
+TEST(SurfaceBlitTest, FillsTranslucentRectsAsSdlsRendererDoes) {
+    const struct {
+        const char* what;
+        SDL_FRect rect;
+        SDL_Rect clip;  // w == 0: none
+    } cases[] = {
+        {"inside", {10.6f, 5.2f, 20.7f, 9.9f}, {}},
+        {"over the top left", {-3.5f, -7.25f, 20, 20}, {}},
+        {"over the bottom right", {50.5f, 40, 30, 30}, {}},
+        {"thinner than a pixel", {5, 5, 0.4f, 12}, {}},
+        {"the whole screen, clipped", {0, 0, float(kW), float(kH)}, {12, 9, 17, 23}},
+    };
+    for (const auto& c : cases)
+        for (const SDL_Color k : {SDL_Color{0, 0, 0, 140}, SDL_Color{255, 200, 17, 1}, SDL_Color{30, 60, 250, 254},
+                                  SDL_Color{90, 90, 90, 0}}) {
+            SCOPED_TRACE(std::string(c.what) + ", alpha " + std::to_string(k.a));
+            SDL_Surface* target = backdrop();
+            SDL_Surface* expected = backdrop();
+            const eng::Rect clip{float(c.clip.x), float(c.clip.y), float(c.clip.w), float(c.clip.h)};
+            {
+                eng::SurfaceRenderDevice device(SDL_CreateSoftwareRenderer(target), target);
+                device.setClip(c.clip.w ? &clip : nullptr);
+                device.fillRect({c.rect.x, c.rect.y, c.rect.w, c.rect.h},
+                                {k.r / 255.f, k.g / 255.f, k.b / 255.f, k.a / 255.f});
+            }
+            SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
+            SDL_RenderSetClipRect(sdl, c.clip.w ? &c.clip : nullptr);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(sdl, k.r, k.g, k.b, k.a);
+            SDL_RenderFillRectF(sdl, &c.rect);
+            SDL_RenderFlush(sdl);
+            int differing = 0;
+            const auto* got = static_cast<const uint32_t*>(target->pixels);
+            const auto* want = static_cast<const uint32_t*>(expected->pixels);
+            for (int i = 0; i < kW * kH; ++i) differing += got[i] != want[i];
+            EXPECT_EQ(differing, 0);
+            SDL_DestroyRenderer(sdl);
             SDL_FreeSurface(expected);
             SDL_FreeSurface(target);
         }
