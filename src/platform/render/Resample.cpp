@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -83,18 +84,45 @@ void resampleStraight(const Image& src, float w, float h, bool flipX, bool flipY
         float v = (float(y) + 0.5f - float(H) / 2 + h / 2) * sy;
         rows[size_t(y)] = tap(flipY ? float(src.height) - v : v, src.height, sy);
     }
+    // Channels in arrays of their own, so the loops below run several pixels at a time; every
+    // pixel still gets the very operations, in the same order, that `load` and `store` make.
+    struct Line {
+        std::vector<float> a, r, g, b;
+        explicit Line(size_t n) : a(n), r(n), g(n), b(n) {}
+    };
+    Line source(size_t(src.width));
+    // Each output column's two source columns and their weights, worked out once.
+    std::vector<uint32_t> first(static_cast<size_t>(W)), second(static_cast<size_t>(W));
+    std::vector<float> keep(static_cast<size_t>(W)), take(static_cast<size_t>(W));
+    for (int x = 0; x < W; ++x) {
+        const Tap& c = cols[size_t(x)];
+        first[size_t(x)] = uint32_t(std::clamp(c.i0, 0, src.width - 1));
+        second[size_t(x)] = uint32_t(std::clamp(c.i0 + 1, 0, src.width - 1));
+        take[size_t(x)] = c.t;
+        keep[size_t(x)] = 1 - c.t;
+    }
     // One source row filtered along x, for every output column.
-    auto filterRow = [&](int sy0, std::vector<Premul>& line) {
+    auto filterRow = [&](int sy0, Line& line) {
         const uint32_t* row = src.pixels.data() + size_t(std::clamp(sy0, 0, src.height - 1)) * size_t(src.width);
-        const int last = src.width - 1;
-        for (int x = 0; x < W; ++x) {
-            const Tap& c = cols[size_t(x)];
-            const Premul p0 = load(row[std::clamp(c.i0, 0, last)]), p1 = load(row[std::clamp(c.i0 + 1, 0, last)]);
-            const float t = c.t, s = 1 - t;
-            line[size_t(x)] = {p0.a * s + p1.a * t, p0.r * s + p1.r * t, p0.g * s + p1.g * t, p0.b * s + p1.b * t};
+        for (int x = 0; x < src.width; ++x) {
+            const Premul p = load(row[x]);
+            source.a[size_t(x)] = p.a;
+            source.r[size_t(x)] = p.r;
+            source.g[size_t(x)] = p.g;
+            source.b[size_t(x)] = p.b;
+        }
+        for (size_t x = 0; x < size_t(W); ++x) {
+            const uint32_t i0 = first[x], i1 = second[x];
+            const float s = keep[x], t = take[x];
+            line.a[x] = source.a[i0] * s + source.a[i1] * t;
+            line.r[x] = source.r[i0] * s + source.r[i1] * t;
+            line.g[x] = source.g[i0] * s + source.g[i1] * t;
+            line.b[x] = source.b[i0] * s + source.b[i1] * t;
         }
     };
-    std::vector<Premul> upper(static_cast<size_t>(W)), lower(static_cast<size_t>(W));
+    std::vector<float> colCover(static_cast<size_t>(W));
+    for (int x = 0; x < W; ++x) colCover[size_t(x)] = cols[size_t(x)].cover;
+    Line upper(static_cast<size_t>(W)), lower(static_cast<size_t>(W));
     int upperRow = INT_MIN, lowerRow = INT_MIN;
     bool opaque = true;
     for (int y = 0; y < H; ++y) {
@@ -117,16 +145,25 @@ void resampleStraight(const Image& src, float w, float h, bool flipX, bool flipY
             }
             lowerRow = want1;
         }
-        const float t = r.t, s = 1 - t;
+        const float t = r.t, s = 1 - t, rowCover = r.cover;
         uint32_t* dst = &out.image.at(0, y);
+        const float *ua = upper.a.data(), *ur = upper.r.data(), *ug = upper.g.data(), *ub = upper.b.data();
+        const float *la = lower.a.data(), *lr = lower.r.data(), *lg = lower.g.data(), *lb = lower.b.data();
+        const float* cc = colCover.data();
+        // `store` without its branches. A clear pixel has no colour either (premultiplied), so
+        // dividing by the smallest float in place of its alpha gives 0 and it is dropped after.
         for (int x = 0; x < W; ++x) {
-            const Premul& p0 = upper[size_t(x)];
-            const Premul& p1 = lower[size_t(x)];
-            const Premul p{p0.a * s + p1.a * t, p0.r * s + p1.r * t, p0.g * s + p1.g * t, p0.b * s + p1.b * t};
-            const float cover = std::min(cols[size_t(x)].cover, r.cover);
-            dst[x] = p.a > 0 ? store(p, p.a * cover) : 0;
-            opaque = opaque && dst[x] >> 24 == 0xFF;
+            const float pa = ua[x] * s + la[x] * t, pr = ur[x] * s + lr[x] * t, pg = ug[x] * s + lg[x] * t,
+                        pb = ub[x] * s + lb[x] * t;
+            const float cover = std::min(cc[x], rowCover);
+            const int A = int(pa * cover * 255 + 0.5f);
+            const float k = 1 / std::max(pa, std::numeric_limits<float>::min());
+            const int R = std::min(int(pr * k + 0.5f), 255), G = std::min(int(pg * k + 0.5f), 255),
+                      B = std::min(int(pb * k + 0.5f), 255);
+            const uint32_t pixel = uint32_t(A) << 24 | uint32_t(R) << 16 | uint32_t(G) << 8 | uint32_t(B);
+            dst[x] = (pa > 0) & (A != 0) ? pixel : 0;
         }
+        for (int x = 0; x < W && opaque; ++x) opaque = dst[x] >> 24 == 0xFF;
     }
     out.opaque = opaque;
 }
