@@ -1,9 +1,10 @@
 // Start-up to the first drawn frame and exit, and peak memory on the home screen, each a fresh
 // process: the game binary against the bare SDL program with the same renderer, offscreen and
 // (with a display) in a window, and the game with nothing drawn. A drawn start is measured
-// twice: warm, a second start (the consent answered, the art cache filled by the first), the
-// common case; and cold, the very first (a fresh data folder, which shows the consent prompt,
-// and an empty art cache). The summary prints every row with its target.
+// twice: warm, a second start (the consent answered, the first frame's lines of text in the art
+// cache), the common case; and cold, the very first (a fresh data folder, which shows the
+// consent prompt, and an empty art cache). Both read the art the build painted beside the
+// binary, as an installed game reads its own. The summary prints every row with its target.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -126,7 +127,7 @@ std::vector<std::string> gameArgs(const std::string& render, const Folders& f) {
             "--data-dir", f.data, "--scene", scene::Splash_HOME};
 }
 
-// What a first start leaves for the second: the consent answered, the loader's art in the cache.
+// What a first start leaves for the second: the consent answered, the loader's lines in the cache.
 const std::vector<Part> kFirstStart = {
     {"{\"cmd\":\"until\",\"seconds\":3,\"active\":{\"name\":\"UserAccept\"}}\n"
      "{\"cmd\":\"tap\",\"name\":\"UserAccept\"}\n{\"cmd\":\"step\",\"frames\":3}\n{\"cmd\":\"quit\"}\n"}};

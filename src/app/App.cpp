@@ -5,9 +5,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <ext/stdio_filebuf.h>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -103,7 +105,7 @@ void automationSession(eng::Backend& backend, const Settings& s) {
 
 // Paints every picture into `folder` for the build to ship; what was there from an earlier
 // build goes first, so the folder holds this build's art and nothing else.
-int paintArt(const std::string& folder) {
+int paintPictures(const std::string& folder) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -140,7 +142,23 @@ int run(int argc, const char* const* argv) {
         std::cout << ludo::report(ludo::simulate(ludo_board::rulesBoard(), levels, s.matches, seed)) << "\n";
         return 0;
     }
-    if (!s.paintArt.empty()) return paintArt(s.paintArt);
+    // The art a build ships: every picture, then the first frame of a first start (the loader
+    // under the consent prompt), drawn headless into a data folder of its own, so that the lines
+    // of text it shows ship too.
+    std::string paintingFolder;
+    if (!s.paintArt.empty()) {
+        if (int code = paintPictures(s.paintArt)) return code;
+        std::string temp = (std::filesystem::temp_directory_path() / "ludo-snakes-paint-XXXXXX").string();
+        if (!mkdtemp(temp.data())) {
+            std::cerr << "ludo-snakes: no folder for the first frame: " << std::strerror(errno) << "\n";
+            return 1;
+        }
+        paintingFolder = temp;
+        s.dataDir = temp;
+        s.automation = true;
+        s.render = Render::Offscreen;
+        s.scene = scene::Splash_HOME;
+    }
     handleStopSignals(s.automation);
     game::registerScenes();
     if (auto code = CommandLine::checkScene(s, eng::Engine::get().sceneNames(), std::cerr)) return *code;
@@ -169,7 +187,10 @@ int run(int argc, const char* const* argv) {
     }
     // The art the build painted is read first; what a drawn run paints besides is kept for the
     // next start. Nothing is painted, or read, without a renderer.
-    if (backend->renderer()) eng::ArtCache::open(eng::ArtCache::defaultFolder(), eng::shippedFolder("art"));
+    if (!paintingFolder.empty())
+        eng::ArtCache::open(s.paintArt);
+    else if (backend->renderer())
+        eng::ArtCache::open(eng::ArtCache::defaultFolder(), eng::shippedFolder("art"));
     // Headless runs record what the game asks of the phone; a player's run acts on it.
     if (!s.automation) {
         eng::Services::useDesktop();
@@ -205,7 +226,10 @@ int run(int argc, const char* const* argv) {
     game::loadContent();
     engine.openSceneNow(s.scene);
 
-    if (s.automation)
+    if (!paintingFolder.empty()) {
+        engine.frame(1.f / s.fps);
+        normalClose();
+    } else if (s.automation)
         automationSession(*backend, s);  // closes as its last command
     else {
         windowLoop(*backend, s);
@@ -215,6 +239,10 @@ int run(int argc, const char* const* argv) {
     eng::Sprites::stopWarming();
     eng::Clips::stopWarming();
     eng::ArtCache::close();
+    if (!paintingFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(paintingFolder, ec);
+    }
     // Everything worth keeping is written by now: the settings committed, the data folder free,
     // the analytics lines and the replies out. Closing the window would first wait for the sound
     // system (still loading the mixer and its codecs, or shutting its device down) only to throw

@@ -1,6 +1,7 @@
 // `cmake --install` into a prefix gives a game that runs from there on its own: the binary, its
 // desktop entry, the icon in every size, the settings file, which the installed game reads, and
-// the art the build painted, which even its first start reads instead of painting.
+// the art the build painted (every picture, and the text of a first start's first frame), which
+// even its first start reads instead of painting.
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
@@ -65,8 +66,8 @@ TEST(Install, IntoAPrefixGivesAGameThatStartsFromThere) {
     run.send(json{{"cmd", "quit"}}.dump());
     EXPECT_EQ(run.wait(), 0) << run.errors();
 
-    // A first start that draws: its pictures come from the install, so the art cache of its own
-    // holds nothing but the lines of text its first frame drew.
+    // A first start that draws: its pictures, and the lines of text its first frame shows, come
+    // from the install, so it keeps nothing in an art cache of its own.
     EXPECT_TRUE(fs::is_regular_file(prefix / "share/ludo-snakes/art/front%2Fbg_loader.art"));
     const fs::path cache = freshFolder();
     ChildProcess drawn(game.string(), {"--automation", "--render", "offscreen", "--data-dir", freshFolder()},
@@ -75,12 +76,9 @@ TEST(Install, IntoAPrefixGivesAGameThatStartsFromThere) {
     EXPECT_EQ(json::parse(drawn.readLine(), nullptr, false).value("ok", false), true) << drawn.errors();
     drawn.send(json{{"cmd", "quit"}}.dump());
     EXPECT_EQ(drawn.wait(), 0) << drawn.errors();
-    int lines = 0;
-    for (const auto& e : fs::directory_iterator(cache / "ludo-snakes/art")) {
-        EXPECT_EQ(e.path().filename().string().front(), '~') << e.path() << " was painted";
-        ++lines;
-    }
-    EXPECT_GT(lines, 3);
+    std::error_code none;
+    for (const auto& e : fs::directory_iterator(cache / "ludo-snakes/art", none))
+        ADD_FAILURE() << e.path() << " was painted or drawn";
 }
 
 }  // namespace

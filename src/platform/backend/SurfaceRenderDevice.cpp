@@ -98,13 +98,17 @@ void SurfaceRenderDevice::findRuns(Form& f) {
         for (int x = 0; x < f.width;) {
             const uint32_t a = row[x] >> 24;
             const int from = x;
+            // Each kind scanned by a loop of its own: a large form's first draw reads every pixel.
             if (a == 0) {
-                while (x < f.width && row[x] >> 24 == 0) ++x;
+                while (x < f.width && row[x] < 0x01000000u) ++x;
                 continue;
             }
-            const bool solid = a == 255;
-            while (x < f.width && row[x] >> 24 != 0 && (row[x] >> 24 == 255) == solid) ++x;
-            f.runs.push_back({from, x, solid});
+            if (a == 255) {
+                while (x < f.width && row[x] >= 0xFF000000u) ++x;
+            } else {
+                while (x < f.width && row[x] - 0x01000000u < 0xFE000000u) ++x;  // alpha 1 to 254
+            }
+            f.runs.push_back({from, x, a == 255});
         }
         f.rowRuns[size_t(y) + 1] = uint32_t(f.runs.size());
     }
