@@ -1,12 +1,15 @@
 #include "SurfaceRenderDevice.h"
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
-#include "../render/Resample.h"
+#include "../render/ArtCache.h"
 
 namespace eng {
 
 namespace {
+std::atomic<long> g_resampled{0};
+
 Uint8 byte(float v) { return Uint8(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); }
 }  // namespace
 
@@ -29,6 +32,8 @@ TextureId SurfaceRenderDevice::createTexture(Image img) {
     return id;
 }
 
+void SurfaceRenderDevice::nameTexture(TextureId id, const std::string& name) { names_[id] = name; }
+
 void SurfaceRenderDevice::destroyTexture(TextureId id) {
     for (auto it = forms_.begin(); it != forms_.end();) {
         auto next = std::next(it);
@@ -37,6 +42,7 @@ void SurfaceRenderDevice::destroyTexture(TextureId id) {
     }
     SdlRenderDevice::destroyTexture(id);
     sources_.erase(id);
+    names_.erase(id);
 }
 
 void SurfaceRenderDevice::dropForm(std::list<Form>::iterator it) {
@@ -61,8 +67,7 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
     // own pixels. Its forms go before it does.
     if (ownSize && k.tint == 0xFFFFFFFFu) return keep(k, opaque(img), {-float(k.w) / 2, -float(k.h) / 2}, {}, &img);
     // Tinted at its own size (a text's shadows): a copy to tint, nothing to resample.
-    Resampled r = ownSize ? Resampled{img, {-float(k.w) / 2, -float(k.h) / 2}, opaque(img)}
-                          : resample(img, float(k.w), float(k.h), float(k.angle10) / 10, k.flips & 1, k.flips & 2);
+    Resampled r = ownSize ? Resampled{img, {-float(k.w) / 2, -float(k.h) / 2}, opaque(img)} : resampled(k, img);
     if (r.image.empty()) return nullptr;
     if (k.tint != 0xFFFFFFFFu) {
         uint32_t ta = k.tint >> 24, tr = k.tint >> 16 & 0xFF, tg = k.tint >> 8 & 0xFF, tb = k.tint & 0xFF;
@@ -73,6 +78,33 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
     }
     return keep(k, r.opaque, r.topLeft, std::move(r.image));
 }
+
+// The texture's picture scaled, turned or flipped. An art-code sprite's, on the first frame, is
+// read from the art cache when a run (or the build) has kept it, and kept otherwise: a large
+// panel stretched, or a turned die, costs more to make than to read.
+Resampled SurfaceRenderDevice::resampled(const Key& k, const Image& source) {
+    std::string name;
+    if (auto it = names_.find(k.id); it != names_.end() && ArtCache::takesEarly()) {
+        name = "form\x1f" + it->second;
+        for (int v : {k.w, k.h, k.angle10, k.flips}) {
+            name += '\x1f';
+            name += std::to_string(v);
+        }
+        Resampled kept;
+        if (ArtCache::loadEarly(name, kept.image)) {
+            kept.topLeft = {-float(kept.image.width) / 2, -float(kept.image.height) / 2};
+            kept.opaque = std::all_of(kept.image.pixels.begin(), kept.image.pixels.end(),
+                                      [](uint32_t p) { return p >> 24 == 0xFF; });
+            return kept;
+        }
+    }
+    Resampled r = resample(source, float(k.w), float(k.h), float(k.angle10) / 10, k.flips & 1, k.flips & 2);
+    ++g_resampled;
+    if (!name.empty() && !r.image.empty()) ArtCache::storeEarly(name, r.image);
+    return r;
+}
+
+long SurfaceRenderDevice::resampledForms() { return g_resampled; }
 
 // A form over its own pixels, or over the texture's source (`borrowed`) when drawn as it is.
 const SurfaceRenderDevice::Form* SurfaceRenderDevice::keep(const Key& k, bool opaque, Vec2 topLeft, Image own,

@@ -6,6 +6,7 @@
 #include <list>
 #include <unordered_map>
 #include <vector>
+#include "../render/Resample.h"
 #include "SdlRenderDevice.h"
 
 namespace eng {
@@ -16,6 +17,7 @@ public:
     ~SurfaceRenderDevice() override;
 
     TextureId createTexture(Image img) override;
+    void nameTexture(TextureId t, const std::string& name) override;
     void destroyTexture(TextureId t) override;
     void setClip(const Rect* r) override;
     void clear(Color c) override;
@@ -23,6 +25,8 @@ public:
     void drawTexture(TextureId t, const Rect& dst, const DrawStyle& style) override;
     void drawTriangles(TextureId t, const std::vector<Vertex>& v, Color tint) override;
     Image readPixels() override;
+    // Forms scaled or turned since the start (not those read from the art cache).
+    static long resampledForms();
 
 private:
     // Forms kept at once; sizes that change every frame (scale tweens) cycle through.
@@ -55,6 +59,7 @@ private:
     const Form* form(const Key& k);
     const Form* keep(const Key& k, bool opaque, Vec2 topLeft, Image own, const Image* borrowed = nullptr);
     static void findRuns(Form& f);
+    Resampled resampled(const Key& k, const Image& source);
     void dropForm(std::list<Form>::iterator it);
     void applyClip();
     void blit(const Form& f, int x, int y);
@@ -62,6 +67,7 @@ private:
 
     SDL_Surface* target_;
     std::unordered_map<TextureId, Image> sources_;
+    std::unordered_map<TextureId, std::string> names_;  // of the art code's sprites
     std::list<Form> forms_;  // most recently used first
     std::unordered_map<Key, std::list<Form>::iterator, KeyHash> index_;
     size_t pixels_ = 0;

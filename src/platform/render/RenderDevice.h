@@ -39,6 +39,9 @@ public:
 
     // The device may keep `img` itself rather than copy it.
     virtual TextureId createTexture(Image img) = 0;
+    // The texture holds the art code's sprite `name`: a device that scales or turns pictures
+    // itself may keep what it makes of it on disk under that name.
+    virtual void nameTexture(TextureId, const std::string& name) {}
     virtual void destroyTexture(TextureId t) = 0;
 
     virtual void setClip(const Rect* r) = 0;  // null: the whole output

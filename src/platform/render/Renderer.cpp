@@ -73,6 +73,7 @@ TextureId Renderer::textureOf(const SpritePtr& s) {
     });
     Sprites::paint(*s);
     s->texture = d_.createTexture(Sprites::take(*s));
+    if (s->fromArtCode) d_.nameTexture(s->texture, s->name);
     s->textureGeneration = d_.generation();
     uploads_[s.get()] = {s, s->texture};
     return s->texture;

@@ -15,6 +15,9 @@ struct Sprite {
     // renderer holds its own copy.
     Image image;
     float pixelsPerUnit = 100;
+    // Painted by the game's art code (`Sprites::define`): the same pixels for a name in every
+    // run of a build, so what is made from them may be kept on disk by that name.
+    bool fromArtCode = false;
     // The renderer's texture for it, uploaded on first draw (0: not yet).
     mutable uint32_t texture = 0;
     mutable uint64_t textureGeneration = 0;

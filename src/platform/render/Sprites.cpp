@@ -37,7 +37,9 @@ SpritePtr Sprites::add(const std::string& name, Image image, float pixelsPerUnit
 
 void Sprites::define(const std::string& name, int width, int height, std::function<Image()> draw,
                      float pixelsPerUnit) {
-    table().define(name, blank(name, width, height, pixelsPerUnit), [draw = std::move(draw)](Sprite& s) {
+    auto sprite = blank(name, width, height, pixelsPerUnit);
+    sprite->fromArtCode = true;
+    table().define(name, sprite, [draw = std::move(draw)](Sprite& s) {
         // Only the pixels change: the size is read on the main thread while this may run on
         // the warm-up's.
         if (ArtCache::load(s.name, s.image)) return;

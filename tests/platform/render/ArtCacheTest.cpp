@@ -1,5 +1,5 @@
-// The art cache: a second start loads what the first painted, and the text lines the first
-// frame drew, and draws the same frame; a file that is damaged, cut short or painted by another
+// The art cache: a second start loads what the first painted, and the text lines and the scaled
+// or turned pictures of the first frame, and draws the same frame; a file that is damaged, cut short or painted by another
 // build is painted again and rewritten; lines first drawn later are never kept; a cache folder
 // that cannot be written, or cannot exist, never stops a start.
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "frontend/SceneNames.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/SdlRenderDevice.h"
+#include "platform/backend/SurfaceRenderDevice.h"
 #include "platform/render/ArtCache.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/UI.h"
@@ -36,18 +37,19 @@ protected:
 
     // A start of the game up to its first frames: a fresh world and a fresh renderer (the
     // sprites let go of their pixels when they were uploaded), the loader drawn, and what it
-    // painted written out. The frame as drawn, how many pictures were painted and how many
-    // text lines drawn.
+    // painted written out. The frame as drawn, how many pictures were painted, text lines drawn
+    // and pictures scaled or turned.
     struct Start {
         eng::Image frame;
-        long painted, lines;
+        long painted, lines, resampled;
     };
     Start start() {
         backend.reset();
         GameTest::TearDown();
         GameTest::SetUp();
         if (!cacheFolder.empty()) ArtCache::open(cacheFolder, shippedFolder);  // as each run of the game does
-        const long before = Sprites::paintings(), linesBefore = eng::SdlRenderDevice::linesRendered();
+        const long before = Sprites::paintings(), linesBefore = eng::SdlRenderDevice::linesRendered(),
+                   resampledBefore = eng::SurfaceRenderDevice::resampledForms();
         backend = eng::Backend::offscreen();
         engine().draw = [this] {
             backend->drawFrame();
@@ -55,7 +57,8 @@ protected:
         };
         open(scene::Splash_HOME);
         step(2);
-        Start s{backend->capture(), Sprites::paintings() - before, eng::SdlRenderDevice::linesRendered() - linesBefore};
+        Start s{backend->capture(), Sprites::paintings() - before, eng::SdlRenderDevice::linesRendered() - linesBefore,
+                eng::SurfaceRenderDevice::resampledForms() - resampledBefore};
         ArtCache::flush();
         return s;
     }
@@ -81,13 +84,15 @@ TEST_F(ArtCacheTest, ASecondStartPaintsNothingAndDrawsTheSameFrame) {
     const Start first = start();
     ASSERT_GT(first.painted, 3) << "the loader's backdrop, ribbon, dice and bar at least";
     ASSERT_GT(first.lines, 3) << "the loader's title, loading line, countdown and tagline";
+    ASSERT_GT(first.resampled, 2) << "the two turned dice and the stretched bar at least";
     EXPECT_EQ(ArtCache::loads(), loadsBefore);
     EXPECT_TRUE(fs::exists(ArtCache::fileFor(kBackdrop)));
 
     const Start second = start();
     EXPECT_EQ(second.painted, 0);
     EXPECT_EQ(second.lines, 0);
-    EXPECT_EQ(ArtCache::loads() - loadsBefore, first.painted + first.lines);
+    EXPECT_EQ(second.resampled, 0);
+    EXPECT_EQ(ArtCache::loads() - loadsBefore, first.painted + first.lines + first.resampled);
     EXPECT_TRUE(same(second.frame, first.frame));
 }
 
