@@ -330,12 +330,6 @@ bool read(const std::string& name, Image& img) {
         if (!folder.empty() && readFile(folder + file, name, img)) return true;
     return false;
 }
-
-bool early() {
-    State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return !s.folder.empty() && !s.writing;
-}
 }  // namespace
 
 std::string ArtCache::fileFor(const std::string& name) {
@@ -346,17 +340,21 @@ std::string ArtCache::fileFor(const std::string& name) {
 
 bool ArtCache::load(const std::string& name, Image& img) { return !img.empty() && read(name, img); }
 
-bool ArtCache::takesEarly() { return early(); }
+bool ArtCache::takesEarly() {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return !s.folder.empty() && !s.writing;
+}
 
 bool ArtCache::loadEarly(const std::string& name, Image& img) {
     Image found;
-    if (!early() || !read(name, found)) return false;
+    if (!takesEarly() || !read(name, found)) return false;
     img = std::move(found);
     return true;
 }
 
 void ArtCache::storeEarly(const std::string& name, const Image& img) {
-    if (early()) store(name, img);
+    if (takesEarly()) store(name, img);
 }
 
 void ArtCache::store(const std::string& name, const Image& img) {
