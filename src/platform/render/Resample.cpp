@@ -19,16 +19,19 @@ Premul load(uint32_t p) {
     return {a, a * float(p >> 16 & 0xFF), a * float(p >> 8 & 0xFF), a * float(p & 0xFF)};
 }
 
-// Rounds a value of 0 or more; std::lround is a library call, far too slow per channel.
-uint32_t round(float v) { return uint32_t(v + 0.5f); }
+// Rounds a value from 0 to a few hundred; std::lround is a library call, far too slow per channel.
+int round(float v) { return int(v + 0.5f); }
 
-// Back to straight alpha: `p` premultiplied, `alpha` the coverage-scaled alpha to store.
-uint32_t store(const Premul& p, float alpha) {
-    const uint32_t A = round(alpha * 255);
-    if (A == 0) return 0;
-    const float k = 1 / p.a;
-    auto ch = [k](float v) { return std::min(round(v * k), 255u); };
-    return A << 24 | ch(p.r) << 16 | ch(p.g) << 8 | ch(p.b);
+// Back to straight alpha: `p` premultiplied, `alpha` the coverage-scaled alpha to store; 0 for a
+// clear pixel. Inlined and without branches, so that the unturned loop runs several pixels at
+// a time: a clear pixel has no colour either, so dividing by the smallest float in place of its
+// alpha gives 0, and the pixel is dropped at the end.
+[[gnu::always_inline]] inline uint32_t store(const Premul& p, float alpha) {
+    const int A = round(alpha * 255);
+    const float k = 1 / std::max(p.a, std::numeric_limits<float>::min());
+    auto ch = [k](float v) { return uint32_t(std::min(round(v * k), 255)); };
+    const uint32_t pixel = uint32_t(A) << 24 | ch(p.r) << 16 | ch(p.g) << 8 | ch(p.b);
+    return (p.a > 0) & (A != 0) ? pixel : 0;
 }
 
 // Halves a picture with a 2 × 2 box filter, so large reductions do not alias.
@@ -42,7 +45,7 @@ Image halve(const Image& src) {
                     Premul p = load(src.at(std::min(2 * x + dx, src.width - 1), std::min(2 * y + dy, src.height - 1)));
                     s = {s.a + p.a, s.r + p.r, s.g + p.g, s.b + p.b};
                 }
-            out.at(x, y) = s.a <= 0 ? 0 : store(s, s.a / 4);
+            out.at(x, y) = store(s, s.a / 4);
         }
     return out;
 }
@@ -150,18 +153,9 @@ void resampleStraight(const Image& src, float w, float h, bool flipX, bool flipY
         const float *ua = upper.a.data(), *ur = upper.r.data(), *ug = upper.g.data(), *ub = upper.b.data();
         const float *la = lower.a.data(), *lr = lower.r.data(), *lg = lower.g.data(), *lb = lower.b.data();
         const float* cc = colCover.data();
-        // `store` without its branches. A clear pixel has no colour either (premultiplied), so
-        // dividing by the smallest float in place of its alpha gives 0 and it is dropped after.
         for (int x = 0; x < W; ++x) {
-            const float pa = ua[x] * s + la[x] * t, pr = ur[x] * s + lr[x] * t, pg = ug[x] * s + lg[x] * t,
-                        pb = ub[x] * s + lb[x] * t;
-            const float cover = std::min(cc[x], rowCover);
-            const int A = int(pa * cover * 255 + 0.5f);
-            const float k = 1 / std::max(pa, std::numeric_limits<float>::min());
-            const int R = std::min(int(pr * k + 0.5f), 255), G = std::min(int(pg * k + 0.5f), 255),
-                      B = std::min(int(pb * k + 0.5f), 255);
-            const uint32_t pixel = uint32_t(A) << 24 | uint32_t(R) << 16 | uint32_t(G) << 8 | uint32_t(B);
-            dst[x] = (pa > 0) & (A != 0) ? pixel : 0;
+            const Premul p{ua[x] * s + la[x] * t, ur[x] * s + lr[x] * t, ug[x] * s + lg[x] * t, ub[x] * s + lb[x] * t};
+            dst[x] = store(p, p.a * std::min(cc[x], rowCover));
         }
         for (int x = 0; x < W && opaque; ++x) opaque = dst[x] >> 24 == 0xFF;
     }
@@ -218,7 +212,7 @@ Resampled resample(const Image& original, float w, float h, float angle, bool fl
                 return (p00.*m * (1 - tx) + p10.*m * tx) * (1 - ty) + (p01.*m * (1 - tx) + p11.*m * tx) * ty;
             };
             const Premul p{mix(&Premul::a), mix(&Premul::r), mix(&Premul::g), mix(&Premul::b)};
-            out.image.at(x, y) = p.a > 0 ? store(p, p.a * cover) : 0;
+            out.image.at(x, y) = store(p, p.a * cover);
             opaque = opaque && out.image.at(x, y) >> 24 == 0xFF;
         }
     out.opaque = opaque;
