@@ -129,24 +129,18 @@ void SdlRenderDevice::drawTriangles(TextureId id, const std::vector<Vertex>& v, 
 Image SdlRenderDevice::renderText(const std::string& utf8, int pixelSize, bool bold, Color c) {
     // The first frame's lines come from the art cache once a start has drawn them: shaping
     // and rasterising them is most of what a start's first frame does besides its pictures.
+    const SDL_Color k = sdlColor(c);
     std::string name;
     Image img;
     if (!utf8.empty() && ArtCache::takesEarly()) {
-        const SDL_Color k = sdlColor(c);
-        name = "text\x1f";
-        name += fonts_.identity();
-        for (int v : {pixelSize, bold ? 1 : 0, int(k.r), int(k.g), int(k.b), int(k.a)}) {
-            name += '\x1f';
-            name += std::to_string(v);
-        }
-        name += "\x1f";
-        name += utf8;
+        name = ArtCache::madeName("text", fonts_.identity() + '\x1f' + utf8,
+                                  {pixelSize, bold ? 1 : 0, int(k.r), int(k.g), int(k.b), int(k.a)});
         if (ArtCache::loadEarly(name, img)) return img;
     }
     TTF_Font* f = fonts_.get(pixelSize, bold);
     if (!f) return {};
     if (utf8.empty()) return Image(0, TTF_FontHeight(f));
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), sdlColor(c));
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), k);
     if (!s) return Image(0, TTF_FontHeight(f));
     img = toImage(s);
     SDL_FreeSurface(s);

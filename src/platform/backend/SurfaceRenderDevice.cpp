@@ -11,6 +11,10 @@ namespace {
 std::atomic<long> g_resampled{0};
 
 Uint8 byte(float v) { return Uint8(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); }
+
+bool opaque(const Image& img) {
+    return std::all_of(img.pixels.begin(), img.pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
+}
 }  // namespace
 
 size_t SurfaceRenderDevice::KeyHash::operator()(const Key& k) const {
@@ -60,9 +64,6 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
     if (src == sources_.end()) return nullptr;
     const Image& img = src->second;
     const bool ownSize = k.angle10 == 0 && k.flips == 0 && k.w == img.width && k.h == img.height;
-    auto opaque = [](const Image& i) {
-        return std::all_of(i.pixels.begin(), i.pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
-    };
     // Drawn at its own size, untinted (backgrounds are made to fit the screen): the source's
     // own pixels. Its forms go before it does.
     if (ownSize && k.tint == 0xFFFFFFFFu) return keep(k, opaque(img), {-float(k.w) / 2, -float(k.h) / 2}, {}, &img);
@@ -85,16 +86,11 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
 Resampled SurfaceRenderDevice::resampled(const Key& k, const Image& source) {
     std::string name;
     if (auto it = names_.find(k.id); it != names_.end() && ArtCache::takesEarly()) {
-        name = "form\x1f" + it->second;
-        for (int v : {k.w, k.h, k.angle10, k.flips}) {
-            name += '\x1f';
-            name += std::to_string(v);
-        }
+        name = ArtCache::madeName("form", it->second, {k.w, k.h, k.angle10, k.flips});
         Resampled kept;
         if (ArtCache::loadEarly(name, kept.image)) {
             kept.topLeft = {-float(kept.image.width) / 2, -float(kept.image.height) / 2};
-            kept.opaque = std::all_of(kept.image.pixels.begin(), kept.image.pixels.end(),
-                                      [](uint32_t p) { return p >> 24 == 0xFF; });
+            kept.opaque = opaque(kept.image);
             return kept;
         }
     }
@@ -148,6 +144,12 @@ void SurfaceRenderDevice::findRuns(Form& f) {
 
 void SurfaceRenderDevice::applyClip() { SDL_SetClipRect(target_, clipped_ ? &clip_ : nullptr); }
 
+SDL_Rect SurfaceRenderDevice::drawable() const {
+    SDL_Rect box{0, 0, target_->w, target_->h};
+    if (clipped_) SDL_IntersectRect(&box, &clip_, &box);
+    return box;
+}
+
 void SurfaceRenderDevice::setClip(const Rect* r) {
     SdlRenderDevice::setClip(r);
     clipped_ = r != nullptr;
@@ -178,8 +180,7 @@ void SurfaceRenderDevice::fillRect(const Rect& r, Color c) {
 // everywhere, so what each channel becomes is looked up.
 void SurfaceRenderDevice::blendRect(const Rect& r, unsigned red, unsigned green, unsigned blue, unsigned alpha) {
     SDL_Rect box{int(r.x), int(r.y), std::max(int(r.w), 1), std::max(int(r.h), 1)};
-    SDL_Rect bounds{0, 0, target_->w, target_->h};
-    if (clipped_) SDL_IntersectRect(&bounds, &clip_, &bounds);
+    const SDL_Rect bounds = drawable();
     if (!SDL_IntersectRect(&box, &bounds, &box)) return;
     auto mul = [](unsigned x, unsigned y) { return x * y / 255; };
     const unsigned keep = 255 - alpha;
@@ -209,16 +210,14 @@ void SurfaceRenderDevice::drawTexture(TextureId id, const Rect& dst, const DrawS
           (s.flipX ? 1 : 0) | (s.flipY ? 2 : 0), tint};
     const Form* f = form(k);
     if (!f) return;
-    SDL_Rect at{int(std::floor(dst.x + dst.w / 2 + f->topLeft.x + 0.5f)),
-                int(std::floor(dst.y + dst.h / 2 + f->topLeft.y + 0.5f)), 0, 0};
-    blit(*f, at.x, at.y);
+    blit(*f, int(std::floor(dst.x + dst.w / 2 + f->topLeft.x + 0.5f)),
+         int(std::floor(dst.y + dst.h / 2 + f->topLeft.y + 0.5f)));
 }
 
 // Straight alpha over the target, run by run: clear pixels skipped, solid ones copied, the
 // rest mixed as SDL's run-length blits mix them, so frames look as they always did.
 void SurfaceRenderDevice::blit(const Form& f, int x, int y) {
-    SDL_Rect box{0, 0, target_->w, target_->h};
-    if (clipped_) SDL_IntersectRect(&box, &clip_, &box);
+    const SDL_Rect box = drawable();
     // The part of the form inside the box, in the form's own columns and rows.
     const int c0 = std::max(0, box.x - x), c1 = std::min(f.width, box.x + box.w - x);
     const int r0 = std::max(0, box.y - y), r1 = std::min(f.height, box.y + box.h - y);

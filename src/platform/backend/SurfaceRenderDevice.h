@@ -62,6 +62,7 @@ private:
     Resampled resampled(const Key& k, const Image& source);
     void dropForm(std::list<Form>::iterator it);
     void applyClip();
+    SDL_Rect drawable() const;  // the target, cut by the clip
     void blit(const Form& f, int x, int y);
     void blendRect(const Rect& r, unsigned red, unsigned green, unsigned blue, unsigned alpha);
 

@@ -346,6 +346,17 @@ bool ArtCache::takesEarly() {
     return !s.folder.empty() && !s.writing;
 }
 
+std::string ArtCache::madeName(const char* kind, const std::string& from, std::initializer_list<int> numbers) {
+    std::string name = kind;
+    name += '\x1f';
+    name += from;
+    for (int v : numbers) {
+        name += '\x1f';
+        name += std::to_string(v);
+    }
+    return name;
+}
+
 bool ArtCache::loadEarly(const std::string& name, Image& img) {
     Image found;
     if (!takesEarly() || !read(name, found)) return false;

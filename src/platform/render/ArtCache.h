@@ -6,6 +6,7 @@
 // that does not match is painted and rewritten.
 // Files are written on a thread of their own once the first frame is up, each under a
 // temporary name and then renamed, so a run that ends mid-write leaves no damaged file.
+#include <initializer_list>
 #include <string>
 #include "Image.h"
 
@@ -33,6 +34,9 @@ public:
     // alone: looked up and stored only while the cache is open and the first frame is not yet
     // up, so the folder holds what a start shows first, never all a session goes on to show.
     static bool takesEarly();
+    // The name such a picture is kept under: its kind, what it was made from (a sprite's name,
+    // a line of text with the faces that draw it) and the numbers it was made with.
+    static std::string madeName(const char* kind, const std::string& from, std::initializer_list<int> numbers);
     static bool loadEarly(const std::string& name, Image& img);  // `img` replaced when found
     static void storeEarly(const std::string& name, const Image& img);
     // Lets the queued writes go ahead: the first frame is on screen.
