@@ -35,6 +35,20 @@ protected:
         GameTest::TearDown();
     }
 
+    // What a new run of the game has: a fresh world, its cache opened again (when a test chose
+    // one with openCache) and a fresh renderer, drawing as the game draws.
+    void freshRun() {
+        backend.reset();
+        GameTest::TearDown();
+        GameTest::SetUp();
+        if (!cacheFolder.empty()) ArtCache::open(cacheFolder, shippedFolder);
+        backend = eng::Backend::offscreen();
+        engine().draw = [this] {
+            backend->drawFrame();
+            ArtCache::startWriting();
+        };
+    }
+
     // A start of the game up to its first frames: a fresh world and a fresh renderer (the
     // sprites let go of their pixels when they were uploaded), the loader drawn, and what it
     // painted written out. The frame as drawn, how many pictures were painted, text lines drawn
@@ -44,17 +58,9 @@ protected:
         long painted, lines, resampled;
     };
     Start start() {
-        backend.reset();
-        GameTest::TearDown();
-        GameTest::SetUp();
-        if (!cacheFolder.empty()) ArtCache::open(cacheFolder, shippedFolder);  // as each run of the game does
+        freshRun();
         const long before = Sprites::paintings(), linesBefore = eng::SdlRenderDevice::linesRendered(),
                    resampledBefore = eng::SurfaceRenderDevice::resampledForms();
-        backend = eng::Backend::offscreen();
-        engine().draw = [this] {
-            backend->drawFrame();
-            ArtCache::startWriting();
-        };
         open(scene::Splash_HOME);
         step(2);
         Start s{backend->capture(), Sprites::paintings() - before, eng::SdlRenderDevice::linesRendered() - linesBefore,
@@ -131,14 +137,7 @@ TEST_F(ArtCacheTest, OnlyTheFirstFramesLinesAreKeptAndALineFileMustHoldItsOwnLin
 TEST_F(ArtCacheTest, ThePanelTheWarmUpPutAwayIsReadBackWhenOpenedAndLooksTheSame) {
     // The home screen as a player opens the how-to panel a moment after it appears.
     auto openHowTo = [this] {
-        backend.reset();
-        GameTest::TearDown();
-        GameTest::SetUp();
-        backend = eng::Backend::offscreen();
-        engine().draw = [this] {
-            backend->drawFrame();
-            ArtCache::startWriting();
-        };
+        freshRun();
         open(scene::HOME);
         advance(0.5f);
     };
