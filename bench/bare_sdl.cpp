@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for start-up and memory: SDL alone opens the same window (--window) or offscreen
 // surface (default), clears, presents, reads one pixel back and exits, printing its figures.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of the art: drawing every interface sprite once (they are drawn on first use, so this is
 // the most any screen can pay for them; target under 60 ms) and synthesising a game's worth of
 // sounds and two loops of music (target well under 100 ms).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One headless frame of a busy world, nothing drawn: 1,000 active objects with one per-frame
 // component each, 100 pending timers, 50 running tweens and 20 routines. Target: under 50 µs.
 #include <benchmark/benchmark.h>

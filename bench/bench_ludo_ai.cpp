@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The time a Ludo computer colour takes to choose its move, at each level: whole matches (the
 // measured level in the first seat, Normal in the others), every choice timed. The counters
 // give the median and the worst choice over all the matches run; the iteration time is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One offscreen frame of a busy scene (a board, 199 tokens, 20 labels) against the floor of
 // the same surface: clear, present and read back with nothing drawn.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frames of the real match screens, headless with nothing drawn, and the cost of the overlap
 // check as the number of touch areas grows. Targets: a Ludo 4-player frame within 5 µs; a
 // Snakes & Ladders 8-seat frame within 5 µs at the 99th percentile and 1 ms at worst;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long session in one process: 600 all-computer Snakes & Ladders matches, each set up through
 // the menus and played to the game-over panel with the automation driver, nothing drawn. Reported:
 // the heap in use and the resident size after the first 10 matches and after the last, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up to the first drawn frame and exit, and peak memory on the home screen, each a fresh
 // process: the game binary against the bare SDL program with the same renderer, offscreen and
 // (with a display) in a window, and the game with nothing drawn. A drawn start is measured

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of the store's hot path: 1,000 writes to memory followed by one durable commit.
 #include "frontend/SavedSettings.h"
 #include "platform/storage/Prefs.h"

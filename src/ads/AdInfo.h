@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's build settings, the shared status flags and the event log. Process-wide, no
 // instances. The settings are fixed when AdInfo is first used and stay for the life of the process.

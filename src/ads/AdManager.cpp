@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AdManager.h"
 #include "AdInfo.h"
 #include "frontend/SavedSettings.h"

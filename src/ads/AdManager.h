@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The ad controller of a screen that shows ads during play: banners, interstitials with the
 // mediation network as fallback, the app-open ad, the start routine that spreads them over the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AdMenu.h"
 #include "AdInfo.h"
 #include "AdManager.h"

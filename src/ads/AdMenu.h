@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The menu banner: a medium rectangle of the primary network at the top of a menu screen,
 // released when the player leaves the menu.

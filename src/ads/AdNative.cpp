@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AdNative.h"
 #include "AdInfo.h"
 #include "AdManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The consent prompt asked on the first run, then the native ad panel. On the loader in front
 // of the home screen it loads no native ad and runs the rate-or-share chooser instead; elsewhere

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AdsArt.h"
 #include <vector>
 #include "platform/art/Colors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pictures of the consent prompt and the native ad panel, drawn in code.
 namespace ads {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A component's answer to "am I still here?" for work that outlives a frame: an ad network's
 // answer can arrive after the screen that asked for it is gone. Callbacks hold a watch; the

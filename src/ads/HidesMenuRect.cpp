@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HidesMenuRect.h"
 #include "AdMenu.h"
 #include "platform/core/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A panel the menu's rectangle banner would cover. The banner is drawn above the game (as a
 // phone draws its ad views above the app), so a panel opened under it loses its heading; while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "App.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/ArtCache.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command line: flags into settings, and the rule that a bad command line exits 2 with one
 // line saying what is wrong and the usage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the game's icon into an icon-theme tree at build time: DIR/NxN/apps/ludo-snakes.png for
 // every installed size. The picture comes from the game's own art code, so the repository holds
 // no binary assets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AudioController.h"
 #include "frontend/SavedSettings.h"
 #include "platform/audio/AudioSource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The global sound switch: a sprite button that silences everything through the listener volume
 // and remembers it in "Mute".

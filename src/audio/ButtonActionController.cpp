@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ButtonActionController.h"
 #include "RegisteredInstance.h"
 #include "SoundController.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The button controller singleton: saved music and sound flags, the switch pictures, and the
 // small shared button actions (click, home, how-to-play).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every clip of the game, synthesised once at start-up and registered by name.
 #include "GameClips.h"
 #include <algorithm>

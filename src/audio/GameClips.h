@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The names of every synthesised clip, so layouts can hand them to the sound holders.
 namespace audio {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MusicController.h"
 #include "RegisteredInstance.h"
 

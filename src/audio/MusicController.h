@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The music singleton: menu and play music on one source that lives across every screen.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The "first one wins" rule of the sound and button singletons: every screen may carry its own
 // copy, the first created is kept alive across scenes and every later duplicate removes itself.

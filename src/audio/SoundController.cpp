@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SoundController.h"
 #include "RegisteredInstance.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The effects singleton: named one-shot effects from one list of clips, on one source.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SoundManager.h"
 #include "platform/core/Engine.h"
 

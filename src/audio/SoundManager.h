@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Ludo's sound set. When its screen starts it makes six sources of its own, one per clip, and
 // publishes them in the shared fields, so the newest screen's set is the one that plays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SoundManagerSnake.h"
 #include "platform/core/Engine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Snakes & Ladders' sound set: clips by index on its own source and on a second one, so two
 // clips can start together (a six, a ladder, a snake).

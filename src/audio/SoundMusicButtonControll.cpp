@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SoundMusicButtonControll.h"
 #include "ButtonActionController.h"
 #include "MusicController.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The music switch on the home screen: mutes the music source only, remembers it in "MUSIC".
 #include "platform/render/UI.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SoundSets.h"
 #include "ButtonActionController.h"
 #include "GameClips.h"

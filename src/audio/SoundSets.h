@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builders the scene layouts call to place the sound holders with the game's clips: the three
 // singletons (every screen may carry them; the first wins), Ludo's set and Snakes & Ladders' set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AdNotifications.h"
 #include <chrono>
 #include <ctime>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's local notifications: "Icon!" when it first starts, "Tap to Resume!" each time the
 // app goes to the background, and the styles its buttons post. Every notification goes through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EngagementArt.h"
 #include "platform/art/Palette.h"
 #include "platform/art/Shapes.h"

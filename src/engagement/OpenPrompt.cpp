@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "OpenPrompt.h"
 #include "Rate/RateManager.h"
 #include "ads/AdInfo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The match's own rate and share buttons: they open the rate-us prompt or the share promo the
 // way the timed offers do (only over no other panel, with the game clock stopped meanwhile).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PushMessaging.h"
 #include "platform/core/Log.h"
 

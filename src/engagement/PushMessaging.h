@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Subscribes this installation to the publisher's topic and listens for its token and messages;
 // nothing else is done with a message inside the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SceneController.h"
 #include "ads/AdInfo.h"
 #include "audio/RegisteredInstance.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Opens the screen a push message names: right after it is created and at every return to the
 // foreground it reads the launch entry "OpenScene" and opens that scene. One lives for the whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A process-wide event any component may listen to. Listeners are keyed by their owner, so
 // subscribing again replaces the earlier subscription. A listener may subscribe or unsubscribe

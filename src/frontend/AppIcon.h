@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's icon: the desktop's launcher picture and the window's own. Drawn in code like the
 // rest of the art, at any square size.

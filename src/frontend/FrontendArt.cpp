@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The front end's pictures: loader and menu backgrounds, the title ribbon, the two game cards,
 // the how-to-play pages. Drawn with the shared painter and palette so they match the games.
 #include "FrontendArt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The front end's pictures, drawn once at start-up.
 namespace frontend {

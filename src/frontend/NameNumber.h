@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Buttons that stand for a seat or an item carry its number in their object's name.
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rows of panels of which one shows at a time, paged with arrows that wrap around.
 #include <vector>

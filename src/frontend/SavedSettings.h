@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Everything the game remembers between runs: every saved key with its type and the value it
 // reads as when absent. Read and write them only through these definitions; a new setting is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every scene of the game, by name, in one list. `LS_SCENES(X)` calls `X(builder, "name")` once a
 // scene: the registration (each name with its layout function `layouts::builder`), the `--scene`

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The setup and shop pictures: seat frames, round arrow buttons, the person / computer toggle,
 // price tags and tabs, in the shared palette so they sit well on the match's backdrop.
 #include "SetupArt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pictures of the Snakes & Ladders setup screen and the shop, defined once (drawn when first
 // shown). The characters, backgrounds and boards themselves come from snakes/SnakesArt.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Stars.h"
 #include "frontend/SavedSettings.h"
 #include "platform/storage/Prefs.h"

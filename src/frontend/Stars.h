@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The star balance, the game's one currency, kept in the saved settings under "star".
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TouchAreas.h"
 #include "platform/core/Engine.h"
 #include "platform/input/TouchArea.h"

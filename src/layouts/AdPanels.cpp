@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AdPanels.h"
 #include "Kit.h"
 #include "ads/AdNative.h"

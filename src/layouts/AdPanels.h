@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The consent panel and the native ad panel, shared by the screens that carry them.
 #include <functional>

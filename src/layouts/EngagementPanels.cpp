@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EngagementPanels.h"
 #include "Kit.h"
 #include "audio/GameClips.h"

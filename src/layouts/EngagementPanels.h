@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rate-us prompt, the share promo and the photo share, as the screens that offer them
 // carry them: each call builds one screen's set over every other canvas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "_HOME", where the fill-bar loader leads: the home screen under its second name. And the
 // fill-bar loader's own screen.
 #include "FrontendScreens.h"

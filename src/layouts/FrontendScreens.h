@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builders shared by the front end's scene layouts: the countdown loader screen (three scenes)
 // and the home screen (two names).

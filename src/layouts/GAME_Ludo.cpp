@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Ludo match: the board with its squares and paths, the sixteen tokens, the dice and its
 // four places, the turn plates, and the pause, game-over and win panels.
 #include "EngagementPanels.h"

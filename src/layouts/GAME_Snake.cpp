@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "GAME_Snake": the Snakes & Ladders setup and the match on one screen. The match root starts
 // switched off; the setup fills the pieces and switches it on.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The home screen: choice of game, the sound and music switches, how-to-play and the exit
 // dialog. "_HOME" builds the same screen.
 #include "AdPanels.h"

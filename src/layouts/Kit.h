@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small builders the scene layouts share: camera, canvas, sprites, images, texts, buttons.
 // They only create objects and fill fields; what a screen holds stays in its own layout file.

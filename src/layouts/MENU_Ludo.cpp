@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Ludo setup menu: a match for two, three or four players, who plays each colour (a person
 // or the computer at a level), and the way home.
 #include "Kit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Snakes & Ladders menu: play, shop, back home, the star balance, and an exit dialog. Its
 // buttons are sprite buttons in the world.
 #include "AdPanels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "SNAKE_Shop": three tabs (characters, boards, how to earn stars), the characters and boards
 // for sale paged with arrows, the star balance, and the not-enough-stars panel.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Scenes.h"
 #include "frontend/SceneNames.h"
 #include "platform/art/UiSprites.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every scene of the game, by its name, and the content (pictures, clips) drawn at start-up.
 namespace game {

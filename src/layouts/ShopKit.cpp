@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ShopKit.h"
 #include "frontend/FrontendArt.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builders the setup pages and the shop share: touch pictures, captions, the star badge, big
 // buttons and round arrows, all on a canvas.

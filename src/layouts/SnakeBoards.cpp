@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SnakeBoards.h"
 #include <string>
 #include "platform/core/Engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the Snakes & Ladders board sits on the match screen, and its 100 square anchors.
 #include <vector>

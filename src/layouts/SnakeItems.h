@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Snakes & Ladders items the setup and the shop offer: board names and what each item costs
 // in stars. A match brings in roughly 15 to 25 stars (1 to 3 on each six, 3 to 5 for each piece

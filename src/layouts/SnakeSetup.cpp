@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The setup pages of "GAME_Snake" on a canvas of their own: the seat page (count, then a grid of
 // eight seats with character arrows and computer toggles), the board page (previews with arrows,
 // buy buttons, start) and the not-enough-stars panel.

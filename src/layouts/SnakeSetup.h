@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The setup pages of the "GAME_Snake" screen (seat page, board page, not-enough-stars panel),
 // added by the screen's layout next to the match it hands over to.

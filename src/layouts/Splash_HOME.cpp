@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The countdown loader in front of the home screen (the first screen of a run), and the loader
 // screen the two menu loaders share.
 #include "AdPanels.h"

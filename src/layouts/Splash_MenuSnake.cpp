@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FrontendScreens.h"
 
 namespace layouts {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The board as the rules see it: each colour's path as a list of squares, a square shared by
 // several paths being the same square in each, and which squares are safe. The match screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DiceTumble.h"
 #include <cmath>
 #include "GameManager.h"

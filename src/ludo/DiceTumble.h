@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dice tumbles for a moment after a press before it settles on the rolled face: a spinning
 // die showing faces at random, drawn over the real one, well inside the wait before the offer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sixteen tokens are named by colour and numeral (RedI ... YellowIV) and so are the match's
 // families of fields and operations. Underneath they are arrays indexed by token = colour ×

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The finishing order: a colour with all four tokens in the house is announced once, its turns
 // are skipped from then on, and the match ends when one colour is left playing.
 #include <algorithm>

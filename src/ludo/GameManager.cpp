@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GameManager.h"
 #include <algorithm>
 #include <map>

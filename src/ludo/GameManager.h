@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Ludo match controller: the board's four paths, the sixteen tokens, the dice and the turn,
 // the finishing order and the panels over the board. The families named by colour and numeral

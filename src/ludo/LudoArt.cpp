@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Ludo pictures, drawn once at start-up: the board, tokens, dice, highlights, turn plates
 // and indicators, winner crowns and the backdrop.
 #include <functional>

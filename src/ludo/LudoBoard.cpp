@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LudoBoard.h"
 #include "Families.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The classic Ludo cross: 15 × 15 cells, the four yards in the corners (Blue top left, Green top
 // right, Yellow bottom right, Red bottom left, so the turn RED, BLUE, GREEN, YELLOW goes round

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LudoComputer.h"
 #include "GameManager.h"
 #include "SeatSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The computer colours of a Ludo match. On a computer colour's turn it presses the dice after a
 // short pause and, once the tokens are offered, presses the one its level chooses: the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LudoSeatMenu.h"
 #include <cctype>
 #include "SeatSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The row of the four colours on the Ludo setup menu: each is played by a person or by the
 // computer at a level, a choice saved at once (SeatSettings) and read by the next match.

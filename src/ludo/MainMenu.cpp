@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MainMenu.h"
 #include "ads/AdInfo.h"
 #include "ads/AdMenu.h"

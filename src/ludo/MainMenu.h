@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Ludo setup menu: three buttons start a match for two, three or four players, one goes home.
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MatchState.h"
 #include "Rules.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A Ludo match as numbers: every token's step counter and the colour to play. One turn is
 // "roll, then play one offered token or pass", with the match screen's rules: a six, leaving

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MoveChoice.h"
 #include <algorithm>
 #include <bit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a computer colour chooses its move: a pure function of the board, the match and the
 // roll, with no engine and no drawing, so the match screen and the simulator choose alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pause, game-over and win panels' buttons over the Ludo board.
 #include "GameManager.h"
 #include "ads/AdInfo.h"

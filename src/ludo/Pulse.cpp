@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Pulse.h"
 #include <cmath>
 #include "platform/core/Engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A gentle beat of an object's scale, so what waits for the finger catches the eye: the
 // highlights, the turn indicator, and the dice while it may be rolled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What one roll does to one token, apart from the board's objects. The match screen, the
 // computer colours and the simulator all ask these two questions here, so they cannot drift.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SeatSettings.h"
 #include "frontend/SavedSettings.h"
 #include "platform/storage/Prefs.h"

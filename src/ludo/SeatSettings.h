@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Who plays each Ludo colour: the player's saved choice (saved::LudoSeatRED ...), "person" when
 // absent or unreadable, else a computer level. The match reads it when it starts; the setup menu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Headless Ludo matches between computer levels, on the rules the match screen plays by
 // (MatchState) and the move choice the computer colours use (MoveChoice): the measure of how

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Standings.h"
 #include <algorithm>
 #include <string>

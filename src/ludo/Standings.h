@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The finishing order on a Ludo panel, filled each time the panel opens: one line per place
 // (1st, 2nd, 3rd, Last) with the colour's token and name, and on the game-over panel the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TokenCode.h"
 #include <utility>
 #include "audio/SoundManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The token components RedI_CODE ... YellowIV_CODE: one template, sixteen names. Each records the
 // name of the square its token entered last in its class's shared field (RedI_Col ...), and

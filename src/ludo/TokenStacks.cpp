@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TokenStacks.h"
 #include <array>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the tokens are drawn, on top of where they are: tokens sharing a square fan out inside
 // it (smaller, each visible and pressable), finished tokens sit side by side in their house

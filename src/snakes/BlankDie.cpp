@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BlankDie.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"

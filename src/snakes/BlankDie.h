@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The die shows no face between turns: nothing before the first roll, and the last seat's
 // number goes as soon as the die comes back for the next turn (the roll's own faces follow).

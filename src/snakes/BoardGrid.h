@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the squares sit on a board: ten by ten, square 1 bottom left, rows alternating
 // direction. The board picture and the square anchors of the match screen both use it.

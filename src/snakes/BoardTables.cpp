@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BoardTables.h"
 
 namespace snakes {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The ladders and snakes of the three boards, by square number (1 to 100).
 #include <optional>

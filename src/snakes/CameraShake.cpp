@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CameraShake.h"
 #include <numbers>
 

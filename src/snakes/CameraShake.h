@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shakes the main camera for a snake slide: 15 frames of fading jitter, then back at rest.
 #include "platform/core/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EndScreen.h"
 #include <string>
 #include "GameManagerSnake.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The end of a Snakes & Ladders match as the players see it, set up when the game-over panel
 // opens: the winner named by its seat label (P1 ... P8) beside its character on the turn card,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GameManagerSnake.h"
 #include <algorithm>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Snakes & Ladders match: the die (its own object), the turn, the turn marker, the current
 // player's icons, finishing order, stars and the end of the match. The setup switches its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "KeyAnimations.h"
 #include <algorithm>
 #include "platform/core/Engine.h"

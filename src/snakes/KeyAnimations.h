@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A decorative object that waits `delayTime`, then glides to `_dest` and stays there.
 #include "platform/core/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PauseMenu.h"
 #include "GameManagerSnake.h"
 #include "ads/AdInfo.h"

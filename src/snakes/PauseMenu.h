@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The match's pause button: raises the pop-up flag (which holds the die) and opens the pause
 // panel half a second later. The game clock keeps running.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PieceStacks.h"
 #include <vector>
 #include "GameManagerSnake.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the pieces are drawn, on top of where they are: pieces resting on one square share it
 // inside its borders (smaller, each visible), and a piece that climbs a ladder or slides down

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PlayerInfo.h"
 #include <algorithm>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A Snakes & Ladders piece: walks square by square to where the die sends it, hands the turn
 // on when it comes to rest, climbs ladders and slides down snakes, and glides to the podium.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Starts the screen over: the setup comes back with its defaults; only saved values stay.
 #include "platform/input/Button.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ResumeBtn.h"
 #include "GameManagerSnake.h"
 #include "PauseMenu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pause panel's resume button: closes the panel, lowers the pop-up flag and brings the
 // match's buttons back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RollHint.h"
 #include "GameManagerSnake.h"
 #include "PlayerInfo.h"

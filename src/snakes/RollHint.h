@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Tap anywhere to roll": shown only while a person's seat waits for its roll, so it never
 // asks for a tap during a computer turn, a roll under way or after the match.

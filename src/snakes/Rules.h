@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What one roll does in a Snakes & Ladders turn, apart from the pieces and the die. The match
 // asks these questions here; the jumps of each board are in BoardTables.h.

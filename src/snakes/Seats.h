@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How many play one Snakes & Ladders match.
 namespace snakes {

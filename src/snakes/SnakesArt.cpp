@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every picture of Snakes & Ladders, drawn with the art toolkit: three boards with their ladders
 // and snakes where the tables put them, twelve characters, eight backgrounds, the die, stars,
 // the podium and the match's small pieces of scenery.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pictures of Snakes & Ladders, drawn in code at start-up and registered as sprites.
 #include <string>

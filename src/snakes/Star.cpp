@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Star.h"
 #include <algorithm>
 #include "GameManagerSnake.h"

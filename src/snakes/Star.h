@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A star flying to the star counter; it adds one to the balance when it arrives.
 #include "platform/core/GameObject.h"

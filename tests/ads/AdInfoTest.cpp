@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ads/AdInfo.h"
 #include "frontend/SavedSettings.h"
 #include "platform/core/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ad controller on the real match screens: the start routine in game time, interstitials
 // with their fallback, "IntStatus", the app-open ad, the offers, the back key and teardown.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The ads on the real screens: presses go through the pointer at the drawn position, so an ad
 // over a control takes the finger the way it would take a player's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Banners on the match screens and the shop, and the menu banner: where they appear, that no
 // banner sits on a control a player needs, and their release.
 #include <set>

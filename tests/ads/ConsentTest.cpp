@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The consent prompt on the first run and from the home screen, the rate-or-share chooser, and
 // the native ad panel.
 #include "AdsTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game binary end to end: its exit codes, its data-folder lock, its close on a signal and
 // the cleanliness of its automation output.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game binary run as a child process: lines to its standard input, lines from its standard
 // output, its standard error kept whole, signals, and its exit status.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `cmake --install` into a prefix gives a game that runs from there on its own: the binary, its
 // desktop entry, the icon in every size, the settings file, which the installed game reads, and
 // the art the build painted (every picture, and the text of a first start's first frame), which

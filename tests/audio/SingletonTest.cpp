@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "audio/ButtonActionController.h"
 #include "audio/MusicController.h"
 #include "audio/SoundController.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "audio/SoundManager.h"
 #include "audio/SoundManagerSnake.h"
 #include "audio/SoundSets.h"

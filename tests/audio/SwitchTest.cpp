@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ads/AdInfo.h"
 #include "audio/AudioController.h"
 #include "audio/ButtonActionController.h"

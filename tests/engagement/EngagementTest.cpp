@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EngagementTest.h"
 #include "platform/input/Pointer.h"
 #include "platform/render/Screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A fixture for the engagement screens: the real scenes, drawn offscreen when a test needs the
 // pixels (the photo share), pressed through the pointer at the objects' drawn places.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The push topic and the screen a push message opens through the launch entry "OpenScene".
 #include "EngagementTest.h"
 #include "frontend/SceneNames.h"

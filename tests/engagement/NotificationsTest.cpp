@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The local notifications of a run: the one posted at the first screen, the one each trip to the
 // background posts, the launch by a tap on one, and the scheduled big picture.
 #include "EngagementTest.h"

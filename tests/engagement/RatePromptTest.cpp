@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rate-us prompt on the Ludo and Snakes & Ladders matches: stars pressed where they are
 // drawn, the rating rule, the store link, the feedback mail and the counters the offers read.
 #include "EngagementTest.h"

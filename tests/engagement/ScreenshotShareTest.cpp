@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The photo of the board: taken on a Ludo pause, popped up as an icon on the panel, grown into
 // the share window and shared as a PNG, all pressed where it is drawn on an offscreen frame.
 #include <filesystem>

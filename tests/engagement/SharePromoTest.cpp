@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The share promo panel and the invitation it sends.
 #include "EngagementTest.h"
 #include "ads/AdInfo.h"

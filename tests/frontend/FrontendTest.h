@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The headless fixture with the few reads the front-end and audio tests share.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every saved key and every scene name is written once, in its list (frontend/SavedSettings.h,
 // frontend/SceneNames.h); everywhere else code says saved::star or scene::HOME. A key spelled
 // twice can drift and lose the player's data; a scene name spelled twice can drift and open

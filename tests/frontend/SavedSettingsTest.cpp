@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The saved keys are the player's data: a renamed key or a changed type would lose the stars and
 // purchases already on disk. So the keys are pinned here as the store file has always held them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene list is the game's map: every name in it is registered with its own screen, and
 // nothing is registered that the list does not name.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The match screen's squares lie on the cells the board picture draws, so a token that lands on
 // a square sits in the middle of its cell.
 #include "frontend/SceneNames.h"

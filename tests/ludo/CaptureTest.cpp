@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Captures at the end of a move, and the safe "Star" squares.
 #include <ostream>
 #include "LudoTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Computer colours on the real match screen: they roll and choose by themselves through the
 // match's own operations, a person's finger does nothing on their turns, and the choice made on
 // the setup menu is kept for the next start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The finishing order: every row of the tables for two, three and four players.
 #include <ostream>
 #include "LudoTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A Ludo match on the real screen, driven through the frame loop with rigged dice.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole matches, played to their end with rigged dice: through the screen's buttons for every
 // player count, and once through the automation protocol from the setup menu.
 #include <sstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The computer colours' move choice on small positions where the right move is clear.
 #include <gtest/gtest.h>
 #include <set>

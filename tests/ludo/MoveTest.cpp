@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The token move: its forms, the tween request, the squares a token records on the way.
 #include <ostream>
 #include <set>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pause, game-over and win panels' buttons, and the Ludo setup menu.
 #include <ostream>
 #include "LudoTest.h"

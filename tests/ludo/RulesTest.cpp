@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one roll does to one token: the rule the offer, the move, the computer colours and the
 // simulator share.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One seeded match played twice: on the match screen, pressed as a person presses, and by the
 // rules alone (MatchState) the way the simulator and the computer colours' search play it.
 // Every turn must come out the same: who rolled, what, and which token moved.

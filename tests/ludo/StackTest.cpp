@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tokens that share a square: each one is drawn where the finger can reach it, and the press
 // goes to the token that can move.
 #include "LudoTest.h"

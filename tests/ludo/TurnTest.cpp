@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Set-up, the dice and the turn cycle of the Ludo match.
 #include <ostream>
 #include "LudoTest.h"

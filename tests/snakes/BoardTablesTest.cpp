@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every foot and head of the three boards, through the real screen: a piece one square short
 // rolls a 1 and must end on the table's destination, with the jump's sounds and, for snakes, a shake.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The match's own buttons (pause, resume, rate, share) and the panels take their taps: such a
 // tap never rolls and never passes a turn, while a tap on the board still rolls.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finishing order, the last piece's walk home, the podium, "winners", stars and the balance.
 #include <gtest/gtest.h>
 #include <set>

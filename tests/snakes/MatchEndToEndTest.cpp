@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Eight computer seats play a whole match on their own, to the game-over panel and the podium.
 #include <gtest/gtest.h>
 #include <algorithm>

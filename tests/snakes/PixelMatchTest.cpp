@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Eight seats, persons and computers, set up and played to the end twice in one run, every
 // press a click where a player would press: the board for a person's roll, the setup's
 // buttons, and the game-over panel's restart. The end screen names the winner's seat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Eight computer seats set up and played to the game-over panel through the automation
 // protocol, the way an outside QA script drives the game.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one roll does in a turn: the square it leaves the piece on and the seat that plays next.
 #include <gtest/gtest.h>
 #include <vector>

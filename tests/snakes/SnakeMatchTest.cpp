@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SnakeMatchTest.h"
 #include "ads/AdInfo.h"
 #include "frontend/SavedSettings.h"

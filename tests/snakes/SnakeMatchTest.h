@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A fixture for the Snakes & Ladders match: opens "GAME_Snake" and starts a match by doing to the
 // match objects what the setup's submit and start do, with rigged rolls and taps anywhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rolls, the exact-goal rule, the six rule, computer seats and the spreading of shared squares.
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GameTest.h"
 #include <algorithm>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Headless fixture: a fresh world for every test, the game's scenes registered, a fixed frame
 // time and seed. Tests drive the real scenes through the real frame loop.

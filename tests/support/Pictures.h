@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading rendered frames the way a player looks at them: colours at a point, and how well a
 // text or symbol stands out from what is behind it.

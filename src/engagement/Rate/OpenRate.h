@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rate buttons that open the store page at once, without the prompt.
 #include "ads/AdInfo.h"

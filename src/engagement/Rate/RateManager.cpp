@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RateManager.h"
 #include <charconv>
 #include "StarsManager.h"

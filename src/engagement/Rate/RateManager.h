@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rate-us prompt and the share promo panel of one screen. The last one started is the
 // registered instance; the process-wide operations act on it and do nothing while none is.

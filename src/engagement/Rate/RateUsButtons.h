@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rate-us panel's three buttons: the store link, the feedback mail and the close button.
 #include "RateManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StarsManager.h"
 #include "platform/render/UI.h"
 

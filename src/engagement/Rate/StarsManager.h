@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rating widget: a row of star pictures read in half stars. Touching star `num` lights it
 // and every star before it, dims the rest and tells the listeners which star it was.

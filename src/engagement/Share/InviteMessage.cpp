@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InviteMessage.h"
 #include "ads/AdInfo.h"
 #include "platform/core/Application.h"

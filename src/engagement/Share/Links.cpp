@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Links.h"
 #include "PromoShare.h"
 #include "ads/AdInfo.h"

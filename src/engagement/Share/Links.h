@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The invitation shares and the plain store-page buttons of a screen.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "OxShare.h"
 #include <cmath>
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The board's photo: taken when a match pauses or ends (with a flash and a shutter sound),
 // popped up as a small icon, grown into a share window on a touch, and shared as a PNG through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PromoShare.h"
 #include <optional>
 #include "InviteMessage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "QuickShare.h"
 #include <functional>
 #include "InviteMessage.h"

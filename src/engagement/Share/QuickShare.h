@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Two quick-share buttons: each photographs the screen with the invitation as the share text.
 // SnapSend then opens the share sheet with the photo; SnapShow pops the photo up as the icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ScreenshotButtons.h"
 #include "OxShare.h"
 #include "platform/core/Log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small buttons around the photo share: take a photo, hide the icon, show the last photo. Each
 // is pressable only in the states where its action makes sense, checked every frame.

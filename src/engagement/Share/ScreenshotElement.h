@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picture that is first the photo icon and then the share window. It remembers where it
 // sat, how it was turned and how big it was, so the window can shrink back to the icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the photo comes from and how big its share window grows, for a screen of W × H pixels.
 #include "platform/core/Math.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The share promo's close button, and the screenshot window's close call.
 #include "engagement/Rate/RateManager.h"

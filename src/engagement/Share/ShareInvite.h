@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sends the invitation with the promo picture through the share sheet.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The screenshot share's run-wide record: the share button's state and the option to bring the
 // last photo back as an icon when a screen starts again.

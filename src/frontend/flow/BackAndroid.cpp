@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BackAndroid.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Back key: opens the parent scene, or closes the app when the parent is "Quit".
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Back key between two panels of one screen: shows one, hides the other. An on-screen back
 // button calls `Back` for the same step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CountdownLoader.h"
 #include <cmath>
 #include "ads/AdInfo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The countdown loaders in front of the home screen and the two game menus: a bar that grows for
 // 4 s, a timer that turns yellow in its last seconds, then a Continue button that waits for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The retry scene button of the match panels.
 #include "SceneButton.h"

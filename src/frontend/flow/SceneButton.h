@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A sprite button that opens a scene by name and logs which one. OpenLevel and OpenLevelGame
 // are its two kinds; they differ in their sizes, the event's prefix, and whether the screen's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Splash.h"
 #include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"

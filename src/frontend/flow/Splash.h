@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The fill-bar loader: fills its bar by 1/120 a frame and opens "_HOME" on the frame after the
 // bar is full. It counts frames, not seconds: its pace is the frame rate's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Back key on the home screen: toggles the exit dialog, and makes the touch areas behind it
 // untouchable while it is up. However the dialog closes (back, "No", another close button),

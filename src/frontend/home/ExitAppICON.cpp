@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ExitAppICON.h"
 #include "platform/core/Engine.h"
 

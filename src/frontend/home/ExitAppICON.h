@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The exit icon drawn as a sprite: shows the exit dialog.
 #include "platform/core/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The exit dialog's "yes" drawn as a sprite: closes the app.
 #include "platform/input/Button.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The exit dialog's "no" drawn as a sprite: hides the dialog again.
 #include "platform/core/GameObject.h"

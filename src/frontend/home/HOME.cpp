@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HOME.h"
 #include "ads/AdInfo.h"
 #include "ads/AdMenu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The home screen: the two games, the exit dialog, the consent panel opened by its button, and
 // the menu music when it opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Tutorial.h"
 #include <algorithm>
 #include "audio/SoundController.h"

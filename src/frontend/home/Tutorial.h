@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The how-to-play pager: pages in reading order, one on show, and a dot per page that marks
 // where the reader is.

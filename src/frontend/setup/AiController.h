@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A seat's computer toggle: its picture shows who plays the seat, a person or the computer. Its
 // object is named "ai" and the seat number.

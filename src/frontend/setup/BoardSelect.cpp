@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BoardSelect.h"
 #include "MainManager.h"
 #include "SetupSound.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The board arrows: the next or previous board, wrapping around.
 #include "PressSizes.h"

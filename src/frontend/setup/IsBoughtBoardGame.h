@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A board's buy button on the setup's board page; a bought board can be started at once.
 #include "MainManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MainManager.h"
 #include "AiController.h"
 #include "ads/AdInfo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Snakes & Ladders setup: the seat page (how many seats, each seat's character, background
 // and computer toggle), the board page (pick a board, buy a locked one), then the hand-over to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A seat's character arrows: the next or previous available character, wrapping around.
 #include "PressSizes.h"

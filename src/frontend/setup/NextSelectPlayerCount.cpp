@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NextSelectPlayerCount.h"
 #include "MainManager.h"
 #include "SetupSound.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The seat-count arrows: one seat more or less, between 1 and 8.
 #include "PressSizes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sizes of the setup screen's buttons: they rest at full size; small ones dip when pressed,
 // the two big ones swell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ResumeBtnShopGame.h"
 #include "MainManager.h"
 #include "ads/AdInfo.h"

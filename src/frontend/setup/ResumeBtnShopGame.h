@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The setup's not-enough-stars panel: its button closes it.
 #include "platform/core/Component.h"

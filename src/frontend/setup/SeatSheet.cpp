@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SeatSheet.h"
 #include "MainManager.h"
 #include "frontend/SetupArt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The seat page's card, fitted to the seats in play: rows of two with an odd last seat in the
 // middle, the card just around them, and both centred in the space between the count and NEXT.

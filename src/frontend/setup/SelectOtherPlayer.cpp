@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SelectOtherPlayer.h"
 #include <algorithm>
 #include "MainManager.h"

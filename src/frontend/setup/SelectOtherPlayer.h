@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A seat's background: a tap puts the next background behind the seat's character. Its object
 // is named by the seat number, and each seat's cycle begins at its own default.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The setup's buttons play clips of the Snakes & Ladders sound set on the screen.
 #include "audio/SoundManagerSnake.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StartGame.h"
 #include "MainManager.h"
 #include "SetupSound.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The board page's start button: saves the board and starts the match.
 #include "PressSizes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The seat page's "next": hands the seats to the match pieces and turns to the board page.
 #include "PressSizes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A buy button for one item, named by the item's number: it shows the price until the item is
 // bought and its bought look afterwards. `T` names the item's saved flag (`T::kUnlock`, one per

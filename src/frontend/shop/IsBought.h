@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A character's buy button in the shop, named by the character's place in the full list.
 #include "BuyButton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A board's buy button in the shop, named by the board number.
 #include "BuyButton.h"

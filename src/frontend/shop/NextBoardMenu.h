@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The boards tab's arrows: the next or previous board for sale, wrapping around.
 #include "ShopButton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The characters tab's arrows: the next or previous character for sale, wrapping around.
 #include "ShopButton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ResumeBtnShop.h"
 #include "ShopManager.h"
 #include "ads/AdInfo.h"

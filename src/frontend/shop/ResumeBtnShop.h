@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A button of the shop's not-enough-stars panel: closes it; with `num` 2 it also opens the
 // third tab, where the shopper learns how stars are earned.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A shop button with a number: plays its own sound, hands the number to the shop
 // (`T::press`), and logs `T::kEvent` when it has one.

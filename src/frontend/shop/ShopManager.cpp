@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ShopManager.h"
 #include "ads/AdInfo.h"
 #include "ads/AdManager.h"

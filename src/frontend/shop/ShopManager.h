@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The shop: tabs of pages, the characters and boards for sale paged with arrows, the star
 // balance, and the not-enough-stars panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A shop tab: selects its page.
 #include "ShopButton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colour arithmetic for the painter: eng::Color holds straight (not premultiplied) alpha, 0..1.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A painter over eng::Image: fills and signed-distance shapes, anti-aliased, composited
 // "source over" with straight alpha, plus soft drop shadows, rim highlights and a box blur.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's colours. Every picture takes its colours from here so the screens look of one piece.
 #include "Colors.h"

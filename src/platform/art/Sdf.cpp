@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Sdf.h"
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shapes as signed distance fields: the distance in pixels from a point to the shape's edge,
 // negative inside. The painter turns the distance into anti-aliased coverage, so every edge is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Ready-made pictures of the game's look, each drawn at the requested pixel size with a little
 // transparent margin for its shadow. Game screens register them as sprites or draw their own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sound synthesis: mono float samples at 44,100 Hz (eng::AudioClip::kRate). Primitives that
 // write or shape a buffer, and ready-made game sounds built from them. Everything is

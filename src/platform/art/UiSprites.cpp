@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UiSprites.h"
 #include <algorithm>
 #include <functional>

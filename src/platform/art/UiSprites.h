@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The common interface sprites every screen uses, drawn once and registered in eng::Sprites:
 // "ui/panel", "ui/button_green|blue|orange|red", "ui/circle_white", "ui/white", "ui/star",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A sound: mono 16-bit samples at 44.1 kHz, synthesised the first time it plays (screens hold
 // many clips they may never play) and cached by name. Synthesis works in float; the clip keeps

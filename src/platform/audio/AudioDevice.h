@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where sound goes: the mixer in the window, a recorder headless. Sources speak only to this.
 #include <deque>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AudioSource.h"
 #include "../core/GameObject.h"
 #include "AudioDevice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A sound source on an object. play() restarts its clip; playOneShot() mixes a clip over
 // whatever it is playing. Mute, loop and volume are its own; the listener volume scales all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RecordingDevice.h"
 #include "../core/Engine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The silent device: voices that "play" for the clip's length of game-independent time, so
 // isPlaying answers as it would with a sound card. Used headless and in tests. A clip's length

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Automation.h"
 #include <cfloat>
 #include <cmath>

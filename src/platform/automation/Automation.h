@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The JSON-lines driver: one command object per input line, exactly one reply object per line,
 // so that an outside program can run the game frame by frame and read everything it does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where frames go and where the window's events come from: a real window, an offscreen
 // surface drawn by the software renderer, or nothing at all. The app loop talks only to this.

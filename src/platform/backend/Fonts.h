@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's two faces (regular and bold) opened at the pixel sizes asked for.
 #include <map>

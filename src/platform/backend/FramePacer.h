@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keeps the window's frame loop at the game's target frame rate (60 when it leaves it to the
 // platform), and at a trickle while the window cannot be seen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LateLibraries.h"
 #include <dlfcn.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SDL_mixer and SDL_image, loaded the first time they are needed instead of at start-up: with
 // their codecs they bring some fifty shared libraries, more than the rest of the program, and

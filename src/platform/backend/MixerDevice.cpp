@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MixerDevice.h"
 #include <cmath>
 #include "../core/Log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sound card through SDL_mixer: one mixer channel a voice. The mixer runs in mono, the
 // clips' own format, so it plays their samples where they are; SDL spreads them over the

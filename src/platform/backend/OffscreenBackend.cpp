@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "OffscreenBackend.h"
 #include "../render/Screen.h"
 #include "../core/Log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Headless drawing: SDL's software renderer on a surface in memory; no display, no GL.
 #include "SdlBackend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PNG files from images, written whole or not at all: a temp file renamed over the target.
 #include <filesystem>
 #include <system_error>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window and the offscreen backend share: a render device and the renderer on it.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SdlRenderDevice.h"
 #include <atomic>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The render device over one SDL_Renderer: a window's or a software one on a surface.
 #include <unordered_map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SurfaceRenderDevice.h"
 #include <algorithm>
 #include <atomic>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The headless device: pixels blitted straight onto the offscreen surface. SDL's software
 // renderer turns and scales every copy anew (scratch surfaces each time); here each texture's

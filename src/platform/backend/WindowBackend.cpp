@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowBackend.h"
 #include "../audio/AudioSource.h"
 #include "../audio/RecordingDevice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The desktop window: resizable, high-DPI, letterboxed at 5:8; mouse as the finger, Esc and
 // Backspace as the back key, F11 for full screen, focus and minimise as background/foreground.

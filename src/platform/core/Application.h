@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the game can ask of the app and the screen: identifier, closing, frame pacing, sleep.
 #include <string>

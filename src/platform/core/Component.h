@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A component: one kind of behaviour attached to a view object. The engine calls its lifecycle
 // hooks in this order: awake → onEnable → start (before its first update) → update → lateUpdate

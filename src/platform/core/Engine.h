@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The world: scenes and their objects, the frame loop, the game clock, timers and routines.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Fields.h"
 #include <array>
 #include "Component.h"

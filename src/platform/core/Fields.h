@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The inspector: every component lists its declared fields under their own names, so that
 // automation and tests can read a controller's state without knowing its class.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GameObject.h"
 #include <cmath>
 #include "Engine.h"

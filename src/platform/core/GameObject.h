@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A view object: name, tag, own active flag, parent and children, a transform and components.
 #include <memory>

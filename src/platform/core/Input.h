@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pointer (finger or mouse) and the back key, as seen by the game in one frame.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "KindOf.h"
 
 namespace eng {

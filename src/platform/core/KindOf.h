@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Asking a component "are you a T?" without a dynamic_cast each time. A failed dynamic_cast
 // compares type names all the way up the class tree, and the frame asks the same few questions

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Named things made on first use: sprites are painted and clips synthesised only when a screen
 // needs them, so start-up pays only for what the first screen shows. A background pass can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The platform log: levelled lines to stderr (unless silenced) and to a record that automation
 // and tests read back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "OutsideText.h"
 #include <algorithm>
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Checks for text that comes from outside the game (command line, injected push data): keys
 // are short identifiers, values printable and bounded. The answer is empty when fine, else the

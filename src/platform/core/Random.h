@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One seedable source of randomness; every named generator of the game is drawn from it, so a
 // seed (--seed) makes a whole run reproducible.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A record of what the game did (log lines, sound plays, analytics events, platform requests,
 // tween requests) for automation and tests to read back. It is bounded: what a reader takes is

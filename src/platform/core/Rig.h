@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rigged dice: automation and tests queue the next values of a game's dice ("ludo",
 // "snakes"); each roll takes the next one, and rolls are random again once the queue is empty.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Step-wise routines as C++20 coroutines, owned by a component:
 //

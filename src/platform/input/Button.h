@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An interface button: acts on click (press and release over it) while interactable and
 // enabled. Not interactable, it shows dimmed and takes no press.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Overlaps.h"
 #include <algorithm>
 #include <cmath>

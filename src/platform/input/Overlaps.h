@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Overlap events: once each time two touch areas that watch for overlaps begin to overlap.
 namespace eng {

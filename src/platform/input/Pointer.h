@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Hands the frame's pointer events to the object under the finger: the topmost interface
 // element (a button, a touch area, or an image that blocks), else the topmost world touch area,

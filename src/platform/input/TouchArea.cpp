@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TouchArea.h"
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A 2D area of an object that takes the finger (press, release) and reports overlaps with
 // other areas. In the world it is measured in world units, below a canvas in reference pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ArtCache.h"
 #include <fcntl.h>
 #include <link.h>

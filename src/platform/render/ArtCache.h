@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Painted sprites, and the first frame's lines of text, kept on disk between runs, so that a
 // second start loads its pictures instead of painting them again. One file a picture, checked

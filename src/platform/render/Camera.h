@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The orthographic main camera: what part of the world the screen shows.
 #include "../core/Component.h"

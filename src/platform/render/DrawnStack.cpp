@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DrawnStack.h"
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drawing things that share one place: where each of n is drawn inside the place's cell, and a
 // drawn offset that settles there smoothly and lets a sudden move (a capture, a slide) be seen

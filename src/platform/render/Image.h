@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An RGBA picture in memory: what the art toolkit draws, what a screen capture reads.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picture the game is laid out for: a portrait 540 × 864 screen (5:8) whose camera shows
 // 10 world units from top to bottom. Screens are drawn at other sizes by scaling this one.

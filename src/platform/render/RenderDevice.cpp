@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RenderDevice.h"
 #include <atomic>
 

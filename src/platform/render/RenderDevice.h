@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the renderer draws with: textures made from images, textured or solid quads and
 // triangles, a clip rect, text rasterised by the platform, read-back and present. The backend

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws the current world through a RenderDevice: letterbox and camera background, then the
 // sprites and world texts by sorting order, then each canvas's images and texts in hierarchy

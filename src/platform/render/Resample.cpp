@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Resample.h"
 #include <algorithm>
 #include <climits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A picture scaled, turned and mirrored in software, for renderers that blit pixels instead
 // of asking a GPU to transform quads.

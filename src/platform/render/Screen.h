@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window and where things land in it: the 5:8 viewport (letterboxed), the camera's world
 // view and the canvas's reference pixels, all mapped to window pixels (origin top left).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A picture the renderer can draw: pixels, a name, and how many pixels make one world unit.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws a sprite at its object's world position, scale and rotation, in sorting order.
 #include "../core/Component.h"

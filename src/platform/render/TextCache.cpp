@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TextCache.h"
 #include "RenderDevice.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text lines rasterised once and kept as textures, keyed by text, size, weight and colour,
 // with a bound so labels that change every frame (counters, scale tweens) do not pile up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UI.h"
 #include "../core/GameObject.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The screen-space interface: a canvas scaled from one reference resolution, with images,
 // texts and raw images drawn in hierarchy order over the world. Positions and sizes of objects

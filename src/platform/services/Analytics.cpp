@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Analytics.h"
 #include <unistd.h>
 #include <chrono>

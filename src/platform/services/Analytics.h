@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The analytics service: events by name, a collection switch and a readiness check. Each event
 // is appended as one JSON line to analytics.jsonl in the data folder and kept for automation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BusyIndicator.h"
 #include "../core/Engine.h"
 #include "../core/Json.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The platform's busy indicator: a spinner over the screen while something is being opened.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DesktopNotifier.h"
 #include <cstdlib>
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Posts a notification to the desktop's notification server too, where one runs on the session
 // bus. The library is loaded and the bus reached on a thread of its own at the first post, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LaunchData.h"
 #include "../core/Log.h"
 #include "../core/OutsideText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the app was launched with: text entries of the launch ("OpenScene" = a scene to open) and
 // whether a notification tap opened it, with that notification's parameters. Filled from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Notifications.h"
 #include "../core/Engine.h"
 #include "../core/Json.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Local notifications: channels, posting now or after a delay, cancelling all. On the desktop a
 // posted notification shows as a small banner over the game for three seconds.

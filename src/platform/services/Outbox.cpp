@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Outbox.h"
 #include "../core/Engine.h"
 #include "../core/Json.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every request the game makes of the platform (URLs, toasts, shares, notifications, ads,
 // analytics, push), in order, for automation's `outbox` and for tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the simulated phone draws over the game (test ads, share sheet, toasts, notification
 // banners): persistent canvases on top of every screen, built from plain widgets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Push.h"
 #include <random>
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The push-message service, simulated: topic subscription, a registration token, and messages
 // injected from outside (automation, tests), delivered to the listener on the main thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ServiceThread.h"
 #include <algorithm>
 #include <memory>

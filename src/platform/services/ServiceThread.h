@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the simulated SDKs answer: a job runs on a service thread once its delay of unscaled time
 // has passed, and hands its result to the main thread with Engine::post, so game callbacks always

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The phone's services as one set: the desktop build draws and opens things, the recording set
 // (the default; tests and automation) only records. The game cannot tell them apart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ShareSheet.h"
 #include <cstdlib>
 #include <filesystem>

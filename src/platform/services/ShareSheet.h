@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The system share sheet: text and/or a picture, with a subject, under a chooser title.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Toast.h"
 #include <algorithm>
 #include "../core/Engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A short message over the screen for two seconds.
 #include <memory>

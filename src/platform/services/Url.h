@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Opening a URL in the platform's browser, store or mail app.
 #include <memory>

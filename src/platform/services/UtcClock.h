@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Wall-clock time in universal time, for what must expire by the calendar rather than by the
 // game clock (a loaded app-open ad is good for four hours). Tests and automation move it on.

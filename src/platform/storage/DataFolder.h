@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The app's data folder: saved settings, analytics, the screenshot file. One process owns it at a time.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/storage/InstallDir.h"
 #include <filesystem>
 #include <system_error>

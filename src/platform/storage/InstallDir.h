@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where an installed game keeps its read-only files: `share/ludo-snakes/` under the prefix the
 // binary runs from (`<prefix>/bin/ludo-snakes`), so an install anywhere finds them.

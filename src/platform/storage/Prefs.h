@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The saved-settings store: named integers and texts that outlive a run. Reads and writes go to memory
 // and are visible at once; Save() makes every write so far durable in one transaction. Without open()

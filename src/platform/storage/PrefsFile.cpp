@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/storage/PrefsFile.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The SQLite file behind the saved settings: opening, checking, reading every row and writing a batch
 // of rows in one transaction. Each step says whether it failed because the file is damaged (its

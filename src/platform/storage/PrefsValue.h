@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One saved setting: a 32-bit integer or a text. The type travels with the value so that a read of
 // the wrong type can be told apart from an absent key.

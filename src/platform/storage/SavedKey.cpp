@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/storage/SavedKey.h"
 #include <cstring>
 #include "platform/storage/Prefs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A saved setting as the game declares it: its key, its type and the value it reads as when
 // absent. The game defines each of its settings once, in one table, and every read and write goes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Tween.h"
 #include "../core/Log.h"
 #include <algorithm>

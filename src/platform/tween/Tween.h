@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tween facility: moves an object through points or to a point, or scales one axis, over
 // game time, with an ease and a loop type, then calls a named operation on a target.

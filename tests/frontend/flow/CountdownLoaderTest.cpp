@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <cmath>
 #include "frontend/FrontendTest.h"
 #include "frontend/SceneNames.h"

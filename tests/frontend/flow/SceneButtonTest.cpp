@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ads/AdInfo.h"
 #include "frontend/FrontendTest.h"
 #include "frontend/SceneNames.h"

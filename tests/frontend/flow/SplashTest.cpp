@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frontend/FrontendTest.h"
 #include "frontend/SceneNames.h"
 #include "frontend/flow/Splash.h"

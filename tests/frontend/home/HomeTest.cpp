@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <algorithm>
 #include "ads/AdInfo.h"
 #include "audio/SoundManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SetupTest.h"
 #include "frontend/SavedSettings.h"
 #include "frontend/setup/AiController.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Opens "GAME_Snake" on its setup pages and reads what the seats and boards show.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <filesystem>
 #include "frontend/SavedSettings.h"
 #include "frontend/SceneNames.h"

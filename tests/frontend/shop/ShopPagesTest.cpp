@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ShopTest.h"
 #include "frontend/SavedSettings.h"
 #include "frontend/SceneNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Opens "SNAKE_Shop" and reads its tabs, pages and balance.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The painter's coverage, compositing and gradients on small images.
 #include <gtest/gtest.h>
 #include "platform/art/Paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every ready-made picture comes at the size asked for and has something drawn in it.
 #include <gtest/gtest.h>
 #include <functional>

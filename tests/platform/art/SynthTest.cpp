@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Synthesised clips: silent ends, bounded samples, seamless loops, the same every time.
 #include <gtest/gtest.h>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The common interface sprites are all registered, once.
 #include <gtest/gtest.h>
 #include "platform/art/UiSprites.h"

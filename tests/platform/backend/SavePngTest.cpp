@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PNG files written whole: the signature and size on success, nothing left behind on failure.
 #include <gtest/gtest.h>
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless device's blit and translucent fill, set against SDL's own: a picture with clear,
 // solid and partly clear pixels drawn at its own size (whole, hanging over each edge, cut by a
 // clip, wholly outside), and shades of several strengths, must leave the target exactly as SDL

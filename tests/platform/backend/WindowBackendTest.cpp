@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window backend on a virtual X display of our own: a frame drawn by the window's renderer
 // and read back. The window lives in a child process, so the display's libraries and SDL's
 // video state never touch the rest of the test run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sources and the listener on the recording device.
 #include "EngineFixture.h"
 #include "platform/audio/AudioDevice.h"

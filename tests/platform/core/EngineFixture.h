@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A bare world with test scenes of its own: engine semantics without any game screen.
 #include <gtest/gtest.h>

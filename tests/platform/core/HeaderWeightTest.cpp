@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The JSON library is heavy to compile. Headers name its type through platform/core/JsonFwd.h;
 // only source files that build or read JSON include platform/core/Json.h, the one header that
 // brings the whole library. A header that included it would put it back into every file that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Look-ups by kind learn each class's answer once; the answers must be dynamic_cast's, for a
 // base asked of a derived class, for classes that are not the kind, and past the number of
 // classes the table learns.

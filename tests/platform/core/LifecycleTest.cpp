@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame order, scene switches, persistence, timers and routines.
 #include <cmath>
 #include "EngineFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buttons, sprite buttons and overlap events through the real input path.
 #include "EngineFixture.h"
 #include "platform/input/Button.h"

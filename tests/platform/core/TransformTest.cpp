@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // World transforms are remembered between reads. Local values are plain fields, so every way a
 // transform can change (a field written, a parent's field written, a new parent, a world place
 // set) must show in the very next read, as if it were worked out again from the locals.

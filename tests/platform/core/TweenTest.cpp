@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tween facility: points in order, exact arrival, one completion, game time only.
 #include "EngineFixture.h"
 #include "platform/tween/Tween.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The overlap broad phase against the rule it stands for: every pair tested every frame. Both
 // run the same seeded worlds, and every entering event (frame, receiver, other) must match.
 #include <array>

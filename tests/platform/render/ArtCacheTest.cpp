@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The art cache: a second start loads what the first painted, and the text lines and the scaled
 // or turned pictures of the first frame, and draws the same frame; a file that is damaged, cut short or painted by another
 // build is painted again and rewritten; lines first drawn later are never kept; a cache folder

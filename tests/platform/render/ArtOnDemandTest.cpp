@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Art is painted when a screen draws it, not when a screen is built: headless nothing is
 // painted at all, a drawn screen paints what it shows, and what no live screen holds goes.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The renderer drawing real scenes through the frame loop onto the offscreen surface, checked
 // pixel by pixel at known points.
 #include <gtest/gtest.h>

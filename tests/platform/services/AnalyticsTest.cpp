@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/services/Analytics.h"
 #include <filesystem>
 #include <fstream>

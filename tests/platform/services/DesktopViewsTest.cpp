@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop set draws toasts, notification banners and the share sheet over the game; the
 // recording set draws nothing. Both keep the same state and records.
 #include "ServicesTestSupport.h"

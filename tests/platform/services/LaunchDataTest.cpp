@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/services/LaunchData.h"
 #include "ServicesTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/services/Push.h"
 #include <thread>
 #include "ServicesTestSupport.h"

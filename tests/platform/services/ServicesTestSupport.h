@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A fresh world for the service tests: engine, services, saved settings and log back to a new
 // install, one empty scene open, frames of a fixed length.

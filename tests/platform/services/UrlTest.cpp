@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/services/Url.h"
 #include "ServicesTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/storage/DataFolder.h"
 
 #include "platform/storage/StorageTestSupport.h"

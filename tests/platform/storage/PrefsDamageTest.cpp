@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frontend/SavedSettings.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"

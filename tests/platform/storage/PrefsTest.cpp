@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/storage/Prefs.h"
 
 #include "frontend/SavedSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"

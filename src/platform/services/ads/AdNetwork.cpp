@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AdNetwork.h"
 #include <algorithm>
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A simulated ad network. Two exist: the primary one (interstitial, appOpen, banner, rect, native)
 // and the mediation one (interstitial, banner). Every request is answered on a service thread

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AdSettings.h"
 #include <algorithm>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The deployment settings of the ad networks and the app's contact points, read from a settings
 // file of the repository (config/ads.json, or the file the LS_CONFIG variable names). A missing or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AdTypes.h"
 #include <algorithm>
 

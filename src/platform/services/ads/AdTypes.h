@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The words the ad networks speak: formats, positions, sizes, native assets and the answers a
 // request gets.

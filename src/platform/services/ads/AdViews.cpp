@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AdViews.h"
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the simulated networks draw their ads: persistent top canvases, labelled as test ads.
 #include <functional>

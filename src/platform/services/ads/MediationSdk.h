@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The mediation network as its SDK presents itself: process-wide, with ads addressed by their
 // unit id rather than by handle. One interstitial and one banner per unit; the interstitial

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/services/ads/AdNetwork.h"
 #include <cmath>
 #include <thread>

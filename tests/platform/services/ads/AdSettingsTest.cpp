@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/services/ads/AdSettings.h"
 #include <cstdlib>
 #include <filesystem>
