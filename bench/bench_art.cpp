@@ -31,8 +31,8 @@ void BM_SynthesiseGameSounds(benchmark::State& state) {
     for (int i = 0; i < 32; ++i) melody.push_back({float((i * 5) % 12), 0.5f});
     for (auto _ : state) {
         size_t n = click().size() + pop().size() + chime({523, 659, 784}).size() + whoosh().size() +
-                   diceRattle().size() + thud().size() + sparkle().size() + fanfare().size() +
-                   slideDown().size() + climbUp().size() + tune(melody, 110, Instrument::Bell).size() +
+                   diceRattle().size() + thud().size() + sparkle().size() + fanfare().size() + slideDown().size() +
+                   climbUp().size() + tune(melody, 110, Instrument::Bell).size() +
                    tune(melody, 96, Instrument::Pluck).size();
         benchmark::DoNotOptimize(n);
     }

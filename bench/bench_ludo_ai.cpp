@@ -34,7 +34,8 @@ void BM_ChooseMove(benchmark::State& state) {
             const auto t0 = std::chrono::steady_clock::now();
             const int k = ludo::chooseMove(m.turn == me ? level : Level::Normal, board, m, roll, offered, choice);
             if (m.turn == me)
-                micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+                micros.push_back(
+                    std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
             ludo::play(board, m, k, roll);
         }
     }
@@ -56,7 +57,11 @@ void BM_SimulateMatch(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ludo::simulate(board, levels, 1, ++seed).wins);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SimulateMatch)->ArgName("level")->Arg(int(Level::Easy))->Arg(int(Level::Normal))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SimulateMatch)
+    ->ArgName("level")
+    ->Arg(int(Level::Easy))
+    ->Arg(int(Level::Normal))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

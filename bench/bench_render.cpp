@@ -8,11 +8,11 @@
 #include <string>
 #include "platform/backend/Backend.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UI.h"
-#include "platform/core/Log.h"
 
 namespace {
 

@@ -76,7 +76,8 @@ void playLudo(GameManager*& gm) {
     if (gm->UIWinAds->activeSelf()) return press(*named("WinAdsContinue"));
     if (gm->DiceRollButton->interactable && gm->playTurn != "NONE") return press(gm->DiceRollButton->gameObject());
     for (int k = 0; k < 16; ++k)
-        if (gm->Border[size_t(k)]->activeSelf() && gm->BTN[size_t(k)]->interactable) return press(*gm->token[size_t(k)]);
+        if (gm->Border[size_t(k)]->activeSelf() && gm->BTN[size_t(k)]->interactable)
+            return press(*gm->token[size_t(k)]);
 }
 
 // Frames of seeded four-player matches; every tenth frame the player presses what is offered.
@@ -190,11 +191,12 @@ public:
                      p50 = at(counters_, "BM_SnakesEightSeatFrame/iterations:18000.p50_us");
         std::printf("%-62s %6.2f/%5.2f us %16s %s\n", "Snakes & Ladders 8-seat frame, no drawing: median/p99", p50, p99,
                     "p99 <= 5 us", p99 <= 5 ? "yes" : "no");
-        std::printf("%-62s %9.0f us %16s %s\n", "  the same, worst frame", worst, "<= 1000 us", worst <= 1000 ? "yes" : "no");
+        std::printf("%-62s %9.0f us %16s %s\n", "  the same, worst frame", worst, "<= 1000 us",
+                    worst <= 1000 ? "yes" : "no");
         const double a25 = at(us_, "BM_OverlapGrowth/25"), a100 = at(us_, "BM_OverlapGrowth/100"),
                      a400 = at(us_, "BM_OverlapGrowth/400"), a1600 = at(us_, "BM_OverlapGrowth/1600");
-        std::printf("%-62s %.1f, %.1f, %.1f, %.1f us\n", "overlap frame, 25, 100, 400, 1600 areas all moving", a25, a100,
-                    a400, a1600);
+        std::printf("%-62s %.1f, %.1f, %.1f, %.1f us\n", "overlap frame, 25, 100, 400, 1600 areas all moving", a25,
+                    a100, a400, a1600);
         // Four times the areas: about 4x is linear, 16x quadratic.
         const double growth = a1600 / a400;
         std::printf("%-62s %11.1fx %16s %s\n", "  growth from 400 to 1600 areas", growth, "near 4x, not 16x",

@@ -90,7 +90,8 @@ const std::vector<Part> kHomeForTenSeconds = {
      "{\"cmd\":\"tap\",\"name\":\"UserAccept\"}\n"
      "{\"cmd\":\"until\",\"seconds\":30,\"active\":{\"name\":\"continueButton\"}}\n"
      "{\"cmd\":\"tap\",\"name\":\"continueButton\"}\n"
-     "{\"cmd\":\"until\",\"seconds\":10,\"scene\":\"" + std::string(scene::HOME) + "\"}\n",
+     "{\"cmd\":\"until\",\"seconds\":10,\"scene\":\"" +
+         std::string(scene::HOME) + "\"}\n",
      10},
     {"{\"cmd\":\"advance\",\"seconds\":10}\n{\"cmd\":\"quit\"}\n"}};
 
@@ -113,7 +114,9 @@ struct Folders {
     Folders& operator=(const Folders&) = delete;
     // The art cache moves to the benchmark's folder; the GL driver's compiled shaders stay
     // where the bare program finds them, or the game alone would compile every shader anew.
-    std::vector<std::string> env() const { return {"XDG_CACHE_HOME=" + cache, "MESA_SHADER_CACHE_DIR=" + shaderCache()}; }
+    std::vector<std::string> env() const {
+        return {"XDG_CACHE_HOME=" + cache, "MESA_SHADER_CACHE_DIR=" + shaderCache()};
+    }
     static std::string shaderCache() {
         if (const char* own = std::getenv("MESA_SHADER_CACHE_DIR"); own && own[0]) return own;
         const char* xdg = std::getenv("XDG_CACHE_HOME");
@@ -124,8 +127,16 @@ struct Folders {
 };
 
 std::vector<std::string> gameArgs(const std::string& render, const Folders& f) {
-    return {binaryDir() + "/ludo-snakes", "--automation", "--render", render, "--seed", "1",
-            "--data-dir", f.data, "--scene", scene::Splash_HOME};
+    return {binaryDir() + "/ludo-snakes",
+            "--automation",
+            "--render",
+            render,
+            "--seed",
+            "1",
+            "--data-dir",
+            f.data,
+            "--scene",
+            scene::Splash_HOME};
 }
 
 // What a first start leaves for the second: the consent answered, the loader's lines in the cache.
@@ -174,8 +185,12 @@ void homeMemory(benchmark::State& s, const std::string& render) {
 }
 
 // Interleaved, so that the machine's load falls on game and floor alike.
-#define STARTUP(name, ...) \
-    BENCHMARK_CAPTURE(startup, name, __VA_ARGS__)->UseManualTime()->Iterations(3)->Repetitions(5)->Unit(benchmark::kMillisecond)
+#define STARTUP(name, ...)                        \
+    BENCHMARK_CAPTURE(startup, name, __VA_ARGS__) \
+        ->UseManualTime()                         \
+        ->Iterations(3)                           \
+        ->Repetitions(5)                          \
+        ->Unit(benchmark::kMillisecond)
 STARTUP(Game_Window, "window", Start::Warm);
 STARTUP(Bare_Window, "window", Start::Bare);
 STARTUP(Game_Window_Cold, "window", Start::Cold);
@@ -183,8 +198,12 @@ STARTUP(Game_Offscreen, "offscreen", Start::Warm);
 STARTUP(Bare_Offscreen, "offscreen", Start::Bare);
 STARTUP(Game_Offscreen_Cold, "offscreen", Start::Cold);
 STARTUP(Game_None, "none", Start::Warm);
-#define MEMORY(name, ...) \
-    BENCHMARK_CAPTURE(homeMemory, name, __VA_ARGS__)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)
+#define MEMORY(name, ...)                            \
+    BENCHMARK_CAPTURE(homeMemory, name, __VA_ARGS__) \
+        ->UseManualTime()                            \
+        ->Iterations(1)                              \
+        ->Repetitions(3)                             \
+        ->Unit(benchmark::kMillisecond)
 MEMORY(Home_Window, "window");
 MEMORY(Home_Offscreen, "offscreen");
 
@@ -214,7 +233,8 @@ public:
                 const double ratio = ms_.at(game) / ms_.at(bare);
                 std::printf("%-58s %7.1f ms %7.1f ms %7.2fx %9.1fx %s\n",
                             (std::string("start-up to the first drawn frame and exit, ") + where +
-                             (*start ? ", cold" : ", warm")).c_str(),
+                             (*start ? ", cold" : ", warm"))
+                                .c_str(),
                             ms_.at(game), ms_.at(bare), ratio, limit, ratio <= limit ? "yes" : "no");
             }
             const std::string home = std::string("Home_") + where;
@@ -226,8 +246,8 @@ public:
             }
         }
         if (ms_.count("Game_None"))
-            std::printf("%-58s %7.1f ms %10s %8s %10s %s\n", "start-up and exit, --render none", ms_.at("Game_None"), "", "",
-                        "15 ms", ms_.at("Game_None") <= 15 ? "yes" : "no");
+            std::printf("%-58s %7.1f ms %10s %8s %10s %s\n", "start-up and exit, --render none", ms_.at("Game_None"),
+                        "", "", "15 ms", ms_.at("Game_None") <= 15 ? "yes" : "no");
     }
 
 private:

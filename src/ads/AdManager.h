@@ -37,9 +37,9 @@ public:
     FIELDS(MedAds, ID_BAN, ID_APPOPEN, ID_INT, ID_MED_BAN, ID_MED_INT, banAd, banPos, banSize, appOpenAdObj,
            isShowingAppOpen, loadTime, intMain, BackClick, _isMainInitialized, _isAnalyticsInitialized,
            _isMedInitialized)
-    OPS(ShowInt, ResumeGame, resumeGameIn, ShowRate, ShowShare, ShowShare2, IntOn, IntOff, PopOn, PopOff,
-        IntOffTimer, CacheInt, CacheInt_Med, CacheAppOpen, ShowAppOpen, DestroyAppOpen, Release, ShowBan, LoadBan,
-        LoadBan_Med, ShowBan_Med, HideBan_Med, DestroyBan_Med, showBannerIn, HideBanner, HideBan, DestroyBan)
+    OPS(ShowInt, ResumeGame, resumeGameIn, ShowRate, ShowShare, ShowShare2, IntOn, IntOff, PopOn, PopOff, IntOffTimer,
+        CacheInt, CacheInt_Med, CacheAppOpen, ShowAppOpen, DestroyAppOpen, Release, ShowBan, LoadBan, LoadBan_Med,
+        ShowBan_Med, HideBan_Med, DestroyBan_Med, showBannerIn, HideBanner, HideBan, DestroyBan)
 
     AdManager();
 
@@ -116,7 +116,7 @@ private:
     void AppOpenClosed();
     void AppOpenFailed();
 
-    eng::Ad appOpenLoading_;      // an app-open ad asked for, not yet answered
+    eng::Ad appOpenLoading_;        // an app-open ad asked for, not yet answered
     bool foregroundWatch_ = false;  // subscribed to the app's foreground notifications
     ads::Alive alive_;
 };

@@ -39,8 +39,8 @@ void AdMenu::LoadRect() {
     cb.opened = [watch] {
         if (ads::Alive::here(watch)) AdInfo::CustomEvent("_AdRect_Opened");
     };
-    rectAd = eng::AdNetwork::primary().request(eng::AdFormat::Rect, ID_REC, AdManager::CreateAdRequest(),
-                                               std::move(cb), placement);
+    rectAd = eng::AdNetwork::primary().request(eng::AdFormat::Rect, ID_REC, AdManager::CreateAdRequest(), std::move(cb),
+                                               placement);
 }
 
 void AdMenu::HideRect() {

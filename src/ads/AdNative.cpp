@@ -2,9 +2,9 @@
 #include "AdNative.h"
 #include "AdInfo.h"
 #include "AdManager.h"
+#include "engagement/Rate/RateManager.h"
 #include "frontend/SavedSettings.h"
 #include "frontend/SceneNames.h"
-#include "engagement/Rate/RateManager.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Url.h"
 #include "platform/storage/Prefs.h"
@@ -50,8 +50,8 @@ void AdNative::ShowNativeAd() {
         if (ads::Alive::here(watch)) NativeAdClosed();
     };
     if (nativeAd) nativeAd.destroy();
-    nativeAd = eng::AdNetwork::primary().request(eng::AdFormat::Native, ID_NAT, AdManager::CreateAdRequest(),
-                                                 std::move(cb));
+    nativeAd =
+        eng::AdNetwork::primary().request(eng::AdFormat::Native, ID_NAT, AdManager::CreateAdRequest(), std::move(cb));
 }
 
 void AdNative::NativeAdLoaded(eng::Ad ad) {

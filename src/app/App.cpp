@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "App.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/render/ArtCache.h"
-#include "platform/render/Sprite.h"
+#include <ext/stdio_filebuf.h>
 #include <fcntl.h>
 #include <unistd.h>
-#include <ext/stdio_filebuf.h>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -20,13 +17,16 @@
 #include "layouts/Scenes.h"
 #include "ludo/LudoBoard.h"
 #include "ludo/Simulator.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/automation/Automation.h"
 #include "platform/backend/Backend.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/services/LaunchData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/render/ArtCache.h"
+#include "platform/render/Sprite.h"
+#include "platform/services/LaunchData.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/InstallDir.h"
@@ -122,8 +122,8 @@ int paintPictures(const std::string& folder) {
         if (!fs::exists(eng::ArtCache::fileFor(name), ec)) missing.push_back(name);
     eng::ArtCache::close();
     if (missing.empty()) return 0;
-    std::cerr << "ludo-snakes: " << missing.size() << " pictures could not be written to " << folder << " (the first: "
-              << missing.front() << ")\n";
+    std::cerr << "ludo-snakes: " << missing.size() << " pictures could not be written to " << folder
+              << " (the first: " << missing.front() << ")\n";
     return 1;
 }
 
@@ -202,7 +202,8 @@ int run(int argc, const char* const* argv) {
     // background paints what it holds for a tap away (panels, the other state of a switch) and,
     // when a sound card may play them, synthesises its sounds. Nothing is drawn headless
     // without a renderer, so nothing is painted.
-    engine.draw = [b = backend.get(), screen = std::string(), since = 0.0, warmed = false, drawnOnce = false]() mutable {
+    engine.draw = [b = backend.get(), screen = std::string(), since = 0.0, warmed = false,
+                   drawnOnce = false]() mutable {
         b->drawFrame();
         if (!b->renderer()) return;
         // Both can wait for the first frame: writing the art cache, and the title bar's icon.

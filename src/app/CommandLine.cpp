@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include "platform/services/LaunchData.h"
 #include "platform/core/OutsideText.h"
+#include "platform/services/LaunchData.h"
 
 namespace app {
 
@@ -99,8 +99,12 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
         ->check(check(isFolderOrAbsent, "expected a folder"));
     cli.add_option("--seed", raw.seed, "Seed of every random draw, for a reproducible run")
         ->type_name("N")
-        ->check(check([](const std::string& v) { uint64_t n; return parseUnsigned(v, n); },
-                      "expected a whole number from 0 to 18446744073709551615"));
+        ->check(check(
+            [](const std::string& v) {
+                uint64_t n;
+                return parseUnsigned(v, n);
+            },
+            "expected a whole number from 0 to 18446744073709551615"));
     cli.add_option("--scene", s.scene, "Scene to open first (default Splash_HOME)")->type_name("NAME");
     cli.add_option("--fps", s.fps, "Frames per second; automation's default frame time is 1/F (default 30)")
         ->type_name("F")
@@ -108,14 +112,19 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
         ->check(CLI::Range(1.0f, 1000.0f));
     cli.add_option("--window", raw.window, "Window size in pixels (default 540x864)")
         ->type_name("WxH")
-        ->check(check([](const std::string& v) { int w, h; return parseWindow(v, w, h); },
-                      "expected WIDTHxHEIGHT in pixels, e.g. 540x864"));
+        ->check(check(
+            [](const std::string& v) {
+                int w, h;
+                return parseWindow(v, w, h);
+            },
+            "expected WIDTHxHEIGHT in pixels, e.g. 540x864"));
     cli.add_flag("--fullscreen", s.fullscreen, "Start in full screen");
     cli.add_flag("--automation", s.automation, "Run headless, driven by JSON lines on standard input");
     cli.add_option("--render", raw.render, "window, offscreen (automation's default, 540x864) or none")
         ->type_name("MODE")
         ->check(CLI::IsMember({"window", "offscreen", "none"}));
-    cli.add_option("--launch-extra", s.launchExtras, "A text entry of the launch data, e.g. OpenScene=GAME_Snake; repeatable")
+    cli.add_option("--launch-extra", s.launchExtras,
+                   "A text entry of the launch data, e.g. OpenScene=GAME_Snake; repeatable")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false)
         ->check(launchEntry());
@@ -128,12 +137,20 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
                    "Play headless Ludo matches between computer levels (easy, normal, hard; two to four, in "
                    "turn order) and print the wins as JSON")
         ->type_name("LEVELS")
-        ->check(check([](const std::string& v) { std::vector<std::string> l; return parseLevels(v, l); },
-                      "expected two to four of easy, normal, hard joined by commas"));
+        ->check(check(
+            [](const std::string& v) {
+                std::vector<std::string> l;
+                return parseLevels(v, l);
+            },
+            "expected two to four of easy, normal, hard joined by commas"));
     cli.add_option("--matches", raw.matches, "Number of matches --simulate-ludo plays")
         ->type_name("N")
-        ->check(check([](const std::string& v) { int n; return parseMatches(v, n); },
-                      "expected a whole number from 1 to 100000000"));
+        ->check(check(
+            [](const std::string& v) {
+                int n;
+                return parseMatches(v, n);
+            },
+            "expected a whole number from 1 to 100000000"));
     cli.add_option("--paint-art", s.paintArt,
                    "Paint every picture into FOLDER, the art an install ships with (the build does it), and exit")
         ->type_name("FOLDER");

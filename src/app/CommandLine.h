@@ -15,16 +15,16 @@ namespace app {
 enum class Render { Window, Offscreen, None };
 
 struct Settings {
-    std::string dataDir;              // empty: the default data folder
-    std::optional<uint64_t> seed;     // none: a fresh seed every run
+    std::string dataDir;           // empty: the default data folder
+    std::optional<uint64_t> seed;  // none: a fresh seed every run
     std::string scene = scene::Splash_HOME;
     float fps = 30;
     bool fpsGiven = false;
     int windowWidth = eng::reference::kWidth, windowHeight = eng::reference::kHeight;
     bool fullscreen = false;
     bool automation = false;
-    Render render = Render::Window;   // automation defaults to offscreen
-    std::vector<std::string> launchExtras;   // "KEY=VALUE", for the launch data
+    Render render = Render::Window;           // automation defaults to offscreen
+    std::vector<std::string> launchExtras;    // "KEY=VALUE", for the launch data
     std::optional<std::string> notification;  // "KEY=VALUE,...": launched by a notification tap
     bool version = false;
     std::string paintArt;  // --paint-art: the folder to paint every picture into; no game is started

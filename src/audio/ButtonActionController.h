@@ -6,7 +6,9 @@
 #include "platform/core/Component.h"
 #include "platform/render/Sprite.h"
 
-namespace eng { class UIImage; }
+namespace eng {
+class UIImage;
+}
 
 class ButtonActionController : public eng::Behaviour<ButtonActionController> {
     COMPONENT(ButtonActionController)

@@ -147,38 +147,65 @@ Samples band(const std::vector<Note>& melody, Instrument lead, const std::vector
 
 // The menu: an easy C - Am - F - G in bells, 110 beats a minute.
 Samples menuMusic() {
-    auto melody = notes({{E5, 1}, {G5, 1}, {C6, 1}, {G5, 1},        // C
-                         {A5, 1.5f}, {G5, .5f}, {E5, 1}, {C5, 1},   // Am
-                         {F5, 1}, {A5, 1}, {C6, 1}, {A5, 1},        // F
-                         {G5, 1.5f}, {F5, .5f}, {E5, 1}, {D5, 1},   // G
-                         {E5, 1}, {G5, 1}, {C6, 1}, {E6, 1},        // C
-                         {D6, 1.5f}, {C6, .5f}, {A5, 1}, {E5, 1},   // Am
-                         {F5, 1}, {A5, 1}, {G5, 1}, {F5, 1},        // F
-                         {E5, 1}, {D5, 1}, {C5, 2}});               // G - C
-    auto bass = notes({{C3, 2}, {G3 - 12, 2}, {A3 - 12, 2}, {E3, 2}, {F3, 2}, {C3, 2}, {G3 - 12, 2}, {D3, 2},
-                       {C3, 2}, {G3 - 12, 2}, {A3 - 12, 2}, {E3, 2}, {F3, 2}, {C3, 2}, {G3 - 12, 2}, {C3, 2}});
-    auto arp = arpeggio({{C4, E4, G4, C5}, {A3, C4, E4, A4}, {F3, A3, C4, F4}, {G3, B4 - 12, D5 - 12, G4},
-                         {C4, E4, G4, C5}, {A3, C4, E4, A4}, {F3, A3, C4, F4}, {G3, B4 - 12, D5 - 12, G4}},
+    auto melody = notes({{E5, 1},    {G5, 1},   {C6, 1}, {G5, 1},  // C
+                         {A5, 1.5f}, {G5, .5f}, {E5, 1}, {C5, 1},  // Am
+                         {F5, 1},    {A5, 1},   {C6, 1}, {A5, 1},  // F
+                         {G5, 1.5f}, {F5, .5f}, {E5, 1}, {D5, 1},  // G
+                         {E5, 1},    {G5, 1},   {C6, 1}, {E6, 1},  // C
+                         {D6, 1.5f}, {C6, .5f}, {A5, 1}, {E5, 1},  // Am
+                         {F5, 1},    {A5, 1},   {G5, 1}, {F5, 1},  // F
+                         {E5, 1},    {D5, 1},   {C5, 2}});         // G - C
+    auto bass = notes({{C3, 2},
+                       {G3 - 12, 2},
+                       {A3 - 12, 2},
+                       {E3, 2},
+                       {F3, 2},
+                       {C3, 2},
+                       {G3 - 12, 2},
+                       {D3, 2},
+                       {C3, 2},
+                       {G3 - 12, 2},
+                       {A3 - 12, 2},
+                       {E3, 2},
+                       {F3, 2},
+                       {C3, 2},
+                       {G3 - 12, 2},
+                       {C3, 2}});
+    auto arp = arpeggio({{C4, E4, G4, C5},
+                         {A3, C4, E4, A4},
+                         {F3, A3, C4, F4},
+                         {G3, B4 - 12, D5 - 12, G4},
+                         {C4, E4, G4, C5},
+                         {A3, C4, E4, A4},
+                         {F3, A3, C4, F4},
+                         {G3, B4 - 12, D5 - 12, G4}},
                         4);
     return band(melody, Instrument::Bell, bass, arp, 110);
 }
 
 // In play: a livelier Am - F - C - G, plucked, 128 beats a minute.
 Samples playMusic() {
-    auto melody = notes({{A4, .5f}, {C5, .5f}, {E5, .5f}, {A5, .5f}, {G5, 1}, {E5, 1},     // Am
-                         {F5, .5f}, {E5, .5f}, {C5, .5f}, {A4, .5f}, {C5, 2},              // F
-                         {E5, .5f}, {G5, .5f}, {C6, 1}, {B5, .5f}, {A5, .5f}, {G5, 1},     // C
-                         {D5, .5f}, {E5, .5f}, {G5, 1}, {B5, 1}, {A5, 1},                  // G
-                         {A4, .5f}, {C5, .5f}, {E5, .5f}, {A5, .5f}, {C6, 1}, {B5, 1},     // Am
-                         {A5, .5f}, {G5, .5f}, {F5, .5f}, {E5, .5f}, {F5, 2},              // F
-                         {G5, .5f}, {E5, .5f}, {C5, 1}, {E5, .5f}, {G5, .5f}, {C6, 1},     // C
-                         {B5, 1}, {G5, 1}, {A5, 2}});                                      // G - Am
-    auto bass = notes({{A3 - 12, 1}, {A3, 1}, {A3 - 12, 1}, {E3, 1}, {F3, 1}, {F3 + 12, 1}, {F3, 1}, {C3, 1},
-                       {C3, 1}, {C3 + 12, 1}, {C3, 1}, {G3 - 12, 1}, {G3 - 12, 1}, {G3, 1}, {G3 - 12, 1}, {D3, 1},
-                       {A3 - 12, 1}, {A3, 1}, {A3 - 12, 1}, {E3, 1}, {F3, 1}, {F3 + 12, 1}, {F3, 1}, {C3, 1},
-                       {C3, 1}, {C3 + 12, 1}, {C3, 1}, {G3 - 12, 1}, {G3 - 12, 1}, {G3, 1}, {A3 - 12, 2}});
-    auto arp = arpeggio({{A3, C4, E4, C4}, {F3, A3, C4, A3}, {C4, E4, G4, E4}, {G3, B4 - 12, D5 - 12, B4 - 12},
-                         {A3, C4, E4, C4}, {F3, A3, C4, A3}, {C4, E4, G4, E4}, {G3, B4 - 12, D5 - 12, B4 - 12}},
+    auto melody = notes({{A4, .5f}, {C5, .5f}, {E5, .5f}, {A5, .5f}, {G5, 1},   {E5, 1},  // Am
+                         {F5, .5f}, {E5, .5f}, {C5, .5f}, {A4, .5f}, {C5, 2},             // F
+                         {E5, .5f}, {G5, .5f}, {C6, 1},   {B5, .5f}, {A5, .5f}, {G5, 1},  // C
+                         {D5, .5f}, {E5, .5f}, {G5, 1},   {B5, 1},   {A5, 1},             // G
+                         {A4, .5f}, {C5, .5f}, {E5, .5f}, {A5, .5f}, {C6, 1},   {B5, 1},  // Am
+                         {A5, .5f}, {G5, .5f}, {F5, .5f}, {E5, .5f}, {F5, 2},             // F
+                         {G5, .5f}, {E5, .5f}, {C5, 1},   {E5, .5f}, {G5, .5f}, {C6, 1},  // C
+                         {B5, 1},   {G5, 1},   {A5, 2}});                                 // G - Am
+    auto bass = notes({{A3 - 12, 1}, {A3, 1}, {A3 - 12, 1}, {E3, 1}, {F3, 1},      {F3 + 12, 1}, {F3, 1},
+                       {C3, 1},      {C3, 1}, {C3 + 12, 1}, {C3, 1}, {G3 - 12, 1}, {G3 - 12, 1}, {G3, 1},
+                       {G3 - 12, 1}, {D3, 1}, {A3 - 12, 1}, {A3, 1}, {A3 - 12, 1}, {E3, 1},      {F3, 1},
+                       {F3 + 12, 1}, {F3, 1}, {C3, 1},      {C3, 1}, {C3 + 12, 1}, {C3, 1},      {G3 - 12, 1},
+                       {G3 - 12, 1}, {G3, 1}, {A3 - 12, 2}});
+    auto arp = arpeggio({{A3, C4, E4, C4},
+                         {F3, A3, C4, A3},
+                         {C4, E4, G4, E4},
+                         {G3, B4 - 12, D5 - 12, B4 - 12},
+                         {A3, C4, E4, C4},
+                         {F3, A3, C4, A3},
+                         {C4, E4, G4, E4},
+                         {G3, B4 - 12, D5 - 12, B4 - 12}},
                         4);
     return band(melody, Instrument::Pluck, bass, arp, 128);
 }
@@ -198,16 +225,28 @@ void loadClips() {
     std::vector<Job> jobs = {
         // The longest first. Nothing plays the play music yet (the music singleton keeps it as
         // its second tune): it is made if it is ever played, not ahead with the rest.
-        {clip::kMenuMusic, menuMusic},   {clip::kPlayMusic, playMusic, false},
-        {clip::kClick, click},           {clip::kJewelCrash, jewelCrash}, {clip::kLockCrash, lockCrash},
-        {clip::kIceCrash, iceCrash},     {clip::kWin, fanfare},           {clip::kLose, lose},
-        {clip::kStarIn, sparkle},        {clip::kFire, fire},             {clip::kGun, gun},
-        {clip::kBoom, boom},             {clip::kShutter, shutter},       {clip::kDice, diceRattle},       {clip::kPlayerMove, hop},
-        {clip::kPlayerDismiss, capture}, {clip::kSafeHouse, safeHouse},   {clip::kLudoWin, fanfare},
+        {clip::kMenuMusic, menuMusic},
+        {clip::kPlayMusic, playMusic, false},
+        {clip::kClick, click},
+        {clip::kJewelCrash, jewelCrash},
+        {clip::kLockCrash, lockCrash},
+        {clip::kIceCrash, iceCrash},
+        {clip::kWin, fanfare},
+        {clip::kLose, lose},
+        {clip::kStarIn, sparkle},
+        {clip::kFire, fire},
+        {clip::kGun, gun},
+        {clip::kBoom, boom},
+        {clip::kShutter, shutter},
+        {clip::kDice, diceRattle},
+        {clip::kPlayerMove, hop},
+        {clip::kPlayerDismiss, capture},
+        {clip::kSafeHouse, safeHouse},
+        {clip::kLudoWin, fanfare},
     };
     // Snakes & Ladders by index: tap, pop, six cheer, six chime, swish, dice, hop, star, fanfare, ladder, slide.
-    Samples (*const snake[11])() = {click,      pop, sixCheer, sparkle, whoosh,    diceRattle,
-                                    hop,        sparkle, fanfare, ladder,  slideDown};
+    Samples (*const snake[11])() = {click, pop,     sixCheer, sparkle, whoosh,   diceRattle,
+                                    hop,   sparkle, fanfare,  ladder,  slideDown};
     for (int i = 0; i < 11; ++i) jobs.push_back({clip::kSnake[i], snake[i]});
 
     for (auto& j : jobs) eng::Clips::define(j.name, j.make, j.ahead);

@@ -27,8 +27,8 @@ inline constexpr const char* kSafeHouse = "ludo/safe_house";
 inline constexpr const char* kLudoWin = "ludo/win";
 // Snakes & Ladders, by the index the match and setup play them at (0 to 10).
 inline constexpr const char* kSnake[11] = {
-    "snake/0_tap",    "snake/1_pop",  "snake/2_six_cheer", "snake/3_six_chime", "snake/4_swish",  "snake/5_dice",
-    "snake/6_hop",    "snake/7_star", "snake/8_fanfare",   "snake/9_ladder",    "snake/10_slide",
+    "snake/0_tap", "snake/1_pop",  "snake/2_six_cheer", "snake/3_six_chime", "snake/4_swish",  "snake/5_dice",
+    "snake/6_hop", "snake/7_star", "snake/8_fanfare",   "snake/9_ladder",    "snake/10_slide",
 };
 // Music.
 inline constexpr const char* kMenuMusic = "music/menu";

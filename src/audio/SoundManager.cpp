@@ -4,8 +4,8 @@
 
 namespace {
 eng::AudioSource** sharedSlots[6] = {
-    &SoundManager::buttonAudioSource,  &SoundManager::dismissalAudioSource, &SoundManager::diceAudioSource,
-    &SoundManager::winAudioSource,     &SoundManager::safeHouseAudioSource, &SoundManager::playerAudioSource,
+    &SoundManager::buttonAudioSource, &SoundManager::dismissalAudioSource, &SoundManager::diceAudioSource,
+    &SoundManager::winAudioSource,    &SoundManager::safeHouseAudioSource, &SoundManager::playerAudioSource,
 };
 }  // namespace
 
@@ -18,7 +18,7 @@ void SoundManager::awake() {
 }
 
 void SoundManager::start() {
-    const eng::ClipPtr clips[6] = {buttonCLICK,   SOUND_03_PlayerDismiss, SOUND_01_Dice,
+    const eng::ClipPtr clips[6] = {buttonCLICK,  SOUND_03_PlayerDismiss, SOUND_01_Dice,
                                    SOUND_05_Win, SOUND_04_SafeHouse,     SOUND_02_PlayerMove};
     for (int i = 0; i < 6; ++i) {
         auto& s = gameObject().add<eng::AudioSource>();

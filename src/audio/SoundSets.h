@@ -2,7 +2,9 @@
 #pragma once
 // Builders the scene layouts call to place the sound holders with the game's clips: the three
 // singletons (every screen may carry them; the first wins), Ludo's set and Snakes & Ladders' set.
-namespace eng { class GameObject; }
+namespace eng {
+class GameObject;
+}
 class SoundManager;
 class SoundManagerSnake;
 

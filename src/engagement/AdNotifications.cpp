@@ -6,8 +6,8 @@
 #include "audio/RegisteredInstance.h"
 #include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
-#include "platform/services/LaunchData.h"
 #include "platform/core/Log.h"
+#include "platform/services/LaunchData.h"
 
 namespace {
 
@@ -148,9 +148,9 @@ void AdNotifications::OpenChannelSettings() {
 
 void AdNotifications::LogNotificationParams() {
     if (eng::LaunchData::openedByNotification()) {
-        eng::Log::info("App was opened via notification with parameters: " +
-                       eng::LaunchData::notificationParam(ParamKeyId) + ", " +
-                       eng::LaunchData::notificationParam(ParamKeyDate));
+        eng::Log::info(
+            "App was opened via notification with parameters: " + eng::LaunchData::notificationParam(ParamKeyId) +
+            ", " + eng::LaunchData::notificationParam(ParamKeyDate));
         AdInfo::CustomEvent("_Notification_Open");
     } else {
         AdInfo::CustomEvent("_Notification_Not");

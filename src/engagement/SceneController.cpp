@@ -3,9 +3,9 @@
 #include "ads/AdInfo.h"
 #include "audio/RegisteredInstance.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/services/BusyIndicator.h"
 #include "platform/services/LaunchData.h"
-#include "platform/core/Log.h"
 
 void SceneController::awake() {
     if (!audio::keepFirstInstance(_instance, *this)) return;

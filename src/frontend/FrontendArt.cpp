@@ -49,8 +49,8 @@ Image loaderBackground() {
     Image img = vignette(kScreenW, kScreenH, hex(0x3E7BE0), hex(0x1B2F7A));
     Painter p(img);
     scatterDice(p, 7, 18, 0.07f);
-    p.draw(circle({270, 330}, 230), Fill::radial({270, 330}, 230, withAlpha(Palette::white, 0.16f),
-                                                 withAlpha(Palette::white, 0)));
+    p.draw(circle({270, 330}, 230),
+           Fill::radial({270, 330}, 230, withAlpha(Palette::white, 0.16f), withAlpha(Palette::white, 0)));
     return img;
 }
 
@@ -73,7 +73,8 @@ Image snakeBackground() {
     // A faint checkerboard, like the board the menu leads to.
     for (int r = 0; r < 14; ++r)
         for (int c = 0; c < 9; ++c)
-            if ((r + c) % 2 == 0) p.draw(roundRect(c * 60.f + 2, r * 62.f + 2, 56, 58, 8), withAlpha(Palette::white, 0.06f));
+            if ((r + c) % 2 == 0)
+                p.draw(roundRect(c * 60.f + 2, r * 62.f + 2, 56, 58, 8), withAlpha(Palette::white, 0.06f));
     // A long soft snake winding down the left and a ladder on the right.
     std::vector<Vec2> body;
     for (int k = 0; k <= 40; ++k) {
@@ -83,7 +84,8 @@ Image snakeBackground() {
     p.draw(polyline(body, 30), withAlpha(hex(0xF6C327), 0.28f));
     p.draw(capsule({440, 140}, {440, 760}, 12), withAlpha(hex(0x8B5A2B), 0.3f));
     p.draw(capsule({500, 140}, {500, 760}, 12), withAlpha(hex(0x8B5A2B), 0.3f));
-    for (int k = 0; k < 10; ++k) p.draw(capsule({440, 170 + k * 62.f}, {500, 170 + k * 62.f}, 9), withAlpha(hex(0x8B5A2B), 0.3f));
+    for (int k = 0; k < 10; ++k)
+        p.draw(capsule({440, 170 + k * 62.f}, {500, 170 + k * 62.f}, 9), withAlpha(hex(0x8B5A2B), 0.3f));
     return img;
 }
 
@@ -117,14 +119,17 @@ void miniLudo(Painter& p, float x, float y, float s) {
     const int colours[4] = {0, 1, 3, 2};
     for (int i = 0; i < 4; ++i) {
         Color c = Palette::ludo(colours[i]);
-        p.draw(roundRect(yards[i].x + 3, yards[i].y + 3, y6 - 6, y6 - 6, 6), Fill::vertical(yards[i].y, lighten(c, 0.1f), yards[i].y + y6, darken(c, 0.1f)));
+        p.draw(roundRect(yards[i].x + 3, yards[i].y + 3, y6 - 6, y6 - 6, 6),
+               Fill::vertical(yards[i].y, lighten(c, 0.1f), yards[i].y + y6, darken(c, 0.1f)));
         p.draw(circle({yards[i].x + y6 / 2, yards[i].y + y6 / 2}, y6 * 0.3f), Palette::white);
         p.draw(circle({yards[i].x + y6 / 2, yards[i].y + y6 / 2}, y6 * 0.17f), c);
     }
     Vec2 m{x + s / 2, y + s / 2};
     float h = s * 0.1f;
-    const Vec2 sq[4][2] = {{{m.x - h, m.y - h}, {m.x + h, m.y - h}}, {{m.x + h, m.y - h}, {m.x + h, m.y + h}},
-                           {{m.x + h, m.y + h}, {m.x - h, m.y + h}}, {{m.x - h, m.y + h}, {m.x - h, m.y - h}}};
+    const Vec2 sq[4][2] = {{{m.x - h, m.y - h}, {m.x + h, m.y - h}},
+                           {{m.x + h, m.y - h}, {m.x + h, m.y + h}},
+                           {{m.x + h, m.y + h}, {m.x - h, m.y + h}},
+                           {{m.x - h, m.y + h}, {m.x - h, m.y - h}}};
     const int tri[4] = {1, 3, 2, 0};
     for (int i = 0; i < 4; ++i) p.draw(triangle(sq[i][0], sq[i][1], m), Palette::ludo(tri[i]));
     p.stroke(board, 2, withAlpha(Palette::ink, 0.25f));

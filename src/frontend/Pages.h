@@ -3,7 +3,9 @@
 // Rows of panels of which one shows at a time, paged with arrows that wrap around.
 #include <vector>
 
-namespace eng { class GameObject; }
+namespace eng {
+class GameObject;
+}
 
 namespace frontend {
 

@@ -4,7 +4,7 @@
 // scene: the registration (each name with its layout function `layouts::builder`), the `--scene`
 // check and the constants below all expand from it. Open a scene through its constant, never by
 // writing its name.
-#define LS_SCENES(X)                                                                       \
+#define LS_SCENES(X)                                                                           \
     X(Splash_HOME, "Splash_HOME")           /* countdown loader in front of the home screen */ \
     X(HOME, "HOME")                         /* home screen: the two games, the exit dialog */  \
     X(Splash_MenuLudo, "Splash_MenuLudo")   /* countdown loader in front of the Ludo menu */   \

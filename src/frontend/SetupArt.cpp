@@ -88,7 +88,8 @@ Shape robotGlyph(Vec2 c, float s) {
     Shape head = roundRect(c.x - s * 0.34f, c.y - s * 0.2f, s * 0.68f, s * 0.5f, s * 0.12f);
     Shape antenna = unite(capsule({c.x, c.y - s * 0.2f}, {c.x, c.y - s * 0.38f}, s * 0.06f),
                           circle({c.x, c.y - s * 0.4f}, s * 0.08f));
-    Shape eyes = unite(circle({c.x - s * 0.14f, c.y + 0.02f * s}, s * 0.08f), circle({c.x + s * 0.14f, c.y + 0.02f * s}, s * 0.08f));
+    Shape eyes = unite(circle({c.x - s * 0.14f, c.y + 0.02f * s}, s * 0.08f),
+                       circle({c.x + s * 0.14f, c.y + 0.02f * s}, s * 0.08f));
     return subtract(unite(head, antenna), eyes);
 }
 

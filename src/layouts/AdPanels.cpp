@@ -2,8 +2,8 @@
 #include "AdPanels.h"
 #include "Kit.h"
 #include "ads/AdNative.h"
-#include "ads/HidesMenuRect.h"
 #include "ads/AdsArt.h"
+#include "ads/HidesMenuRect.h"
 #include "platform/art/Palette.h"
 
 namespace layouts {

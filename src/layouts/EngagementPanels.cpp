@@ -5,15 +5,15 @@
 #include "engagement/AdNotifications.h"
 #include "engagement/EngagementArt.h"
 #include "engagement/PushMessaging.h"
-#include "engagement/SceneController.h"
-#include "frontend/FrontendArt.h"
 #include "engagement/Rate/RateManager.h"
 #include "engagement/Rate/RateUsButtons.h"
 #include "engagement/Rate/StarsManager.h"
+#include "engagement/SceneController.h"
 #include "engagement/Share/Links.h"
 #include "engagement/Share/OxShare.h"
 #include "engagement/Share/ShareClose.h"
 #include "engagement/Share/ShareInvite.h"
+#include "frontend/FrontendArt.h"
 #include "platform/art/Palette.h"
 #include "platform/audio/AudioSource.h"
 
@@ -74,14 +74,16 @@ RateManager& addRatePanels() {
     constexpr float kRateHeight = 470;
     GameObject& rc = card(rate, kRateHeight, "Rate Us", "Enjoying the game? Tap the stars!");
     starsRow(rc, 40);
-    GameObject& store = kit::button(rc, "buttonRateUs", "ui/button_green", {0, -110, 0}, {300, 96}, "RATE ON STORE", {}, 28);
+    GameObject& store =
+        kit::button(rc, "buttonRateUs", "ui/button_green", {0, -110, 0}, {300, 96}, "RATE ON STORE", {}, 28);
     store.add<RateUsClick>();
     store.get<eng::Button>()->addListener([] { RateManager::OpenRateURL(); });
-    GameObject& mail = kit::button(rc, "buttonWriteUs", "ui/button_blue", {0, -110, 0}, {300, 96}, "WRITE TO US", {}, 28);
+    GameObject& mail =
+        kit::button(rc, "buttonWriteUs", "ui/button_blue", {0, -110, 0}, {300, 96}, "WRITE TO US", {}, 28);
     mail.add<RateUsFeedback>();
     mail.get<eng::Button>()->addListener([] { RateManager::SendEmail(); });
-    auto& text = kit::text(rc, "Hint", "Your stars help us make it better.", {0, -185, 0}, {420, 34}, 20,
-                           art::Palette::inkSoft);
+    auto& text =
+        kit::text(rc, "Hint", "Your stars help us make it better.", {0, -185, 0}, {420, 34}, 20, art::Palette::inkSoft);
     text.shadow = false;
     GameObject& closeRate = closeButton(rc, "OnClose", kRateHeight);
     auto& onClose = closeRate.add<RateUsClose>();
@@ -95,7 +97,8 @@ RateManager& addRatePanels() {
     auto& inviteShare = invite.add<ShareInvite>();
     inviteShare.sharePromo = eng::Sprites::get("ui/icon_share");
     invite.get<eng::Button>()->addListener([&inviteShare] { inviteShare.ShareImage(); });
-    GameObject& asText = kit::button(sc, "SharePromo11", "ui/button_blue", {0, -158, 0}, {300, 80}, "SEND AS TEXT", {}, 26);
+    GameObject& asText =
+        kit::button(sc, "SharePromo11", "ui/button_blue", {0, -158, 0}, {300, 80}, "SEND AS TEXT", {}, 26);
     auto& links = asText.add<Links>();
     asText.get<eng::Button>()->addListener([&links] { links.SharePromo11(); });
     GameObject& closeShare = closeButton(sc, "CloseShare", kShareHeight);
@@ -144,8 +147,8 @@ OxShare& addScreenshotShare(Vec3 iconAt, std::vector<GameObject*> hideOnPhoto) {
     auto& el = element.add<ScreenshotElement>();
     el.button = &open;
     el.image = &picture;
-    GameObject& close = kit::button(root, "buttonClose", "ui/icon_close", {0, 0, 0}, {64, 64}, "",
-                                    [] { OxShare::ShotShareClose(); });
+    GameObject& close =
+        kit::button(root, "buttonClose", "ui/icon_close", {0, 0, 0}, {64, 64}, "", [] { OxShare::ShotShareClose(); });
 
     auto& share = root.add<OxShare>();
     share.shareElement = &el;

@@ -5,8 +5,12 @@
 #include <vector>
 #include "platform/core/GameObject.h"
 
-namespace Orlix::OxRate { class RateManager; }
-namespace Orlix::SharingSystem { class OxShare; }
+namespace Orlix::OxRate {
+class RateManager;
+}
+namespace Orlix::SharingSystem {
+class OxShare;
+}
 
 namespace layouts {
 

@@ -9,8 +9,8 @@
 #include "ludo/DiceTumble.h"
 #include "ludo/Families.h"
 #include "ludo/GameManager.h"
-#include "ludo/LudoComputer.h"
 #include "ludo/LudoBoard.h"
+#include "ludo/LudoComputer.h"
 #include "ludo/MainMenu.h"
 #include "ludo/Pulse.h"
 #include "ludo/SeatSettings.h"
@@ -76,7 +76,8 @@ void buildPlates(GameManager& gm, int players) {
         plate.setActive(inPlay(c, players));
         // A computer colour wears the computer's chip on the outer end of its plate's name.
         if (seatLevel(c))
-            kit::sprite(&plate, "Computer", frontend::setupSprite::kComputer, {left ? 0.36f : -0.36f, 0.44f, 0}, 3, 0.78f);
+            kit::sprite(&plate, "Computer", frontend::setupSprite::kComputer, {left ? 0.36f : -0.36f, 0.44f, 0}, 3,
+                        0.78f);
         gm.DicePos[c] = &kit::node(&root, "DicePos" + name, board::dicePlace(c));
         GameObject& crown = kit::sprite(&root, "Win" + name, "ludo/crown", board::yardCentre(c) + Vec3{0, 0.15f, 0}, 9);
         GameObject& band = kit::sprite(&crown, "Band", "ludo/winner_band", {0, -0.56f, 0}, 9);
@@ -120,8 +121,8 @@ void buildDice(GameManager& gm, const LudoComputer& computer) {
     });
     b.add<Pulse>().amount = 0.06f;
     for (int f = 0; f < 6; ++f)
-        gm.diceFace[f] = &kit::sprite(&dice, "dice" + std::to_string(f + 1) + "_Roll", "ludo/dice" + std::to_string(f + 1),
-                                      {}, 7);
+        gm.diceFace[f] =
+            &kit::sprite(&dice, "dice" + std::to_string(f + 1) + "_Roll", "ludo/dice" + std::to_string(f + 1), {}, 7);
     gm.diceRoll = &dice;
     gm.DiceRollButton = &button;
     GameObject& tumble = kit::sprite(&dice, "Tumble", "ludo/dice1", {}, 8);
@@ -169,7 +170,8 @@ void buildPanels(GameManager& gm) {
     GameObject& pauseButton = kit::button(canvas, "Pause", "ui/icon_pause", top, {76, 76}, "", [&gm] { gm.Pause(); });
 
     GameObject& pause = panel(canvas, "UIPause", 380, "PAUSED", 105);
-    kit::button(pause, "Pause_Resume", "ui/button_green", {0, 10, 0}, {260, 96}, "RESUME", [&gm] { gm.Pause_Resume(); });
+    kit::button(pause, "Pause_Resume", "ui/button_green", {0, 10, 0}, {260, 96}, "RESUME",
+                [&gm] { gm.Pause_Resume(); });
     kit::button(pause, "Pause_Home", "ui/button_orange", {0, -95, 0}, {260, 96}, "HOME", [&gm] { gm.Pause_Home(); });
     gm.UIPause = &pause;
 
@@ -180,8 +182,10 @@ void buildPanels(GameManager& gm) {
     winner.shadow = false;
     auto& overOrder = standings(over, gm, 105, 4);
     overOrder.headline = &winner;
-    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -118, 0}, {250, 84}, "RETRY", [&gm] { gm.GameOver_Retry(); });
-    kit::button(over, "GameOver_Home", "ui/button_orange", {0, -212, 0}, {250, 84}, "HOME", [&gm] { gm.GameOver_Home(); });
+    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -118, 0}, {250, 84}, "RETRY",
+                [&gm] { gm.GameOver_Retry(); });
+    kit::button(over, "GameOver_Home", "ui/button_orange", {0, -212, 0}, {250, 84}, "HOME",
+                [&gm] { gm.GameOver_Home(); });
     gm.UIGameOver = &over;
 
     GameObject& win = panel(canvas, "UIWinAds", 520, "WINNER!", 150);

@@ -40,10 +40,21 @@ using eng::Vec3;
 constexpr int kSeats = snakes::kSeats;
 constexpr float kPieceWidth = 0.42f;
 constexpr float kWorldToCanvas = eng::reference::kPixelsPerUnit;
-constexpr float kTopRow = 4.0f;   // pause, title, rate and share
+constexpr float kTopRow = 4.0f;  // pause, title, rate and share
 
 // Sorting orders of the match's world pictures, back to front.
-enum Order { Backdrop = -20, Board = 0, Pad = 5, Shade = 15, Marker = 18, PieceBack = 20, Piece = 21, Hud = 30, Die = 40, Flying = 50 };
+enum Order {
+    Backdrop = -20,
+    Board = 0,
+    Pad = 5,
+    Shade = 15,
+    Marker = 18,
+    PieceBack = 20,
+    Piece = 21,
+    Hud = 30,
+    Die = 40,
+    Flying = 50
+};
 
 eng::SpriteRenderer& rendererOf(GameObject& o) { return *o.get<eng::SpriteRenderer>(); }
 
@@ -91,8 +102,9 @@ GameObject& panelCard(GameObject& panel, float y, float height, const std::strin
 }
 
 GameObject& homeButton(GameObject& parent, Vec3 pos) {
-    return kit::button(parent, scene::Splash_HOME, "ui/button_blue", pos, {170, 72}, "Home",
-                       [] { eng::engine().loadScene(scene::Splash_HOME); }, 30);
+    return kit::button(
+        parent, scene::Splash_HOME, "ui/button_blue", pos, {170, 72}, "Home",
+        [] { eng::engine().loadScene(scene::Splash_HOME); }, 30);
 }
 
 GameObject& restartButton(GameObject& parent, Vec3 pos) {
@@ -127,14 +139,14 @@ void GAME_Snake() {
                {1, 0.96f, 0.84f, 1}, Hud + 1);
     glideIn(header, {0, 6.2f, 0}, 0.1f, 5);
     // Right of the middle: the winner's caption takes the space left of it at the end.
-    glideIn(kit::sprite(&root, "CloudLeft", "snakes/cloud", {0.8f, 3.5f, 0}, Backdrop + 1, 1.3f),
-            {-4.6f, 3.45f, 0}, 0.3f, 2.5f);
-    glideIn(kit::sprite(&root, "CloudRight", "snakes/cloud", {2.35f, 3.75f, 0}, Backdrop + 1, 1.2f),
-            {4.6f, 3.75f, 0}, 0.6f, 2.5f);
-    glideIn(kit::sprite(&root, "BushLeft", "snakes/bush", {-2.25f, -4.35f, 0}, Backdrop + 2, 2.4f),
-            {-2.25f, -6.2f, 0}, 0.2f, 4);
-    glideIn(kit::sprite(&root, "BushRight", "snakes/bush", {2.3f, -4.45f, 0}, Backdrop + 2, 2.2f),
-            {2.3f, -6.2f, 0}, 0.35f, 4);
+    glideIn(kit::sprite(&root, "CloudLeft", "snakes/cloud", {0.8f, 3.5f, 0}, Backdrop + 1, 1.3f), {-4.6f, 3.45f, 0},
+            0.3f, 2.5f);
+    glideIn(kit::sprite(&root, "CloudRight", "snakes/cloud", {2.35f, 3.75f, 0}, Backdrop + 1, 1.2f), {4.6f, 3.75f, 0},
+            0.6f, 2.5f);
+    glideIn(kit::sprite(&root, "BushLeft", "snakes/bush", {-2.25f, -4.35f, 0}, Backdrop + 2, 2.4f), {-2.25f, -6.2f, 0},
+            0.2f, 4);
+    glideIn(kit::sprite(&root, "BushRight", "snakes/bush", {2.3f, -4.45f, 0}, Backdrop + 2, 2.2f), {2.3f, -6.2f, 0},
+            0.35f, 4);
 
     for (int seat = 0; seat < kSeats; ++seat)
         kit::sprite(&root, "StartPad" + std::to_string(seat), "snakes/pad", {-1.75f + 0.5f * seat, -2.72f, 0}, Pad,
@@ -145,10 +157,9 @@ void GAME_Snake() {
 
     // The current player's card, top left; at the end it shows the winner.
     kit::sprite(&root, "TurnCard", "snakes/turn_card", {-2.32f, 3.26f, 0}, Hud - 1, 1.04f);
-    GameObject& iconBack = kit::sprite(&root, "PlayerIconBack", snakes::backgroundSprite(0), {-2.32f, 3.29f, 0}, Hud,
-                                       0.54f);
-    GameObject& icon = kit::sprite(&root, "PlayerIcon", snakes::characterSprite(0), {-2.32f, 3.29f, 0}, Hud + 1,
-                                   0.47f);
+    GameObject& iconBack =
+        kit::sprite(&root, "PlayerIconBack", snakes::backgroundSprite(0), {-2.32f, 3.29f, 0}, Hud, 0.54f);
+    GameObject& icon = kit::sprite(&root, "PlayerIcon", snakes::characterSprite(0), {-2.32f, 3.29f, 0}, Hud + 1, 0.47f);
 
     // The star counter, where the stars fly.
     // Above the board's top edge (2.65), so it covers no square; right of the podium's last place.
@@ -187,8 +198,7 @@ void GAME_Snake() {
     GameObject& pausePanel = kit::node(&pauseCanvas, "pauseMenu");
     kit::dimmer(pausePanel, "Dim", 0.55f);
     GameObject& pauseCard = panelCard(pausePanel, 0, 430, "Paused");
-    kit::text(pauseCard, "Hint", "Take a breath, the snakes wait.", {0, 70, 0}, {400, 40}, 24,
-              {0.45f, 0.32f, 0.2f, 1})
+    kit::text(pauseCard, "Hint", "Take a breath, the snakes wait.", {0, 70, 0}, {400, 40}, 24, {0.45f, 0.32f, 0.2f, 1})
         .shadow = false;
     GameObject& resume = kit::image(pauseCard, "BtnNo", "ui/button_green", {0, -10, 0}, {300, 90});
     resume.localScale = {0.8f, 0.8f, 0.8f};
@@ -206,15 +216,16 @@ void GAME_Snake() {
     // The podium row stays in view above the card: the pieces glide there.
     for (int rank = 1; rank <= kSeats; ++rank) {
         float x = (-1.743395f + 0.5f * (rank - 1)) * kWorldToCanvas;
-        GameObject& plinth = kit::image(over, "Podium" + std::to_string(rank), "snakes/plinth" + std::to_string(std::min(rank, 4)),
-                                        {x, 2.5f * kWorldToCanvas, 0}, {40, 26});
+        GameObject& plinth =
+            kit::image(over, "Podium" + std::to_string(rank), "snakes/plinth" + std::to_string(std::min(rank, 4)),
+                       {x, 2.5f * kWorldToCanvas, 0}, {40, 26});
         plinth.get<eng::UIImage>()->raycastTarget = false;
         end.podium.push_back(&plinth);
     }
     // The turn card above shows the winner once the match is over. The first place's crown
     // sits over its rank number, not on it.
-    for (auto [name, x, y, w, h] : {std::tuple{"Crown", -1.743395f, 3.5f, 44.f, 34.f},
-                                    std::tuple{"WinnerCrown", -2.32f, 3.82f, 52.f, 40.f}}) {
+    for (auto [name, x, y, w, h] :
+         {std::tuple{"Crown", -1.743395f, 3.5f, 44.f, 34.f}, std::tuple{"WinnerCrown", -2.32f, 3.82f, 52.f, 40.f}}) {
         GameObject& crown = kit::image(over, name, "ui/crown", {x * kWorldToCanvas, y * kWorldToCanvas, 0}, {w, h});
         crown.get<eng::UIImage>()->raycastTarget = false;
     }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The home screen: choice of game, the sound and music switches, how-to-play and the exit
 // dialog. "_HOME" builds the same screen.
+#include "frontend/home/HOME.h"
 #include "AdPanels.h"
 #include "FrontendScreens.h"
 #include "Kit.h"
 #include "ads/AdMenu.h"
-#include "ads/HidesMenuRect.h"
 #include "ads/AdsArt.h"
+#include "ads/HidesMenuRect.h"
 #include "audio/AudioController.h"
 #include "audio/ButtonActionController.h"
 #include "audio/SoundManager.h"
@@ -15,7 +16,6 @@
 #include "frontend/FrontendArt.h"
 #include "frontend/flow/CameraAspect.h"
 #include "frontend/home/BackMain.h"
-#include "frontend/home/HOME.h"
 #include "frontend/home/Tutorial.h"
 #include "platform/art/Palette.h"
 
@@ -29,9 +29,11 @@ using eng::GameObject;
 // What each how-to-play page says under its picture.
 const char* const kPageCaptions[4] = {
     "LUDO\nRoll a six to bring a token out of\nits yard, then tap a glowing token\nto move it.",
-    "Land on a rival to send it back to\nits yard and roll again. Star squares\nare safe. Bring all four tokens\nhome to win.",
+    "Land on a rival to send it back to\nits yard and roll again. Star squares\nare safe. Bring all four tokens\nhome "
+    "to win.",
     "SNAKES & LADDERS\nTap the die on your turn.\nLadders lift you up,\nsnakes slide you down.",
-    "Reach square 100 first. Every six\nrolls again and wins a star: spend\nyour stars in the shop on new\ncharacters and boards.",
+    "Reach square 100 first. Every six\nrolls again and wins a star: spend\nyour stars in the shop on new\ncharacters "
+    "and boards.",
 };
 
 GameObject& gameCard(GameObject& canvas, const std::string& name, const char* sprite, float y, const std::string& title,
@@ -82,7 +84,8 @@ GameObject& tutorial(GameObject& canvas) {
     }
     kit::button(root, "Back", "ui/arrow_left", {-150, -280, 0}, {90, 90}, "", [&pager] { pager.Back(); });
     kit::button(root, "Next", "ui/arrow_right", {150, -280, 0}, {90, 90}, "", [&pager] { pager.Next(); });
-    kit::button(root, "CloseTutorial", "ui/icon_close", {210, 320, 0}, {76, 76}, "", [&root] { root.setActive(false); });
+    kit::button(root, "CloseTutorial", "ui/icon_close", {210, 320, 0}, {76, 76}, "",
+                [&root] { root.setActive(false); });
     root.setActive(false);
     return root;
 }
@@ -94,7 +97,8 @@ GameObject& exitDialog(GameObject& canvas, HOME& home) {
     auto& q = kit::text(root, "Question", "Leave the game?", {0, 80, 0}, {400, 60}, 36, Palette::ink);
     q.bold = true;
     q.shadow = false;
-    kit::text(root, "Hint", "Your stars and shop items are saved.", {0, 25, 0}, {400, 40}, 20, Palette::inkSoft).shadow = false;
+    kit::text(root, "Hint", "Your stars and shop items are saved.", {0, 25, 0}, {400, 40}, 20, Palette::inkSoft)
+        .shadow = false;
     kit::button(root, "CloseApp", "ui/button_red", {-100, -80, 0}, {170, 80}, "YES", [&home] { home.CloseApp(); });
     kit::button(root, "CloseMenu", "ui/button_green", {100, -80, 0}, {170, 80}, "NO", [&home] { home.CloseMenu(); });
     root.setActive(false);
@@ -119,11 +123,10 @@ void homeScreen() {
     auto& title = kit::text(canvas, "Title", "Ludo & Snakes", {0, 128, 0}, {340, 64}, 34, Palette::white);
     title.bold = true;
 
-    for (GameObject* card :
-         {&gameCard(canvas, "MENU_Ludo", frontend::sprite::kCardLudo, -30, "LUDO", "2 to 4 players",
-                    [&home] { home.MENU_Ludo(); }),
-          &gameCard(canvas, "MENU_Snake", frontend::sprite::kCardSnake, -200, "SNAKES &\nLADDERS", "1 to 8 players",
-                    [&home] { home.MENU_Snake(); })})
+    for (GameObject* card : {&gameCard(canvas, "MENU_Ludo", frontend::sprite::kCardLudo, -30, "LUDO", "2 to 4 players",
+                                       [&home] { home.MENU_Ludo(); }),
+                             &gameCard(canvas, "MENU_Snake", frontend::sprite::kCardSnake, -200, "SNAKES &\nLADDERS",
+                                       "1 to 8 players", [&home] { home.MENU_Snake(); })})
         card->localScale = {0.84f, 0.84f, 1};
 
     kit::button(canvas, "ExitApp", "ui/icon_exit", {-215, 385, 0}, {76, 76}, "", [&home] { home.ExitApp(); });
@@ -145,8 +148,8 @@ void homeScreen() {
 
     tutorial(canvas);
     home.UIExitApp = &exitDialog(canvas, home);
-    home.UIPrivacy = &consentPanel([&home] { home.UserAccept(); }, [&home] { home.UserCancel(); },
-                                   [&home] { home.PrivacyLink(); });
+    home.UIPrivacy =
+        &consentPanel([&home] { home.UserAccept(); }, [&home] { home.UserCancel(); }, [&home] { home.PrivacyLink(); });
     root.add<AdMenu>();
 
     auto& back = root.add<BackMain>();

@@ -34,8 +34,8 @@ GameObject& touchSprite(GameObject* parent, const std::string& name, const std::
 eng::TextMesh& label(GameObject* parent, const std::string& name, const std::string& text, Vec3 pos,
                      float characterSize = 0.3f, Color color = {1, 1, 1, 1}, int sortingOrder = 10);
 // Interface image (no sprite: a solid rectangle of `color`).
-GameObject& image(GameObject& parent, const std::string& name, const std::string& spriteName, Vec3 pos,
-                  Vec2 size, Color color = {1, 1, 1, 1});
+GameObject& image(GameObject& parent, const std::string& name, const std::string& spriteName, Vec3 pos, Vec2 size,
+                  Color color = {1, 1, 1, 1});
 // Interface text.
 eng::UIText& text(GameObject& parent, const std::string& name, const std::string& content, Vec3 pos, Vec2 size,
                   int fontSize = 32, Color color = {1, 1, 1, 1});

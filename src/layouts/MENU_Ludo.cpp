@@ -5,8 +5,8 @@
 #include "ads/AdMenu.h"
 #include "audio/SoundSets.h"
 #include "frontend/SceneNames.h"
-#include "frontend/flow/BackAndroid.h"
 #include "frontend/SetupArt.h"
+#include "frontend/flow/BackAndroid.h"
 #include "ludo/Families.h"
 #include "ludo/LudoSeatMenu.h"
 #include "ludo/MainMenu.h"
@@ -44,16 +44,18 @@ void seatRow(GameObject& canvas) {
         const int c = order[i];
         const float x = -195.f + 130.f * i;
         const std::string word = kTurn[c];
-        GameObject& plate = kit::image(canvas, "Plate" + word, "ludo/plate_" + std::string(kColourLower[c]),
-                                       {x, -276, 0}, {124, 58});
+        GameObject& plate =
+            kit::image(canvas, "Plate" + word, "ludo/plate_" + std::string(kColourLower[c]), {x, -276, 0}, {124, 58});
         plate.get<eng::UIImage>()->raycastTarget = false;
         // Dark on the light yellow plate, white on the deeper three, as on the match screen.
-        auto& name = kit::text(plate, "Text", word, {0, 3, 0}, {124, 58}, 20, c == Yellow ? Palette::ink : Palette::white);
+        auto& name =
+            kit::text(plate, "Text", word, {0, 3, 0}, {124, 58}, 20, c == Yellow ? Palette::ink : Palette::white);
         name.bold = true;
         GameObject& toggle = kit::button(canvas, "ToggleComputer" + word, frontend::setupSprite::kPerson, {x, -330, 0},
                                          {112, 44}, "", [&seats, c] { seats.ToggleComputer(c); });
-        GameObject& level = kit::button(canvas, "NextLevel" + word, "ui/button_orange", {x, -383, 0}, {116, 44},
-                                        "NORMAL", [&seats, c] { seats.NextLevel(c); }, 19);
+        GameObject& level = kit::button(
+            canvas, "NextLevel" + word, "ui/button_orange", {x, -383, 0}, {116, 44}, "NORMAL",
+            [&seats, c] { seats.NextLevel(c); }, 19);
         seats.toggle[c] = toggle.get<eng::UIImage>();
         seats.levelButton[c] = &level;
         seats.levelText[c] = level.find("Text")->get<eng::UIText>();
@@ -91,8 +93,9 @@ void MENU_Ludo() {
     };
     for (int i = 0; i < 3; ++i) {
         auto choose = counts[i].choose;
-        eng::GameObject& b = kit::button(canvas, counts[i].name, counts[i].sprite, {-22, 40.f - 84.f * i, 0}, {270, 76},
-                                    counts[i].caption, [&menu, choose] { (menu.*choose)(); }, 32);
+        eng::GameObject& b = kit::button(
+            canvas, counts[i].name, counts[i].sprite, {-22, 40.f - 84.f * i, 0}, {270, 76}, counts[i].caption,
+            [&menu, choose] { (menu.*choose)(); }, 32);
         colourDots(b, i + 2);
     }
     seatRow(canvas);

@@ -66,7 +66,8 @@ GameObject& exitMenu() {
     q.shadow = false;
     kit::text(root, "Hint", "Your stars are saved.", {0, 25, 0}, {400, 40}, 22, Palette::inkSoft).shadow = false;
     uiSpriteButton<ExitGame>(root, "ExitGame", frontend::sprite::kButtonYes, {-100, -80, 0}, {220, 90}, "YES");
-    uiSpriteButton<ExitNo>(root, "ExitNo", frontend::sprite::kButtonNo, {100, -80, 0}, {220, 90}, "NO").exitMenu = &root;
+    uiSpriteButton<ExitNo>(root, "ExitNo", frontend::sprite::kButtonNo, {100, -80, 0}, {220, 90}, "NO").exitMenu =
+        &root;
     root.setActive(false);
     return root;
 }
@@ -82,8 +83,8 @@ void MENU_Snake() {
     kit::image(canvas, "Ribbon", frontend::sprite::kRibbon, {0, 290, 0}, {480, 150});
     kit::text(canvas, "Title", "Snakes & Ladders", {0, 302, 0}, {420, 80}, 34, Palette::white).bold = true;
     kit::image(canvas, "StarBadge", frontend::sprite::kStarBadge, {0, 175, 0}, {200, 70});
-    auto& stars = kit::text(canvas, "StarCount", std::to_string(frontend::stars()), {25, 178, 0},
-                            {120, 50}, 34, Palette::gold);
+    auto& stars =
+        kit::text(canvas, "StarCount", std::to_string(frontend::stars()), {25, 178, 0}, {120, 50}, 34, Palette::gold);
     stars.bold = true;
 
     sceneButton(scene::GAME_Snake, frontend::sprite::kBigGreen, {0, 0.5f, 0}, "PLAY");

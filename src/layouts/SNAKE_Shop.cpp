@@ -74,7 +74,8 @@ GameObject& charactersTab(GameObject& parent, ShopManager& shop) {
         GameObject& panel = card(page, "charactersMenu" + std::to_string(k));
         // The picture sits inside the frame's opening (208 of its 256), so the disc's rim and
         // shadow show whole instead of running under the frame's foot.
-        decor(kit::image(panel, "Back", snakes::backgroundSprite(n % snakes::kBackgroundCount), {0, 80, 0}, {204, 204}));
+        decor(
+            kit::image(panel, "Back", snakes::backgroundSprite(n % snakes::kBackgroundCount), {0, 80, 0}, {204, 204}));
         decor(kit::image(panel, "Character", snakes::characterSprite(n), {0, 80, 0}, {180, 180}));
         decor(kit::image(panel, "Frame", pic::kSeatFrame, {0, 80, 0}, {256, 256}));
         caption(panel, "Name", snakes::characterName(n), {0, -90, 0}, 36, Palette::ink).shadow = false;
@@ -165,8 +166,8 @@ void SNAKE_Shop() {
     home.gameObject().localScale = OpenLevel::kReleased;
 
     for (int t = 0; t < kTabs; ++t) {
-        GameObject& tab = touchImage(canvas, "tabsBtn" + std::to_string(t), pic::kTabOff, {-170.f + 170.f * float(t), 305, 0},
-                                     {164, 70});
+        GameObject& tab = touchImage(canvas, "tabsBtn" + std::to_string(t), pic::kTabOff,
+                                     {-170.f + 170.f * float(t), 305, 0}, {164, 70});
         clickSound(tab);
         tab.add<TabsBtnController>().Num = t;
         decor(kit::image(tab, "Icon", pic::kTabIcons[t], {-50, 2, 0}, {36, 36}));

@@ -10,15 +10,25 @@ LS_SCENES(LS_SCENE_BUILDER)
 #undef LS_SCENE_BUILDER
 }  // namespace layouts
 
-namespace ludo { void loadArt(); }
-namespace snakes { void loadArt(); }
+namespace ludo {
+void loadArt();
+}
+namespace snakes {
+void loadArt();
+}
 namespace frontend {
 void loadArt();
 void loadSetupArt();
 }  // namespace frontend
-namespace audio { void loadClips(); }
-namespace engagement { void loadArt(); }
-namespace ads { void loadArt(); }
+namespace audio {
+void loadClips();
+}
+namespace engagement {
+void loadArt();
+}
+namespace ads {
+void loadArt();
+}
 
 namespace game {
 

@@ -8,7 +8,8 @@ std::string signedName(const std::string& base, int step) {
     return base + (step > 0 ? "+" : "-") + std::to_string(step > 0 ? step : -step);
 }
 
-GameObject& touchImage(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos, eng::Vec2 size) {
+GameObject& touchImage(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos,
+                       eng::Vec2 size) {
     GameObject& o = kit::image(parent, name, sprite, pos, size);
     o.add<eng::TouchArea>();
     return o;

@@ -15,7 +15,8 @@ using eng::Vec3;
 // An arrow button's name: the base, the step's sign and its size ("BoardSelect-1").
 std::string signedName(const std::string& base, int step);
 // An interface picture that takes the finger.
-GameObject& touchImage(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos, eng::Vec2 size);
+GameObject& touchImage(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 pos,
+                       eng::Vec2 size);
 // A picture the finger goes through.
 GameObject& decor(GameObject& o);
 eng::UIText& caption(GameObject& parent, const std::string& name, const std::string& text, Vec3 pos, int size,

@@ -59,7 +59,8 @@ Seats seatGrid(GameObject& page) {
         // frame's opening, shadow and all.
         GameObject& seat = touchImage(page, std::to_string(i), snakes::backgroundSprite(i), {x, y, 0}, {86, 86});
         seat.add<SelectOtherPlayer>();
-        GameObject& face = kit::image(seat, "_players" + std::to_string(i), snakes::characterSprite(i), {0, 0, 0}, {76, 76});
+        GameObject& face =
+            kit::image(seat, "_players" + std::to_string(i), snakes::characterSprite(i), {0, 0, 0}, {76, 76});
         decor(face);
         decor(kit::image(seat, "Frame", pic::kSeatFrame, {0, 0, 0}, {100, 100}));
         // The number on a tab across the frame's top edge, clear of the picture.
@@ -123,8 +124,8 @@ GameObject& boardPage(GameObject& root, MainManager& mm) {
         if (auto* back = root.get<BoardBackAndroid>()) back->Back();
     });
     for (int b = 0; b < kBoards; ++b) {
-        GameObject& preview = kit::image(page, "boardSelectionSp" + std::to_string(b), snakes::boardSprite(b),
-                                         {0, 60, 0}, {400, 400});
+        GameObject& preview =
+            kit::image(page, "boardSelectionSp" + std::to_string(b), snakes::boardSprite(b), {0, 60, 0}, {400, 400});
         decor(preview);
         caption(preview, "Name", kBoardNames[b], {0, -228, 0}, 32);
         // Every board has its tag: a price until bought, a tick once it is yours.
@@ -170,8 +171,10 @@ void buildSnakeSetup(const SnakeMatch& match) {
     auto& purchase = root.add<eng::AudioSource>();
     purchase.clip = eng::Clips::get(audio::clip::kStarIn);
     auto& mm = root.add<MainManager>();
-    for (int n = 0; n < snakes::kBackgroundCount; ++n) mm._playersBackTemp.push_back(eng::Sprites::get(snakes::backgroundSprite(n)));
-    for (int n = 0; n < snakes::kCharacterCount; ++n) mm._playersTemp.push_back(eng::Sprites::get(snakes::characterSprite(n)));
+    for (int n = 0; n < snakes::kBackgroundCount; ++n)
+        mm._playersBackTemp.push_back(eng::Sprites::get(snakes::backgroundSprite(n)));
+    for (int n = 0; n < snakes::kCharacterCount; ++n)
+        mm._playersTemp.push_back(eng::Sprites::get(snakes::characterSprite(n)));
     mm.starLabel = &starBadge(root);
     mm.character = &seatPage(root, mm);
     mm.board = &boardPage(root, mm);

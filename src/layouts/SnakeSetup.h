@@ -13,10 +13,10 @@ namespace layouts {
 
 // The match objects the setup fills and starts.
 struct SnakeMatch {
-    eng::GameObject* gameManager = nullptr;  // the match root, off until the setup starts the match
-    std::array<eng::GameObject*, 8> PlayersPieces{};             // seat order; each carries a PlayerInfo
+    eng::GameObject* gameManager = nullptr;           // the match root, off until the setup starts the match
+    std::array<eng::GameObject*, 8> PlayersPieces{};  // seat order; each carries a PlayerInfo
     std::array<eng::SpriteRenderer*, 8> PlayersPiecesBackGround{};  // each piece's background picture
-    eng::SpriteRenderer* boardSp = nullptr;  // the match's board picture
+    eng::SpriteRenderer* boardSp = nullptr;                         // the match's board picture
 };
 
 void buildSnakeSetup(const SnakeMatch& match);

@@ -22,7 +22,8 @@ void countdownLoaderScreen(frontend::CountdownLoaderBase& loader, const std::str
 
     auto& canvas = kit::canvas("Canvas");
     kit::image(canvas, "Ribbon", frontend::sprite::kRibbon, {0, 250, 0}, {480, 150});
-    auto& heading = kit::text(canvas, "Title", title, {0, 262, 0}, {420, 80}, title.size() > 14 ? 34 : 40, Palette::white);
+    auto& heading =
+        kit::text(canvas, "Title", title, {0, 262, 0}, {420, 80}, title.size() > 14 ? 34 : 40, Palette::white);
     heading.bold = true;
     auto& dice = kit::image(canvas, "Dice", "ui/dice6", {-40, 60, 0}, {120, 120});
     dice.localRotation = -12;
@@ -41,8 +42,9 @@ void countdownLoaderScreen(frontend::CountdownLoaderBase& loader, const std::str
     auto& loading = kit::node(&canvas, "Loading", {0, -90, 0});
     kit::text(loading, "Text", "Loading...", {0, 0, 0}, {300, 40}, 26, art::withAlpha(Palette::white, 0.9f));
 
-    auto& cont = kit::button(canvas, "continueButton", "ui/button_green", {0, -240, 0}, {300, 96}, "CONTINUE",
-                             [&loader] { loader.Continue(); }, 36);
+    auto& cont = kit::button(
+        canvas, "continueButton", "ui/button_green", {0, -240, 0}, {300, 96}, "CONTINUE",
+        [&loader] { loader.Continue(); }, 36);
     cont.setActive(false);
 
     kit::text(canvas, "Tip", tip, {0, -350, 0}, {460, 70}, 22, art::withAlpha(Palette::white, 0.85f));

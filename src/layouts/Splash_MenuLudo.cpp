@@ -4,8 +4,7 @@
 namespace layouts {
 
 void Splash_MenuLudo() {
-    countdownLoader<::Splash_MenuLudo>("Ludo",
-                                     "Tip: a six brings a token out\nof its yard and rolls again.");
+    countdownLoader<::Splash_MenuLudo>("Ludo", "Tip: a six brings a token out\nof its yard and rolls again.");
 }
 
 }  // namespace layouts

@@ -34,6 +34,7 @@ void DiceTumble::lateUpdate() {
     tumble->drawScale = 1 + 0.18f * std::sin(t * 3.14159265f);
     if ((nextFace_ -= dt) <= 0 && !faces.empty()) {
         nextFace_ = 0.07f;
-        if (auto* r = tumble->get<eng::SpriteRenderer>()) r->sprite = faces[size_t(random_.range(0, int(faces.size())))];
+        if (auto* r = tumble->get<eng::SpriteRenderer>())
+            r->sprite = faces[size_t(random_.range(0, int(faces.size())))];
     }
 }

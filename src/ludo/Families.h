@@ -21,7 +21,9 @@ inline constexpr const char* kNumeral[kTokensPerColour] = {"I", "II", "III", "IV
 
 inline int colourOf(int token) { return token / kTokensPerColour; }
 // "RedI" ... "YellowIV": the token's object and the stem of its fields.
-inline std::string tokenName(int token) { return std::string(kColourName[colourOf(token)]) + kNumeral[token % kTokensPerColour]; }
+inline std::string tokenName(int token) {
+    return std::string(kColourName[colourOf(token)]) + kNumeral[token % kTokensPerColour];
+}
 // "RED PLAYER I" ...: the token in the match state.
 inline std::string playerName(int token) {
     return std::string(kTurn[colourOf(token)]) + " PLAYER " + kNumeral[token % kTokensPerColour];

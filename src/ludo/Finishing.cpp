@@ -6,11 +6,11 @@
 #include "GameManager.h"
 #include "ads/AdInfo.h"
 #include "ads/AdManager.h"
-#include "engagement/Share/OxShare.h"
 #include "audio/SoundManager.h"
+#include "engagement/Share/OxShare.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/UI.h"
 #include "platform/core/Log.h"
+#include "platform/render/UI.h"
 
 using namespace ludo;
 
@@ -19,13 +19,13 @@ namespace {
 enum class Act { First, Second, End };
 
 struct Row {
-    unsigned finished;       // the exact set of finished colours, one bit each
-    unsigned turns;          // the turns that let the row act; 0: any
+    unsigned finished;  // the exact set of finished colours, one bit each
+    unsigned turns;     // the turns that let the row act; 0: any
     Act act;
     std::vector<int> order;  // first: X; second: X then Y; end: the set in its order
     const char* message;
     const char* event;
-    const char* line;        // diagnostic line, or none
+    const char* line;          // diagnostic line, or none
     bool winAdsFirst = false;  // the panel is started before its text and event are set
 };
 
@@ -38,18 +38,44 @@ const std::vector<Row>& rows(int players) {
         {G, G, Act::First, {Green}, "Green WON.!!", "_P4Won1_Green", "Green Player WON"},
         {Y, Y, Act::First, {Yellow}, "Yellow WON.!!", "_P4Won1_Yellow", "Yellow Player WON"},
         {R | B, R | B, Act::Second, {Red, Blue}, "Red & Blue.!!", "_P4Won2_RedBlue", "RED & BLUE - ALREADY WON"},
-        {B | G, B | G, Act::Second, {Blue, Green}, "Green & Blue.!!", "_P4Won2_GreenBlue",
+        {B | G,
+         B | G,
+         Act::Second,
+         {Blue, Green},
+         "Green & Blue.!!",
+         "_P4Won2_GreenBlue",
          "GREEN & BLUE - ALREADY WON"},
-        {G | Y, G | Y, Act::Second, {Green, Yellow}, "Green & Yellow.!!", "_P4Won2_GreenYellow",
-         "GREEN & YELLOW - ALREADY WON", true},
-        {Y | R, Y | R, Act::Second, {Red, Yellow}, "Red & Yellow.!!", "_P4Won2_RedYellow",
+        {G | Y,
+         G | Y,
+         Act::Second,
+         {Green, Yellow},
+         "Green & Yellow.!!",
+         "_P4Won2_GreenYellow",
+         "GREEN & YELLOW - ALREADY WON",
+         true},
+        {Y | R,
+         Y | R,
+         Act::Second,
+         {Red, Yellow},
+         "Red & Yellow.!!",
+         "_P4Won2_RedYellow",
          "YELLOW & RED - ALREADY WON"},
-        {B | Y, B | Y, Act::Second, {Yellow, Blue}, "Blue & Yellow.!!", "_P4Won2_BlueYellow",
+        {B | Y,
+         B | Y,
+         Act::Second,
+         {Yellow, Blue},
+         "Blue & Yellow.!!",
+         "_P4Won2_BlueYellow",
          "BLUE & YELLOW - ALREADY WON"},
         {R | G, R | G, Act::Second, {Red, Green}, "Red & Green.!!", "_P4Won2_RedGreen", "RED & GREEN - ALREADY WON"},
         {R | G | B, 0, Act::End, {Red, Green, Blue}, "Red, Green & Blue WON!", "_P4Won3_RedGreenBlue", nullptr},
         {R | G | Y, 0, Act::End, {Red, Green, Yellow}, "Red, Green & Yellow WON!", "_P4Won3_RedGreenYellow", nullptr},
-        {B | G | Y, 0, Act::End, {Blue, Green, Yellow}, "Blue, Green & Yellow WON!", "_P4Won3_BlueGreenYellow",
+        {B | G | Y,
+         0,
+         Act::End,
+         {Blue, Green, Yellow},
+         "Blue, Green & Yellow WON!",
+         "_P4Won3_BlueGreenYellow",
          nullptr},
         {B | R | Y, 0, Act::End, {Blue, Red, Yellow}, "Blue, Red & Yellow WON!", "_P4Won3_BlueRedYellow", nullptr},
     };

@@ -12,10 +12,10 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
+#include "platform/core/Log.h"
 #include "platform/core/Rig.h"
 #include "platform/input/Button.h"
 #include "platform/render/UI.h"
-#include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 
 using namespace ludo;

@@ -20,7 +20,9 @@ class GameObject;
 class UIText;
 }  // namespace eng
 
-namespace ludo { class TokenCodeBase; }
+namespace ludo {
+class TokenCodeBase;
+}
 
 class GameManager : public eng::Behaviour<GameManager> {
     COMPONENT(GameManager)
@@ -31,22 +33,22 @@ public:
     template <class T>
     using PerToken = std::array<T, ludo::kTokens>;
 
-    PerColour<int> totAtHome{};             // totRedAtHome ...: tokens in the house
-    PerColour<GameObject*> active{};        // activeRed ...: turn indicators
-    PerToken<GameObject*> Border{};         // RedI_Border ...: highlights
-    PerToken<eng::Vec3> Pos{};              // RedI_Pos ...: yard positions
-    PerToken<eng::Button*> BTN{};           // RedI_BTN ...: token buttons
-    PerColour<GameObject*> Win{};           // WinRed ...: finished markers
+    PerColour<int> totAtHome{};       // totRedAtHome ...: tokens in the house
+    PerColour<GameObject*> active{};  // activeRed ...: turn indicators
+    PerToken<GameObject*> Border{};   // RedI_Border ...: highlights
+    PerToken<eng::Vec3> Pos{};        // RedI_Pos ...: yard positions
+    PerToken<eng::Button*> BTN{};     // RedI_BTN ...: token buttons
+    PerColour<GameObject*> Win{};     // WinRed ...: finished markers
     std::string playTurn = "RED";
     GameObject* diceRoll = nullptr;
     eng::Button* DiceRollButton = nullptr;
-    PerColour<GameObject*> DicePos{};       // DicePosRed ...
+    PerColour<GameObject*> DicePos{};  // DicePosRed ...
     std::string curPlayer = "none";
     std::string curPlayerName = "none";
-    PerToken<GameObject*> token{};          // RedI ... YellowIV
-    PerToken<int> Steps{};                  // RedI_Steps ...
+    PerToken<GameObject*> token{};  // RedI ... YellowIV
+    PerToken<int> Steps{};          // RedI_Steps ...
     int selectDiceNumAn = 0;
-    std::array<GameObject*, 6> diceFace{};  // dice1_Roll ... dice6_Roll
+    std::array<GameObject*, 6> diceFace{};           // dice1_Roll ... dice6_Roll
     PerColour<std::vector<GameObject*>> PathBlocks;  // redPathBlocks ...
     eng::Random randomNo;
     GameObject* UIPause = nullptr;

@@ -75,8 +75,8 @@ Image boardImage() {
         Shape yard = roundRect(x0, y0, 6 * kCellPx, 6 * kCellPx, 0);
         p.draw(yard, shaded(c, yard));
         p.stroke(yard, 1.6f, kLine);
-        Shape court = roundRect(x0 + 0.75f * kCellPx, y0 + 0.75f * kCellPx, 4.5f * kCellPx, 4.5f * kCellPx,
-                                0.6f * kCellPx);
+        Shape court =
+            roundRect(x0 + 0.75f * kCellPx, y0 + 0.75f * kCellPx, 4.5f * kCellPx, 4.5f * kCellPx, 0.6f * kCellPx);
         p.shadow(court, {0, 3}, 8, withAlpha(darken(c, 0.6f), 0.45f));
         p.draw(court, Fill::vertical(court.y0, Palette::white, court.y1, hex(0xEEEAF2)));
         p.innerShadow(court, 6, withAlpha(darken(c, 0.4f), 0.25f), {0, -1});
@@ -197,8 +197,10 @@ void add(const std::string& name, int w, int h, std::function<Image()> draw, flo
 
 void loadArt() {
     add("ludo/board", kBoardPx, kBoardPx, boardImage);
-    add("ludo/backdrop", eng::reference::kWidth, eng::reference::kHeight,
-        [] { return vignette(eng::reference::kWidth, eng::reference::kHeight, hex(0x2E8BC0), hex(0x14386E)); }, kPixelsPerUnit);
+    add(
+        "ludo/backdrop", eng::reference::kWidth, eng::reference::kHeight,
+        [] { return vignette(eng::reference::kWidth, eng::reference::kHeight, hex(0x2E8BC0), hex(0x14386E)); },
+        kPixelsPerUnit);
     for (int c = 0; c < kColours; ++c) {
         add(std::string("ludo/token_") + kColourLower[c], 80, 80, [c] { return token(80, Palette::ludo(c)); });
         add(std::string("ludo/plate_") + kColourLower[c], kPlateW, kPlateH,

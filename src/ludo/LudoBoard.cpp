@@ -9,9 +9,7 @@ using ludo::Green;
 using ludo::Red;
 using ludo::Yellow;
 
-eng::Vec3 cellPosition(Cell c) {
-    return {kCentre.x + (c.col - 7) * kCell, kCentre.y + (7 - c.row) * kCell, 0};
-}
+eng::Vec3 cellPosition(Cell c) { return {kCentre.x + (c.col - 7) * kCell, kCentre.y + (7 - c.row) * kCell, 0}; }
 
 const std::array<Cell, kTrack>& track() {
     static const std::array<Cell, kTrack> t = [] {
@@ -20,11 +18,11 @@ const std::array<Cell, kTrack>& track() {
         auto run = [&](int r0, int c0, int dr, int dc, int count) {
             for (int j = 0; j < count; ++j) out[i++] = {r0 + dr * j, c0 + dc * j};
         };
-        run(6, 1, 0, 1, 5);    // left arm, upper row, inwards
-        run(5, 6, -1, 0, 6);   // top arm, left column, up
+        run(6, 1, 0, 1, 5);   // left arm, upper row, inwards
+        run(5, 6, -1, 0, 6);  // top arm, left column, up
         run(0, 7, 0, 1, 1);
-        run(0, 8, 1, 0, 6);    // top arm, right column, down
-        run(6, 9, 0, 1, 6);    // right arm, upper row, out
+        run(0, 8, 1, 0, 6);  // top arm, right column, down
+        run(6, 9, 0, 1, 6);  // right arm, upper row, out
         run(7, 14, 0, 1, 1);
         run(8, 14, 0, -1, 6);  // right arm, lower row, in
         run(9, 8, 1, 0, 6);    // bottom arm, right column, down

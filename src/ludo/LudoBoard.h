@@ -13,8 +13,8 @@
 namespace ludo_board {
 
 constexpr int kCells = 15;
-constexpr float kCell = 0.4f;                    // world units per cell
-constexpr eng::Vec3 kCentre{0, 0.2f, 0};         // the board's centre in the world
+constexpr float kCell = 0.4f;             // world units per cell
+constexpr eng::Vec3 kCentre{0, 0.2f, 0};  // the board's centre in the world
 constexpr int kTrack = 52;
 constexpr int kHomeColumn = 5;
 constexpr int kPathLength = kTrack - 1 + kHomeColumn + 1;  // 57: start, 50 more, column, house

@@ -21,7 +21,7 @@ class LudoSeatMenu : public eng::Behaviour<LudoSeatMenu> {
 public:
     template <class T>
     using PerColour = std::array<T, ludo::kColours>;
-    PerColour<eng::UIImage*> toggle{};        // the person / computer picture
+    PerColour<eng::UIImage*> toggle{};          // the person / computer picture
     PerColour<eng::GameObject*> levelButton{};  // shown for a computer colour
     PerColour<eng::UIText*> levelText{};
     eng::SpritePtr personSprite, computerSprite;

@@ -14,10 +14,10 @@ namespace ludo {
 
 struct MatchState {
     int players = 4;
-    int turn = Red;                       // the colour to play; -1 when the match is over
-    std::array<int, kTokens> steps{};     // 0 in the yard ... length in the house
-    std::array<int, kColours> home{};     // tokens in the house
-    int firstFinished = -1;               // the winner: the first colour to finish
+    int turn = Red;                    // the colour to play; -1 when the match is over
+    std::array<int, kTokens> steps{};  // 0 in the yard ... length in the house
+    std::array<int, kColours> home{};  // tokens in the house
+    int firstFinished = -1;            // the winner: the first colour to finish
 
     static MatchState start(int players);
     bool over() const { return turn < 0; }

@@ -175,8 +175,10 @@ double hitChance(const Board& board, const MatchState& m, int colour, int square
                 if (at == 1) one |= 1u << 6;
             } else if (s < at) {
                 const int gap = at - s;
-                if (gap <= 6) one |= 1u << gap;
-                else if (gap <= 12) two |= 1u << (gap - 6);
+                if (gap <= 6)
+                    one |= 1u << gap;
+                else if (gap <= 12)
+                    two |= 1u << (gap - 6);
             }
         }
         const double p = std::popcount(one) / 6.0 + (one >> 6 & 1 ? 0 : std::popcount(two) / 36.0);

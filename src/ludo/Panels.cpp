@@ -3,8 +3,8 @@
 #include "GameManager.h"
 #include "ads/AdInfo.h"
 #include "ads/AdManager.h"
-#include "engagement/Share/OxShare.h"
 #include "audio/SoundManager.h"
+#include "engagement/Share/OxShare.h"
 #include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
 
@@ -37,9 +37,7 @@ void GameManager::pauseIn() {
     invoke("showAdInt", 0.6f);
 }
 
-void GameManager::showAdInt() {
-    AdManager::OnScreen(&AdManager::ShowInt);
-}
+void GameManager::showAdInt() { AdManager::OnScreen(&AdManager::ShowInt); }
 
 // A player back at the board before the panel's interstitial came does not get it over the play.
 void GameManager::Pause_Resume() {

@@ -7,8 +7,8 @@
 class Pulse : public eng::Behaviour<Pulse> {
     COMPONENT(Pulse)
 public:
-    float amount = 0.08f;   // share of the scale the beat adds
-    float speed = 5;        // radians per second
+    float amount = 0.08f;  // share of the scale the beat adds
+    float speed = 5;       // radians per second
     FIELDS(amount, speed)
 
     void start() override;

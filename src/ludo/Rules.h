@@ -21,7 +21,8 @@ enum class MoveKind {
 };
 
 constexpr MoveKind moveKind(int steps, int length, int roll) {
-    if (roll < length - steps) return steps >= 1 ? MoveKind::Walk : roll == 6 ? MoveKind::LeaveYard : MoveKind::StayInYard;
+    if (roll < length - steps)
+        return steps >= 1 ? MoveKind::Walk : roll == 6 ? MoveKind::LeaveYard : MoveKind::StayInYard;
     return length - steps == roll ? MoveKind::EnterHouse : MoveKind::PastHouse;
 }
 

@@ -47,8 +47,8 @@ Simulation simulate(const Board& board, const std::vector<Level>& levels, int ma
 }
 
 std::string report(const Simulation& s) {
-    nlohmann::ordered_json players = nlohmann::ordered_json::array(), levels = nlohmann::ordered_json::array(), rate = nlohmann::ordered_json::array(),
-                   ci = nlohmann::ordered_json::array();
+    nlohmann::ordered_json players = nlohmann::ordered_json::array(), levels = nlohmann::ordered_json::array(),
+                           rate = nlohmann::ordered_json::array(), ci = nlohmann::ordered_json::array();
     for (size_t i = 0; i < s.colours.size(); ++i) {
         players.push_back(kTurn[s.colours[i]]);
         levels.push_back(levelName(s.levels[i]));
@@ -61,12 +61,12 @@ std::string report(const Simulation& s) {
                        : nlohmann::ordered_json{0.0, 0.0});
     }
     const nlohmann::ordered_json out = {{"players", players},
-                                {"levels", levels},
-                                {"matches", s.matches},
-                                {"wins", s.wins},
-                                {"winRate", rate},
-                                {"ci95", ci},
-                                {"movesPerSecond", s.seconds > 0 ? s.moves / s.seconds : 0.0}};
+                                        {"levels", levels},
+                                        {"matches", s.matches},
+                                        {"wins", s.wins},
+                                        {"winRate", rate},
+                                        {"ci95", ci},
+                                        {"movesPerSecond", s.seconds > 0 ? s.moves / s.seconds : 0.0}};
     return out.dump();
 }
 

@@ -34,7 +34,7 @@ struct Simulation {
     int matches = 0;
     std::vector<int> wins;
     double seconds = 0;
-    long long moves = 0;        // tokens moved
+    long long moves = 0;  // tokens moved
 };
 
 // `levels` in turn order (two to four of them); the seed fixes every roll and choice.

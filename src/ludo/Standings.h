@@ -8,7 +8,9 @@
 #include "platform/core/GameObject.h"
 
 class GameManager;
-namespace eng { class UIText; }
+namespace eng {
+class UIText;
+}
 
 class Standings : public eng::Behaviour<Standings> {
     COMPONENT(Standings)

@@ -9,7 +9,9 @@
 #include "Families.h"
 #include "platform/core/Component.h"
 
-namespace eng { class GameObject; }
+namespace eng {
+class GameObject;
+}
 
 namespace ludo {
 

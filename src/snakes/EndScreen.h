@@ -8,7 +8,9 @@
 #include "platform/core/GameObject.h"
 
 class GameManagerSnake;
-namespace eng { class UIText; }
+namespace eng {
+class UIText;
+}
 
 class EndScreen : public eng::Behaviour<EndScreen> {
     COMPONENT(EndScreen)

@@ -32,7 +32,8 @@ void GameManagerSnake::start() {
     Win = false;
     Rolling = false;
     Index(0);
-    if (selectedPlayer && !Players.empty() && Players[index]) selectedPlayer->setPosition(Players[index]->gameObject().position());
+    if (selectedPlayer && !Players.empty() && Players[index])
+        selectedPlayer->setPosition(Players[index]->gameObject().position());
     rate = 1;
     playerCount = int(std::count_if(Players.begin(), Players.end(),
                                     [](PlayerInfo* p) { return p && p->gameObject().activeInHierarchy(); }));
@@ -268,7 +269,7 @@ void GameManagerSnake::CreateStar() {
 }
 
 void GameManagerSnake::inspect(eng::Fields& f) const {
-    ENG_FOR_EACH(ENG_FIELD, hideButtonPause, hideButtonRate, hideButtonShare, Roads, sprites, dieRenderer,
-                 Number, DiceTime, Win, Rolling, Players, selectedPlayer, rate, playerCount, GameOver, starLabel,
-                 _starObj, PlayerIcon, PlayerIconBack, pauseMenu, SelectedBoard, index, _checkTime, pos)
+    ENG_FOR_EACH(ENG_FIELD, hideButtonPause, hideButtonRate, hideButtonShare, Roads, sprites, dieRenderer, Number,
+                 DiceTime, Win, Rolling, Players, selectedPlayer, rate, playerCount, GameOver, starLabel, _starObj,
+                 PlayerIcon, PlayerIconBack, pauseMenu, SelectedBoard, index, _checkTime, pos)
 }

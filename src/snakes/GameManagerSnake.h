@@ -18,13 +18,13 @@ public:
     eng::GameObject* hideButtonPause = nullptr;
     eng::GameObject* hideButtonRate = nullptr;
     eng::GameObject* hideButtonShare = nullptr;
-    std::vector<eng::GameObject*> Roads;      // square k at Roads[k-1]
-    std::vector<eng::SpritePtr> sprites;      // die faces, [i] shows i+1
+    std::vector<eng::GameObject*> Roads;  // square k at Roads[k-1]
+    std::vector<eng::SpritePtr> sprites;  // die faces, [i] shows i+1
     int Number = 0;
     bool DiceTime = true;
     bool Win = false;
     bool Rolling = false;
-    std::vector<PlayerInfo*> Players;         // the eight pieces, seat i at [i]
+    std::vector<PlayerInfo*> Players;           // the eight pieces, seat i at [i]
     eng::GameObject* selectedPlayer = nullptr;  // the turn marker
     int rate = 0;
     int playerCount = 0;

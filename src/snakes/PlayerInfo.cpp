@@ -97,7 +97,8 @@ void PlayerInfo::Snakes(int Pos) { jump(Pos, true); }
 
 void PlayerInfo::jump(int Pos, bool snake) {
     if (!gm || Pos < 0 || Pos >= gm->squareCount()) return;
-    if (auto* s = SoundManagerSnake::current()) s->PlaySounds(snake_clip::Hop, snake ? snake_clip::Slide : snake_clip::Ladder);
+    if (auto* s = SoundManagerSnake::current())
+        s->PlaySounds(snake_clip::Hop, snake ? snake_clip::Slide : snake_clip::Ladder);
     startTime = now();
     firstPos = gameObject().position();
     _basePos = gm->Roads[size_t(Pos)]->position();
@@ -133,6 +134,6 @@ void PlayerInfo::CreateStar() {
 }
 
 void PlayerInfo::inspect(eng::Fields& f) const {
-    ENG_FOR_EACH(ENG_FIELD, exPlayerPos, PlayerPos, playerNumber, finish, isAi, _starObj, txtLabel, playerRate,
-                 gm, firstPos, newPos, startTime, speed, _secSpeed, _basePos, resetTime)
+    ENG_FOR_EACH(ENG_FIELD, exPlayerPos, PlayerPos, playerNumber, finish, isAi, _starObj, txtLabel, playerRate, gm,
+                 firstPos, newPos, startTime, speed, _secSpeed, _basePos, resetTime)
 }

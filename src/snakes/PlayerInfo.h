@@ -16,7 +16,7 @@ public:
     int PlayerPos = 0;     // the piece's square: 0 start place, 1 to N the path
     int playerNumber = 0;  // the seat; equals the piece's index in GameManagerSnake::Players
     bool finish = false;
-    bool isAi = false;     // filled by the setup
+    bool isAi = false;  // filled by the setup
     eng::GameObject* _starObj = nullptr;
     eng::TextMesh* txtLabel = nullptr;
 

@@ -59,16 +59,34 @@ Shape digitShape(int d, Vec2 at, float w, float h, float t) {
     switch (d) {
         case 0: return loop(0.5f, 0.5f, 0.42f);
         case 1: return P({{0.22f, 0.22f}, {0.58f, 0}, {0.58f, 1}});
-        case 2: return P({{0.08f, 0.24f}, {0.3f, 0.01f}, {0.72f, 0.01f}, {0.92f, 0.24f}, {0.84f, 0.5f}, {0.08f, 1}, {0.95f, 1}});
-        case 3: return P({{0.08f, 0.08f}, {0.5f, 0}, {0.88f, 0.2f}, {0.8f, 0.42f}, {0.42f, 0.5f}, {0.86f, 0.6f}, {0.92f, 0.84f},
-                          {0.55f, 1}, {0.08f, 0.92f}});
+        case 2:
+            return P(
+                {{0.08f, 0.24f}, {0.3f, 0.01f}, {0.72f, 0.01f}, {0.92f, 0.24f}, {0.84f, 0.5f}, {0.08f, 1}, {0.95f, 1}});
+        case 3:
+            return P({{0.08f, 0.08f},
+                      {0.5f, 0},
+                      {0.88f, 0.2f},
+                      {0.8f, 0.42f},
+                      {0.42f, 0.5f},
+                      {0.86f, 0.6f},
+                      {0.92f, 0.84f},
+                      {0.55f, 1},
+                      {0.08f, 0.92f}});
         case 4: return P({{0.72f, 1}, {0.72f, 0}, {0.06f, 0.7f}, {0.98f, 0.7f}});
-        case 5: return P({{0.88f, 0}, {0.2f, 0}, {0.12f, 0.46f}, {0.55f, 0.38f}, {0.92f, 0.6f}, {0.86f, 0.88f}, {0.5f, 1},
-                          {0.08f, 0.9f}});
+        case 5:
+            return P({{0.88f, 0},
+                      {0.2f, 0},
+                      {0.12f, 0.46f},
+                      {0.55f, 0.38f},
+                      {0.92f, 0.6f},
+                      {0.86f, 0.88f},
+                      {0.5f, 1},
+                      {0.08f, 0.9f}});
         case 6: return art::unite(P({{0.8f, 0.04f}, {0.45f, 0}, {0.14f, 0.3f}, {0.1f, 0.68f}}), loop(0.7f, 0.3f, 0.4f));
         case 7: return P({{0.06f, 0}, {0.94f, 0}, {0.38f, 1}});
         case 8: return art::unite(loop(0.25f, 0.25f, 0.33f), loop(0.73f, 0.27f, 0.42f));
-        default: return art::unite(P({{0.2f, 0.96f}, {0.55f, 1}, {0.86f, 0.7f}, {0.9f, 0.32f}}), loop(0.3f, 0.3f, 0.4f));
+        default:
+            return art::unite(P({{0.2f, 0.96f}, {0.55f, 1}, {0.86f, 0.7f}, {0.9f, 0.32f}}), loop(0.3f, 0.3f, 0.4f));
     }
 }
 
@@ -94,13 +112,25 @@ struct BoardTheme {
 
 const BoardTheme kThemes[kBoardCount] = {
     // Meadow: greens and creams, a wooden frame.
-    {hex(0x8A5A2B), hex(0xFFF4D6), hex(0xBFE59A), hex(0x55613A), hex(0xC98A4B),
+    {hex(0x8A5A2B),
+     hex(0xFFF4D6),
+     hex(0xBFE59A),
+     hex(0x55613A),
+     hex(0xC98A4B),
      {hex(0x4CB944), hex(0xE2463F), hex(0x9B59D0), hex(0xF59331)}},
     // Lagoon: sea blues and sand.
-    {hex(0x1F5F8B), hex(0xFDF2D8), hex(0xA7DCF2), hex(0x2F5A73), hex(0xD9A05B),
+    {hex(0x1F5F8B),
+     hex(0xFDF2D8),
+     hex(0xA7DCF2),
+     hex(0x2F5A73),
+     hex(0xD9A05B),
      {hex(0x2BA84A), hex(0xE5484D), hex(0xF6C327), hex(0x8E44AD)}},
     // Candy: pinks and lilacs.
-    {hex(0x8E3B8A), hex(0xFFF0F6), hex(0xF7C6DF), hex(0x7A3F6E), hex(0xE8B04A),
+    {hex(0x8E3B8A),
+     hex(0xFFF0F6),
+     hex(0xF7C6DF),
+     hex(0x7A3F6E),
+     hex(0xE8B04A),
      {hex(0x3C8DE8), hex(0x4CC25A), hex(0xF59331), hex(0xE2463F)}},
 };
 
@@ -121,7 +151,8 @@ void drawLadder(Painter& p, Vec2 foot, Vec2 top, Color wood) {
     float len = length(b - a);
     int rungs = std::max(2, int(len / 24));
     // Shadow first, then rungs under the rails.
-    for (int s : {-1, 1}) p.draw(art::capsule(a + side * float(s) + Vec2{3, 5}, b + side * float(s) + Vec2{3, 5}, 9), kSoftShadow);
+    for (int s : {-1, 1})
+        p.draw(art::capsule(a + side * float(s) + Vec2{3, 5}, b + side * float(s) + Vec2{3, 5}, 9), kSoftShadow);
     for (int i = 1; i < rungs; ++i) {
         Vec2 at = a + (b - a) * (float(i) / rungs);
         p.draw(art::capsule(at - side + Vec2{2, 4}, at + side + Vec2{2, 4}, 6), kSoftShadow);
@@ -232,11 +263,11 @@ struct Face {
 };
 
 const Face kFaces[kCharacterCount] = {
-    {"Kitty", hex(0xF7A04B), hex(0xFFE3C2)},  {"Bruno", hex(0xB07A4F), hex(0xF2D7B6)},
-    {"Teddy", hex(0x9C6B45), hex(0xE8C9A0)},  {"Bamboo", hex(0xFAFAFA), hex(0xFFFFFF)},
-    {"Ribbit", hex(0x6CCB5F), hex(0xC9F2B8)}, {"Rusty", hex(0xEE6A2E), hex(0xFFF4E8)},
-    {"Clover", hex(0xF4F1F5), hex(0xFFE1EA)}, {"Pip", hex(0x2F3448), hex(0xFFFFFF)},
-    {"Hoot", hex(0x9B7653), hex(0xF0DEC4)},   {"Leo", hex(0xF2B33D), hex(0xFFE9B8)},
+    {"Kitty", hex(0xF7A04B), hex(0xFFE3C2)},   {"Bruno", hex(0xB07A4F), hex(0xF2D7B6)},
+    {"Teddy", hex(0x9C6B45), hex(0xE8C9A0)},   {"Bamboo", hex(0xFAFAFA), hex(0xFFFFFF)},
+    {"Ribbit", hex(0x6CCB5F), hex(0xC9F2B8)},  {"Rusty", hex(0xEE6A2E), hex(0xFFF4E8)},
+    {"Clover", hex(0xF4F1F5), hex(0xFFE1EA)},  {"Pip", hex(0x2F3448), hex(0xFFFFFF)},
+    {"Hoot", hex(0x9B7653), hex(0xF0DEC4)},    {"Leo", hex(0xF2B33D), hex(0xFFE9B8)},
     {"Sparkle", hex(0xFFFFFF), hex(0xFFF3FA)}, {"Bolt", hex(0xA9B7C9), hex(0xDDE7F2)},
 };
 
@@ -250,7 +281,8 @@ void eyes(Painter& p, Vec2 c, float gap, float r) {
 }
 
 void cheeks(Painter& p, Vec2 c, float gap, float r) {
-    for (float s : {-1.f, 1.f}) p.draw(art::ellipse({c.x + s * gap, c.y}, r, r * 0.65f), withAlpha(hex(0xFF7F9A), 0.45f));
+    for (float s : {-1.f, 1.f})
+        p.draw(art::ellipse({c.x + s * gap, c.y}, r, r * 0.65f), withAlpha(hex(0xFF7F9A), 0.45f));
 }
 
 void smile(Painter& p, Vec2 c, float w, float t = 3.2f) {
@@ -274,9 +306,11 @@ Image character(int n) {
     switch (n) {
         case 0: {  // cat: pointed ears, whiskers
             for (float s : {-1.f, 1.f}) {
-                Shape ear = art::inflate(art::triangle({c.x + s * 44, c.y - 18}, {c.x + s * 38, c.y - 66}, {c.x + s * 8, c.y - 40}), 3);
+                Shape ear = art::inflate(
+                    art::triangle({c.x + s * 44, c.y - 18}, {c.x + s * 38, c.y - 66}, {c.x + s * 8, c.y - 40}), 3);
                 head(p, ear, f.fur);
-                p.draw(art::triangle({c.x + s * 36, c.y - 28}, {c.x + s * 34, c.y - 54}, {c.x + s * 16, c.y - 38}), hex(0xFFB3C1));
+                p.draw(art::triangle({c.x + s * 36, c.y - 28}, {c.x + s * 34, c.y - 54}, {c.x + s * 16, c.y - 38}),
+                       hex(0xFFB3C1));
             }
             head(p, face, f.fur);
             for (float s : {-1.f, 1.f}) p.draw(art::ellipse({c.x + s * 20, c.y - 34}, 7, 12), withAlpha(dark, 0.45f));
@@ -285,12 +319,16 @@ Image character(int n) {
             p.draw(art::triangle({c.x - 6, c.y + 8}, {c.x + 6, c.y + 8}, {c.x, c.y + 15}), hex(0xE86A86));
             smile(p, {c.x, c.y + 20}, 9, 2.6f);
             for (float s : {-1.f, 1.f})
-                for (float dy : {-3.f, 5.f}) p.draw(art::capsule({c.x + s * 28, c.y + 12 + dy}, {c.x + s * 52, c.y + 8 + dy * 2}, 1.8f), withAlpha(kInk, 0.6f));
+                for (float dy : {-3.f, 5.f})
+                    p.draw(art::capsule({c.x + s * 28, c.y + 12 + dy}, {c.x + s * 52, c.y + 8 + dy * 2}, 1.8f),
+                           withAlpha(kInk, 0.6f));
             break;
         }
         case 1: {  // dog: floppy ears, big nose
             head(p, face, f.fur);
-            for (float s : {-1.f, 1.f}) head(p, art::rotate(art::ellipse({c.x + s * 44, c.y - 6}, 14, 30), {c.x + s * 44, c.y - 6}, s * 0.35f), dark);
+            for (float s : {-1.f, 1.f})
+                head(p, art::rotate(art::ellipse({c.x + s * 44, c.y - 6}, 14, 30), {c.x + s * 44, c.y - 6}, s * 0.35f),
+                     dark);
             p.draw(art::ellipse({c.x + 18, c.y - 12}, 14, 12), withAlpha(Palette::white, 0.5f));
             p.draw(art::ellipse({c.x, c.y + 16}, 26, 19), f.muzzle);
             eyes(p, {c.x, c.y - 8}, 18, 7.5f);
@@ -317,7 +355,8 @@ Image character(int n) {
             for (float s : {-1.f, 1.f}) head(p, art::circle({c.x + s * 36, c.y - 36}, 15), kInk);
             head(p, face, f.fur);
             for (float s : {-1.f, 1.f})
-                p.draw(art::rotate(art::ellipse({c.x + s * 18, c.y - 4}, 12, 16), {c.x + s * 18, c.y - 4}, s * -0.5f), hex(0x30303C));
+                p.draw(art::rotate(art::ellipse({c.x + s * 18, c.y - 4}, 12, 16), {c.x + s * 18, c.y - 4}, s * -0.5f),
+                       hex(0x30303C));
             eyes(p, {c.x, c.y - 5}, 18, 5.5f);
             p.draw(art::ellipse({c.x, c.y + 12}, 8, 5.5f), kInk);
             smile(p, {c.x, c.y + 22}, 8);
@@ -340,8 +379,12 @@ Image character(int n) {
         }
         case 5: {  // fox: tall ears, white cheeks
             for (float s : {-1.f, 1.f}) {
-                head(p, art::inflate(art::triangle({c.x + s * 48, c.y - 8}, {c.x + s * 40, c.y - 74}, {c.x + s * 6, c.y - 36}), 3), f.fur);
-                p.draw(art::triangle({c.x + s * 38, c.y - 24}, {c.x + s * 36, c.y - 60}, {c.x + s * 16, c.y - 36}), kInk);
+                head(p,
+                     art::inflate(
+                         art::triangle({c.x + s * 48, c.y - 8}, {c.x + s * 40, c.y - 74}, {c.x + s * 6, c.y - 36}), 3),
+                     f.fur);
+                p.draw(art::triangle({c.x + s * 38, c.y - 24}, {c.x + s * 36, c.y - 60}, {c.x + s * 16, c.y - 36}),
+                       kInk);
             }
             Shape mask = art::unite(face, art::ellipse({c.x, c.y + 22}, 34, 26));
             head(p, mask, f.fur);
@@ -354,9 +397,11 @@ Image character(int n) {
         }
         case 6: {  // bunny: long ears
             for (float s : {-1.f, 1.f}) {
-                Shape ear = art::rotate(art::ellipse({c.x + s * 20, c.y - 58}, 13, 34), {c.x + s * 20, c.y - 30}, s * 0.18f);
+                Shape ear =
+                    art::rotate(art::ellipse({c.x + s * 20, c.y - 58}, 13, 34), {c.x + s * 20, c.y - 30}, s * 0.18f);
                 head(p, ear, f.fur);
-                p.draw(art::rotate(art::ellipse({c.x + s * 20, c.y - 58}, 6, 24), {c.x + s * 20, c.y - 30}, s * 0.18f), hex(0xFFB8CB));
+                p.draw(art::rotate(art::ellipse({c.x + s * 20, c.y - 58}, 6, 24), {c.x + s * 20, c.y - 30}, s * 0.18f),
+                       hex(0xFFB8CB));
             }
             head(p, face, f.fur);
             eyes(p, {c.x, c.y - 2}, 18, 7);
@@ -372,13 +417,18 @@ Image character(int n) {
             p.draw(art::unite(art::circle({c.x - 17, c.y + 2}, 24), art::circle({c.x + 17, c.y + 2}, 24)), f.muzzle);
             p.draw(art::ellipse({c.x, c.y + 20}, 26, 20), f.muzzle);
             eyes(p, {c.x, c.y - 2}, 16, 6.5f);
-            p.draw(art::inflate(art::triangle({c.x - 10, c.y + 12}, {c.x + 10, c.y + 12}, {c.x, c.y + 24}), 2), hex(0xF7A531));
+            p.draw(art::inflate(art::triangle({c.x - 10, c.y + 12}, {c.x + 10, c.y + 12}, {c.x, c.y + 24}), 2),
+                   hex(0xF7A531));
             cheeks(p, {c.x, c.y + 14}, 28, 7);
             break;
         }
         case 8: {  // owl: tufts, big ringed eyes, beak
             for (float s : {-1.f, 1.f})
-                head(p, art::inflate(art::triangle({c.x + s * 40, c.y - 22}, {c.x + s * 46, c.y - 62}, {c.x + s * 14, c.y - 40}), 2), dark);
+                head(
+                    p,
+                    art::inflate(
+                        art::triangle({c.x + s * 40, c.y - 22}, {c.x + s * 46, c.y - 62}, {c.x + s * 14, c.y - 40}), 2),
+                    dark);
             head(p, art::ellipse(c, 50, 46), f.fur);
             for (float s : {-1.f, 1.f}) {
                 Vec2 e{c.x + s * 21, c.y - 4};
@@ -387,8 +437,10 @@ Image character(int n) {
                 p.draw(art::circle(e, 7.5f), kInk);
                 p.draw(art::circle({e.x - 2.5f, e.y - 3}, 2.8f), Palette::white);
             }
-            p.draw(art::inflate(art::triangle({c.x - 7, c.y + 10}, {c.x + 7, c.y + 10}, {c.x, c.y + 24}), 1.5f), hex(0xE08A12));
-            for (int i = 0; i < 3; ++i) p.draw(art::arc({c.x - 12 + i * 12.f, c.y + 36}, 6, 2, 1.9f, 4.4f), withAlpha(dark, 0.6f));
+            p.draw(art::inflate(art::triangle({c.x - 7, c.y + 10}, {c.x + 7, c.y + 10}, {c.x, c.y + 24}), 1.5f),
+                   hex(0xE08A12));
+            for (int i = 0; i < 3; ++i)
+                p.draw(art::arc({c.x - 12 + i * 12.f, c.y + 36}, 6, 2, 1.9f, 4.4f), withAlpha(dark, 0.6f));
             break;
         }
         case 9: {  // lion: mane of petals
@@ -401,7 +453,8 @@ Image character(int n) {
             head(p, art::circle(c, 42), f.fur);
             p.draw(art::ellipse({c.x, c.y + 16}, 22, 16), f.muzzle);
             eyes(p, {c.x, c.y - 6}, 17, 7);
-            p.draw(art::inflate(art::triangle({c.x - 8, c.y + 6}, {c.x + 8, c.y + 6}, {c.x, c.y + 14}), 2), hex(0x7A3E22));
+            p.draw(art::inflate(art::triangle({c.x - 8, c.y + 6}, {c.x + 8, c.y + 6}, {c.x, c.y + 14}), 2),
+                   hex(0x7A3E22));
             smile(p, {c.x, c.y + 22}, 8, 2.6f);
             cheeks(p, {c.x, c.y + 10}, 28, 6);
             break;
@@ -411,10 +464,12 @@ Image character(int n) {
             Shape horn = art::triangle({c.x - 9, c.y - 40}, {c.x + 9, c.y - 40}, {c.x + 2, c.y - 78});
             head(p, horn, hex(0xFFD54F));
             for (int i = 0; i < 3; ++i)
-                p.draw(art::capsule({c.x - 6 + i * 2.f, c.y - 46 - i * 10.f}, {c.x + 7 - i * 2.f, c.y - 50 - i * 10.f}, 2),
-                       withAlpha(hex(0xE08A12), 0.6f));
+                p.draw(
+                    art::capsule({c.x - 6 + i * 2.f, c.y - 46 - i * 10.f}, {c.x + 7 - i * 2.f, c.y - 50 - i * 10.f}, 2),
+                    withAlpha(hex(0xE08A12), 0.6f));
             const Color mane[3] = {hex(0xFF8FC8), hex(0xB58CF2), hex(0x7FD3F7)};
-            for (int i = 0; i < 3; ++i) head(p, art::circle({c.x + 30 + i * 6.f, c.y - 28 + i * 20.f}, 16 - i * 2.f), mane[i]);
+            for (int i = 0; i < 3; ++i)
+                head(p, art::circle({c.x + 30 + i * 6.f, c.y - 28 + i * 20.f}, 16 - i * 2.f), mane[i]);
             head(p, art::circle({c.x - 18, c.y - 40}, 14), mane[0]);
             eyes(p, {c.x - 4, c.y - 2}, 17, 7);
             cheeks(p, {c.x - 4, c.y + 12}, 28, 8);
@@ -463,11 +518,14 @@ Image background(int n) {
         case 0:  // dots
             pattern = art::circle({0, 0}, 0);
             for (int y = 0; y < 6; ++y)
-                for (int x = 0; x < 6; ++x) pattern = art::unite(pattern, art::circle({20.f + x * 26 + (y % 2) * 13, 16.f + y * 26}, 6));
+                for (int x = 0; x < 6; ++x)
+                    pattern = art::unite(pattern, art::circle({20.f + x * 26 + (y % 2) * 13, 16.f + y * 26}, 6));
             break;
         case 1:  // stripes
             pattern = art::circle({0, 0}, 0);
-            for (int i = -3; i < 4; ++i) pattern = art::unite(pattern, art::capsule({c.x - 90 + i * 30.f, c.y + 90}, {c.x + 90 + i * 30.f, c.y - 90}, 9));
+            for (int i = -3; i < 4; ++i)
+                pattern = art::unite(pattern,
+                                     art::capsule({c.x - 90 + i * 30.f, c.y + 90}, {c.x + 90 + i * 30.f, c.y - 90}, 9));
             break;
         case 2:  // rings
             pattern = art::unite(art::ring(c, 50, 8), art::ring(c, 26, 8));
@@ -478,14 +536,17 @@ Image background(int n) {
         case 4:  // sun rays
             pattern = art::circle({0, 0}, 0);
             for (int i = 0; i < 12; i += 2)
-                pattern = art::unite(pattern, art::triangle(c, {c.x + std::sin(i * kPi / 6) * 100, c.y - std::cos(i * kPi / 6) * 100},
-                                                            {c.x + std::sin((i + 1) * kPi / 6) * 100, c.y - std::cos((i + 1) * kPi / 6) * 100}));
+                pattern = art::unite(
+                    pattern,
+                    art::triangle(c, {c.x + std::sin(i * kPi / 6) * 100, c.y - std::cos(i * kPi / 6) * 100},
+                                  {c.x + std::sin((i + 1) * kPi / 6) * 100, c.y - std::cos((i + 1) * kPi / 6) * 100}));
             break;
         case 5:  // checks
             pattern = art::circle({0, 0}, 0);
             for (int y = 0; y < 6; ++y)
                 for (int x = 0; x < 6; ++x)
-                    if ((x + y) % 2 == 0) pattern = art::unite(pattern, art::roundRect(6.f + x * 25, 6.f + y * 25, 25, 25, 3));
+                    if ((x + y) % 2 == 0)
+                        pattern = art::unite(pattern, art::roundRect(6.f + x * 25, 6.f + y * 25, 25, 25, 3));
             break;
         case 6:  // flower petals
             pattern = art::circle(c, 12);
@@ -573,7 +634,8 @@ Image titlePlaque() {
     Shape board = art::roundRect(10, 10, 540, 104, 30);
     p.shadow(board, {0, 6}, 8, kSoftShadow);
     p.draw(board, Fill::vertical(10, hex(0xD89A55), 114, hex(0x9C6130)));
-    for (int i = 0; i < 4; ++i) p.draw(art::capsule({40.f, 34.f + i * 20}, {520.f, 30.f + i * 21}, 1.5f), withAlpha(hex(0x7A4A22), 0.35f));
+    for (int i = 0; i < 4; ++i)
+        p.draw(art::capsule({40.f, 34.f + i * 20}, {520.f, 30.f + i * 21}, 1.5f), withAlpha(hex(0x7A4A22), 0.35f));
     p.stroke(board, 5, hex(0x6E4020));
     p.highlight(board, 8, withAlpha(Palette::white, 0.35f));
     for (float x : {34.f, 526.f}) p.draw(art::circle({x, 62}, 7), hex(0x5A3418));
@@ -621,29 +683,59 @@ std::string boardSprite(int board) { return "snakes/board" + std::to_string(boar
 const char* characterName(int n) { return n >= 0 && n < kCharacterCount ? kFaces[n].name : ""; }
 
 void loadArt() {
-    for (int n = 0; n < kCharacterCount; ++n) add(characterSprite(n), kPiecePx, kPiecePx, [=] { return character(n); }, kPiecePpu);
-    for (int n = 0; n < kBackgroundCount; ++n) add(backgroundSprite(n), kPiecePx, kPiecePx, [=] { return background(n); }, kPiecePpu);
-    for (int f = 0; f <= 6; ++f) add("snakes/die" + std::to_string(f), 112, 112, [=] { return art::dice(f, 112); }, 200);
-    add("snakes/star", 56, 56, [=] { return art::star(56); }, 56 / 0.3f);
-    add("snakes/star_big", 84, 84, [=] { return art::star(84); }, 200);
-    add("snakes/marker", 200, 200, [=] { return ring(200, Palette::gold, 9); }, 200 / 0.62f);
-    add("snakes/pad", 120, 120, [=] { return ring(120, withAlpha(Palette::white, 0.7f), 5); }, 240);
-    add("snakes/counter", 220, 84, [=] { return pill(220, 84, withAlpha(hex(0x14281E), 0.55f)); }, 210);
-    add("snakes/turn_card", 220, 220, [=] { return pill(220, 220, withAlpha(hex(0x14281E), 0.45f)); }, 180);
-    add("snakes/title", 560, 130, [=] { return titlePlaque(); }, 180);
-    add("snakes/cloud", 240, 120, [=] { return cloud(); }, 160);
-    add("snakes/bush", 300, 160, [=] { return bush(); }, 125);
-    add("snakes/backdrop", eng::reference::kWidth, eng::reference::kHeight, [=] { return backdrop(); }, kScreenPpu);
-    add("snakes/btn_pause", 256, 256, [=] { return art::iconButton(art::Icon::Pause, 256, Palette::accent); }, art::kPixelsPerUnit);
-    add("snakes/btn_rate", 256, 256, [=] { return art::iconButton(art::Icon::Rate, 256, Palette::orange); }, art::kPixelsPerUnit);
-    add("snakes/btn_share", 256, 256, [=] { return art::iconButton(art::Icon::Share, 256, Palette::play); }, art::kPixelsPerUnit);
-    add("snakes/plinth1", 80, 52, [=] { return plinth(Palette::gold); }, 100);
-    add("snakes/plinth2", 80, 52, [=] { return plinth(hex(0xC9D1DC)); }, 100);
-    add("snakes/plinth3", 80, 52, [=] { return plinth(hex(0xD98C4A)); }, 100);
-    add("snakes/plinth4", 80, 52, [=] { return plinth(hex(0x7FB6E8)); }, 100);
-    add("snakes/panel", 460, 430, [=] { return art::panel(460, 430); }, 100);
-    add("snakes/shade", 5, 8, [=] { return Image(5, 8, 0xFFFFFFFF); }, 0.8f);
-    for (int b = 0; b < kBoardCount; ++b) add(boardSprite(b), kBoardPx, kBoardPx, [b] { return board(b); }, kBoardPpu);
+    for (int n = 0; n < kCharacterCount; ++n)
+        add(
+            characterSprite(n), kPiecePx, kPiecePx, [=] { return character(n); }, kPiecePpu);
+    for (int n = 0; n < kBackgroundCount; ++n)
+        add(
+            backgroundSprite(n), kPiecePx, kPiecePx, [=] { return background(n); }, kPiecePpu);
+    for (int f = 0; f <= 6; ++f)
+        add(
+            "snakes/die" + std::to_string(f), 112, 112, [=] { return art::dice(f, 112); }, 200);
+    add(
+        "snakes/star", 56, 56, [=] { return art::star(56); }, 56 / 0.3f);
+    add(
+        "snakes/star_big", 84, 84, [=] { return art::star(84); }, 200);
+    add(
+        "snakes/marker", 200, 200, [=] { return ring(200, Palette::gold, 9); }, 200 / 0.62f);
+    add(
+        "snakes/pad", 120, 120, [=] { return ring(120, withAlpha(Palette::white, 0.7f), 5); }, 240);
+    add(
+        "snakes/counter", 220, 84, [=] { return pill(220, 84, withAlpha(hex(0x14281E), 0.55f)); }, 210);
+    add(
+        "snakes/turn_card", 220, 220, [=] { return pill(220, 220, withAlpha(hex(0x14281E), 0.45f)); }, 180);
+    add(
+        "snakes/title", 560, 130, [=] { return titlePlaque(); }, 180);
+    add(
+        "snakes/cloud", 240, 120, [=] { return cloud(); }, 160);
+    add(
+        "snakes/bush", 300, 160, [=] { return bush(); }, 125);
+    add(
+        "snakes/backdrop", eng::reference::kWidth, eng::reference::kHeight, [=] { return backdrop(); }, kScreenPpu);
+    add(
+        "snakes/btn_pause", 256, 256, [=] { return art::iconButton(art::Icon::Pause, 256, Palette::accent); },
+        art::kPixelsPerUnit);
+    add(
+        "snakes/btn_rate", 256, 256, [=] { return art::iconButton(art::Icon::Rate, 256, Palette::orange); },
+        art::kPixelsPerUnit);
+    add(
+        "snakes/btn_share", 256, 256, [=] { return art::iconButton(art::Icon::Share, 256, Palette::play); },
+        art::kPixelsPerUnit);
+    add(
+        "snakes/plinth1", 80, 52, [=] { return plinth(Palette::gold); }, 100);
+    add(
+        "snakes/plinth2", 80, 52, [=] { return plinth(hex(0xC9D1DC)); }, 100);
+    add(
+        "snakes/plinth3", 80, 52, [=] { return plinth(hex(0xD98C4A)); }, 100);
+    add(
+        "snakes/plinth4", 80, 52, [=] { return plinth(hex(0x7FB6E8)); }, 100);
+    add(
+        "snakes/panel", 460, 430, [=] { return art::panel(460, 430); }, 100);
+    add(
+        "snakes/shade", 5, 8, [=] { return Image(5, 8, 0xFFFFFFFF); }, 0.8f);
+    for (int b = 0; b < kBoardCount; ++b)
+        add(
+            boardSprite(b), kBoardPx, kBoardPx, [b] { return board(b); }, kBoardPpu);
 }
 
 }  // namespace snakes

@@ -121,9 +121,14 @@ TEST_F(AdInfoTest, OnlyTheFourFlagWordsWriteAFlag) {
         const char* intStatus;
         const char* popStatus;
     } cases[] = {
-        {"IntON", "IntON", ""},   {"PopON", "IntON", "PopON"},  {"popoff", "IntON", "PopON"},
-        {"", "IntON", "PopON"},   {saved::PopStatus.name, "IntON", "PopON"}, {"IntOn", "IntON", "PopON"},
-        {"IntOFF", "IntOFF", "PopON"}, {"PopOFF", "IntOFF", "PopOFF"},
+        {"IntON", "IntON", ""},
+        {"PopON", "IntON", "PopON"},
+        {"popoff", "IntON", "PopON"},
+        {"", "IntON", "PopON"},
+        {saved::PopStatus.name, "IntON", "PopON"},
+        {"IntOn", "IntON", "PopON"},
+        {"IntOFF", "IntOFF", "PopON"},
+        {"PopOFF", "IntOFF", "PopOFF"},
     };
     for (const auto& c : cases) {
         AdInfo::SetStringTo(c.word);

@@ -7,8 +7,8 @@
 #include "AdsTest.h"
 #include "ludo/GameManager.h"
 #include "platform/core/Fields.h"
-#include "platform/services/Analytics.h"
 #include "platform/core/Log.h"
+#include "platform/services/Analytics.h"
 #include "platform/services/UtcClock.h"
 
 namespace ads_test {
@@ -208,12 +208,8 @@ TEST_F(AdManagerTest, TheAppOpenAdGate) {
         const char* intStatus;
         bool loads, shows;
     } cases[] = {
-        {1, 2, 0, "IntOFF", false, false},
-        {2, 1, 0, "IntOFF", false, false},
-        {2, 2, 0, "IntOFF", true, true},
-        {2, 2, 3.99, "IntOFF", true, true},
-        {2, 2, 4.01, "IntOFF", true, false},
-        {2, 2, 0, "IntON", true, false},
+        {1, 2, 0, "IntOFF", false, false},  {2, 1, 0, "IntOFF", false, false},   {2, 2, 0, "IntOFF", true, true},
+        {2, 2, 3.99, "IntOFF", true, true}, {2, 2, 4.01, "IntOFF", true, false}, {2, 2, 0, "IntON", true, false},
     };
     for (const auto& c : cases) {
         SetUp();

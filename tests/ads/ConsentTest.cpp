@@ -4,8 +4,8 @@
 #include "AdsTest.h"
 #include "ads/AdNative.h"
 #include "frontend/flow/CountdownLoader.h"
-#include "platform/render/UI.h"
 #include "platform/core/Log.h"
+#include "platform/render/UI.h"
 
 namespace ads_test {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 #include "ChildProcess.h"
 #include "frontend/SavedSettings.h"
 #include "frontend/SceneNames.h"
@@ -46,7 +46,8 @@ TEST(App, UnknownSceneExits2WithTheGamesScenes) {
     auto r = runGame({"--automation", "--render", "none", "--data-dir", freshFolder(), "--scene", "Nowhere"});
     EXPECT_EQ(r.code, 2);
     std::string first = r.err.substr(0, r.err.find('\n'));
-    for (const char* scene : {scene::Splash_HOME, scene::HOME, scene::MENU_Ludo, scene::GAME_Ludo, scene::GAME_Snake, scene::SNAKE_Shop, scene::FillBarHome})
+    for (const char* scene : {scene::Splash_HOME, scene::HOME, scene::MENU_Ludo, scene::GAME_Ludo, scene::GAME_Snake,
+                              scene::SNAKE_Shop, scene::FillBarHome})
         EXPECT_NE(first.find(std::string(" ") + scene), std::string::npos) << scene << " in: " << first;
 }
 
@@ -66,7 +67,8 @@ TEST(App, SimulateLudoPrintsOneJsonObject) {
     }
     EXPECT_GT(j["movesPerSecond"].get<double>(), 0);
     // The same seed, the same matches.
-    EXPECT_EQ(runGame({"--simulate-ludo", "hard,easy", "--matches", "20", "--seed", "3"}).out.substr(0, r.out.find("movesPerSecond")),
+    EXPECT_EQ(runGame({"--simulate-ludo", "hard,easy", "--matches", "20", "--seed", "3"})
+                  .out.substr(0, r.out.find("movesPerSecond")),
               r.out.substr(0, r.out.find("movesPerSecond")));
 }
 
@@ -127,7 +129,8 @@ TEST(App, AStopDuringALongCommandEndsItAndClosesNormally) {
             EXPECT_EQ(game.wait(), 0) << game.errors();
         }
         ChildProcess again(ChildProcess::game(), {"--automation", "--render", "none", "--data-dir", dir});
-        EXPECT_EQ(reply(again, {{"cmd", "prefs"}})["prefs"]["AutomationProbe"], (json{{"type", "int"}, {"value", sig}}));
+        EXPECT_EQ(reply(again, {{"cmd", "prefs"}})["prefs"]["AutomationProbe"],
+                  (json{{"type", "int"}, {"value", sig}}));
     }
 }
 
@@ -231,7 +234,8 @@ TEST(App, AWindowQuitRightAfterStartingKeepsEverything) {
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         ChildProcess game(ChildProcess::game(),
-                          {"--automation", "--render", "window", "--window", "270x432", "--data-dir", dir}, display.env());
+                          {"--automation", "--render", "window", "--window", "270x432", "--data-dir", dir},
+                          display.env());
         json prefs = reply(game, {{"cmd", "prefs"}})["prefs"];
         EXPECT_EQ(prefs.contains("AutomationProbe"), run == 2);
         if (run == 2) {
@@ -261,8 +265,8 @@ TEST(App, AWindowQuitRightAfterStartingKeepsEverything) {
 // The fill-bar loader's routine waits on its bar when the session quits: the process still
 // ends with nothing left behind (the sanitizer build reports a leak and fails the exit).
 TEST(App, AQuitWithARoutineStillWaitingLeavesNothingBehind) {
-    ChildProcess game(ChildProcess::game(),
-                      {"--automation", "--render", "none", "--data-dir", freshFolder(), "--scene", scene::FillBarLoader});
+    ChildProcess game(ChildProcess::game(), {"--automation", "--render", "none", "--data-dir", freshFolder(), "--scene",
+                                             scene::FillBarLoader});
     EXPECT_EQ(reply(game, {{"cmd", "step"}, {"frames", 30}})["frame"], 30);
     EXPECT_EQ(reply(game, {{"cmd", "quit"}})["ok"], true);
     EXPECT_EQ(game.wait(), 0) << game.errors();

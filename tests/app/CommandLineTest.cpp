@@ -30,8 +30,8 @@ std::string firstLine(const std::string& s) { return s.substr(0, s.find('\n')); 
 
 TEST(CommandLine, FlagsFillTheSettings) {
     Parsed p = parse({"--data-dir", "/tmp/d", "--seed", "18446744073709551615", "--scene", scene::HOME, "--fps", "60",
-                      "--window", "360x576", "--fullscreen", "--launch-extra", "OpenScene=GAME_Snake",
-                      "--launch-extra", "k=v=w", "--launched-by-notification", "id=3,date=now"});
+                      "--window", "360x576", "--fullscreen", "--launch-extra", "OpenScene=GAME_Snake", "--launch-extra",
+                      "k=v=w", "--launched-by-notification", "id=3,date=now"});
     ASSERT_FALSE(p.code) << p.err;
     const Settings& s = p.settings;
     EXPECT_EQ(s.dataDir, "/tmp/d");
@@ -72,9 +72,9 @@ TEST(CommandLine, DefaultsAndAutomationRendering) {
 TEST(CommandLine, HelpAndVersion) {
     Parsed help = parse({"--help"});
     EXPECT_EQ(help.code, 0);
-    for (const char* flag : {"--data-dir", "--seed", "--scene", "--fps", "--window", "--fullscreen", "--automation",
-                             "--render", "--launch-extra", "--launched-by-notification", "--simulate-ludo", "--matches",
-                             "--help", "--version"})
+    for (const char* flag :
+         {"--data-dir", "--seed", "--scene", "--fps", "--window", "--fullscreen", "--automation", "--render",
+          "--launch-extra", "--launched-by-notification", "--simulate-ludo", "--matches", "--help", "--version"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     Parsed version = parse({"--version"});
     EXPECT_FALSE(version.code);

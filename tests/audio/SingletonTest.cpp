@@ -40,7 +40,8 @@ TEST_F(SingletonTest, HomeRestartsTheMenuMusicAndAMutedSourceStaysMuted) {
     auto count = [this] {
         int n = 0;
         for (auto& p : plays())
-            if (p.source == "MusicController" && p.clip == MusicController::Music->MusicClips[0]->name && !p.oneShot) ++n;
+            if (p.source == "MusicController" && p.clip == MusicController::Music->MusicClips[0]->name && !p.oneShot)
+                ++n;
         return n;
     };
     EXPECT_EQ(count(), 1);

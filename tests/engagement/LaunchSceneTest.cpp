@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The push topic and the screen a push message opens through the launch entry "OpenScene".
-#include "EngagementTest.h"
-#include "frontend/SceneNames.h"
 #include <algorithm>
+#include "EngagementTest.h"
 #include "engagement/SceneController.h"
+#include "frontend/SceneNames.h"
+#include "platform/core/Log.h"
 #include "platform/services/BusyIndicator.h"
 #include "platform/services/LaunchData.h"
-#include "platform/core/Log.h"
 #include "platform/services/Push.h"
 
 namespace engagement_test {

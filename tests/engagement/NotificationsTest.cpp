@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The local notifications of a run: the one posted at the first screen, the one each trip to the
 // background posts, the launch by a tap on one, and the scheduled big picture.
-#include "EngagementTest.h"
-#include "frontend/SceneNames.h"
 #include <algorithm>
+#include "EngagementTest.h"
 #include "engagement/AdNotifications.h"
+#include "frontend/SceneNames.h"
 #include "platform/services/LaunchData.h"
 
 namespace engagement_test {
@@ -32,8 +32,9 @@ TEST_F(NotificationsTest, TheFirstScreenPostsIconUnderIdOneKeyedOpenLudo) {
                                                          {"name", "General"},
                                                          {"importance", "low"},
                                                          {"description", "Ludo Game"}}));
-    EXPECT_TRUE(logged("Channel created: NotificationChannel{id=default_channel_id, name=General, importance=low, "
-                       "description=Ludo Game}"));
+    EXPECT_TRUE(
+        logged("Channel created: NotificationChannel{id=default_channel_id, name=General, importance=low, "
+               "description=Ludo Game}"));
 }
 
 TEST_F(NotificationsTest, ALaunchIsReportedAsByNotificationOrByIcon) {
@@ -45,7 +46,8 @@ TEST_F(NotificationsTest, ALaunchIsReportedAsByNotificationOrByIcon) {
         SCOPED_TRACE(c.event);
         TearDown();
         SetUp();
-        if (c.tapped) eng::LaunchData::setLaunchedByNotification("OpenLudo=id: 0,ParamKeyDate=date: 12/23/2026 17:00:00");
+        if (c.tapped)
+            eng::LaunchData::setLaunchedByNotification("OpenLudo=id: 0,ParamKeyDate=date: 12/23/2026 17:00:00");
         open(scene::Splash_HOME);
         step();
         const auto ev = eventsIn(scene::Splash_HOME);

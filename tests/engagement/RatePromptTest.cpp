@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The rate-us prompt on the Ludo and Snakes & Ladders matches: stars pressed where they are
 // drawn, the rating rule, the store link, the feedback mail and the counters the offers read.
-#include "EngagementTest.h"
 #include <algorithm>
+#include "EngagementTest.h"
 #include "ads/AdInfo.h"
 #include "engagement/Rate/RateManager.h"
 #include "engagement/Rate/StarsManager.h"
@@ -97,12 +97,12 @@ TEST_F(RatePromptTest, EscapingLeavesNoCharacterThatCouldStructureTheLink) {
         const char* in;
         const char* out;
     };
-    for (Case c : {Case{"Share Feedback for Ludo Game..", "Share%20Feedback%20for%20Ludo%20Game.."},
-                   Case{"team@example.com", "team%40example.com"},
-                   Case{"a+b c", "a%2bb%20c"},
-                   Case{"x&cc=evil@example.com?bcc=y#z\r\nTo: z", "x%26cc%3devil%40example.com%3fbcc%3dy%23z%0d%0aTo%3a%20z"},
-                   Case{"<>;\"'/\\!%$,{}|^[]`", "%3c%3e%3b%22%27%2f%5c%21%25%24%2c%7b%7d%7c%5e%5b%5d%60"},
-                   Case{"caf\xc3\xa9 ~ok-_.*()", "caf%c3%a9%20~ok-_.*()"}}) {
+    for (Case c :
+         {Case{"Share Feedback for Ludo Game..", "Share%20Feedback%20for%20Ludo%20Game.."},
+          Case{"team@example.com", "team%40example.com"}, Case{"a+b c", "a%2bb%20c"},
+          Case{"x&cc=evil@example.com?bcc=y#z\r\nTo: z", "x%26cc%3devil%40example.com%3fbcc%3dy%23z%0d%0aTo%3a%20z"},
+          Case{"<>;\"'/\\!%$,{}|^[]`", "%3c%3e%3b%22%27%2f%5c%21%25%24%2c%7b%7d%7c%5e%5b%5d%60"},
+          Case{"caf\xc3\xa9 ~ok-_.*()", "caf%c3%a9%20~ok-_.*()"}}) {
         EXPECT_EQ(RateManager::MyEscapeURL(c.in), c.out) << c.in;
     }
 }

@@ -9,16 +9,16 @@
 #include "engagement/Share/OxShare.h"
 #include "engagement/Share/QuickShare.h"
 #include "engagement/Share/ScreenshotButtons.h"
-#include "layouts/Kit.h"
-#include "snakes/GameManagerSnake.h"
 #include "engagement/Share/ScreenshotGeometry.h"
 #include "frontend/SceneNames.h"
+#include "layouts/Kit.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/render/Screen.h"
 #include "platform/core/Log.h"
+#include "platform/render/Screen.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
+#include "snakes/GameManagerSnake.h"
 
 namespace engagement_test {
 namespace {
@@ -78,7 +78,8 @@ TEST_F(ScreenshotShareTest, PhotoAndWindowGeometryForAPortraitPhone) {
                    Case{1920, 1080, false, {420, 0, 1080, 1080}, {311.04f, 311.04f}}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.full ? " full" : " square"));
         eng::Rect r = captureRect(c.w, c.h, c.full);
-        EXPECT_EQ(std::vector<float>({r.x, r.y, r.w, r.h}), std::vector<float>({c.rect.x, c.rect.y, c.rect.w, c.rect.h}));
+        EXPECT_EQ(std::vector<float>({r.x, r.y, r.w, r.h}),
+                  std::vector<float>({c.rect.x, c.rect.y, c.rect.w, c.rect.h}));
         eng::Vec2 s = windowSize(c.w, c.h, c.full);
         EXPECT_NEAR(s.x, c.window.x, 0.01f);
         EXPECT_NEAR(s.y, c.window.y, 0.01f);
@@ -93,7 +94,8 @@ TEST_F(ScreenshotShareTest, APauseFlashesPopsTheIconGrowsTheWindowAndSharesThePi
     step();
     EXPECT_TRUE(obj("flash").activeInHierarchy());
     bool shutter = false;
-    for (const auto& p : eng::SoundLog::take()) shutter |= p.source == "OxShare" && p.clip == "sfx/shutter" && p.oneShot;
+    for (const auto& p : eng::SoundLog::take())
+        shutter |= p.source == "OxShare" && p.clip == "sfx/shutter" && p.oneShot;
     EXPECT_TRUE(shutter);
 
     // The photo is held; the icon waits for the panel, its button off until the icon is up.

@@ -27,7 +27,8 @@ protected:
 TEST_F(SharePromoTest, TheInviteEndsWithTheStorePageAndTheCall) {
     const std::string m = engagement::inviteMessage();
     EXPECT_EQ(m.rfind(AdInfo::ShareText, 0), 0u);
-    const std::string end = "https://play.google.com/store/apps/details?id=com.orlix.ludosnakes\n\nRATE, SHARE & COMMENT.!!";
+    const std::string end =
+        "https://play.google.com/store/apps/details?id=com.orlix.ludosnakes\n\nRATE, SHARE & COMMENT.!!";
     ASSERT_GE(m.size(), end.size());
     EXPECT_EQ(m.substr(m.size() - end.size()), end);
     EXPECT_EQ(m.size(), AdInfo::ShareText.size() + end.size());
@@ -48,8 +49,9 @@ TEST_F(SharePromoTest, BothOffersRaiseTheFlagAndClosingGivesTheSnakesButtonsBack
         EXPECT_EQ(engine().clock.timeScale, 1);
         EXPECT_TRUE(obj("hideButtonPause").activeInHierarchy());
     }
-    EXPECT_EQ(newEventsIn(scene::GAME_Snake), (std::vector<std::string>{"_SharePromo_Show", "_SharePromo_Hide",
-                                                                   "_SharePromo_Show_NoFill", "_SharePromo_Hide"}));
+    EXPECT_EQ(newEventsIn(scene::GAME_Snake),
+              (std::vector<std::string>{"_SharePromo_Show", "_SharePromo_Hide", "_SharePromo_Show_NoFill",
+                                        "_SharePromo_Hide"}));
 }
 
 TEST_F(SharePromoTest, ThePanelsButtonsShareTheInviteWithAndWithoutThePicture) {

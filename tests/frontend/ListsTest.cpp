@@ -39,7 +39,8 @@ std::vector<Literal> literalsOf(const std::string& src) {
             const size_t end = src.find("*/", i + 2);
             for (size_t k = i; k < std::min(end, src.size()); ++k) line += src[k] == '\n';
             i = end == std::string::npos ? src.size() : end + 1;
-        } else if (c == 'R' && src.compare(i + 1, 1, "\"") == 0 && (i == 0 || !std::isalnum((unsigned char)src[i - 1]))) {
+        } else if (c == 'R' && src.compare(i + 1, 1, "\"") == 0 &&
+                   (i == 0 || !std::isalnum((unsigned char)src[i - 1]))) {
             const size_t open = src.find('(', i);
             const std::string close = ")" + src.substr(i + 2, open - i - 2) + "\"";
             const size_t end = src.find(close, open);
@@ -131,8 +132,9 @@ TEST(Lists, NoSavedKeyOrSceneNameIsWrittenOutsideItsList) {
 
 // The reader itself: what counts as a literal and what does not.
 TEST(Lists, TheReaderSeesLiteralsButNotCommentsOrCharacters) {
-    const std::string src = "a(\"star\"); // \"HOME\"\n/* \"npa\" */ char q = '\"'; b(\"x\\\"y\");\n"
-                            "c(R\"(GAME_Ludo)\"); int n = 1'000; d(\"Mute\");";
+    const std::string src =
+        "a(\"star\"); // \"HOME\"\n/* \"npa\" */ char q = '\"'; b(\"x\\\"y\");\n"
+        "c(R\"(GAME_Ludo)\"); int n = 1'000; d(\"Mute\");";
     std::vector<std::string> texts;
     for (const Literal& l : literalsOf(src)) texts.push_back(l.text + "@" + std::to_string(l.line));
     EXPECT_EQ(texts, (std::vector<std::string>{"star@1", "x\\\"y@2", "GAME_Ludo@3", "Mute@3"}));

@@ -76,9 +76,9 @@ TEST(SavedSettings, AFamilyKeyIsItsPrefixAndAPlainNumber) {
     const struct {
         const char* key;
         bool belongs;
-    } cases[] = {{"isBoardUnlock2", true}, {"isPlayerUnlock15", true}, {"isBoardUnlock0", true},
-                 {"isBoardUnlock", false}, {"isBoardUnlock02", false}, {"isBoardUnlock-1", false},
-                 {"isBoardUnlock2a", false}, {"stars", false}, {"Star", false}};
+    } cases[] = {{"isBoardUnlock2", true},   {"isPlayerUnlock15", true}, {"isBoardUnlock0", true},
+                 {"isBoardUnlock", false},   {"isBoardUnlock02", false}, {"isBoardUnlock-1", false},
+                 {"isBoardUnlock2a", false}, {"stars", false},           {"Star", false}};
     for (const auto& c : cases) EXPECT_EQ(SavedKey::find(c.key) != nullptr, c.belongs) << c.key;
     EXPECT_EQ(saved::isBoardUnlock.key(2), "isBoardUnlock2");
 }

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The match screen's squares lie on the cells the board picture draws, so a token that lands on
 // a square sits in the middle of its cell.
+#include <cmath>
+#include <string>
 #include "frontend/SceneNames.h"
 #include "ludo/Families.h"
 #include "ludo/GameManager.h"
 #include "ludo/LudoBoard.h"
 #include "ludo/MainMenu.h"
-#include <cmath>
-#include <string>
-#include "frontend/SceneNames.h"
 #include "platform/input/Pointer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"

@@ -15,7 +15,7 @@ struct CaptureRow {
     const char* name;
     int players;
     int mover, from, roll;
-    int landing;  // the mover's step after the move
+    int landing;                    // the mover's step after the move
     std::vector<Stander> standing;  // tokens on the landing square
     const char* next;
 };
@@ -61,10 +61,10 @@ TEST_P(LudoCapture, OpponentsOnTheLastSquareGoHome) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LudoCapture,
     ::testing::Values(
-        CaptureRow{"GreenAndBlueTogether", 4, tok(Red, 0), 13, 3, 16,
-                   {{tok(Green, 0), true}, {tok(Blue, 2), true}}, "RED"},
-        CaptureRow{"SeveralOfOneColour", 4, tok(Red, 0), 20, 5, 25,
-                   {{tok(Yellow, 0), true}, {tok(Yellow, 3), true}}, "RED"},
+        CaptureRow{
+            "GreenAndBlueTogether", 4, tok(Red, 0), 13, 3, 16, {{tok(Green, 0), true}, {tok(Blue, 2), true}}, "RED"},
+        CaptureRow{
+            "SeveralOfOneColour", 4, tok(Red, 0), 20, 5, 25, {{tok(Yellow, 0), true}, {tok(Yellow, 3), true}}, "RED"},
         CaptureRow{"NotOnAStar", 4, tok(Red, 0), 5, 4, 9, {{tok(Yellow, 1), false}}, "BLUE"},
         CaptureRow{"NotOnTheStartSquare", 4, tok(Red, 0), 0, 6, 1, {{tok(Green, 1), false}}, "RED"},
         CaptureRow{"NeverItsOwnColour", 4, tok(Green, 0), 10, 2, 12, {{tok(Green, 1), false}}, "YELLOW"},

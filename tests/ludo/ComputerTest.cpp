@@ -56,10 +56,12 @@ protected:
     // close buttons of the rate and share offers, which ask a person.
     Recorder watch(float seconds) {
         Recorder r;
-        runUntil([&] {
-            r.see(gm());
-            return !closeOffers() && gm().UIGameOver->activeSelf();
-        }, seconds);
+        runUntil(
+            [&] {
+                r.see(gm());
+                return !closeOffers() && gm().UIGameOver->activeSelf();
+            },
+            seconds);
         return r;
     }
 };
@@ -83,8 +85,9 @@ TEST_F(ComputerTest, FourComputersPlayAWholeMatchExactlyAsTheSimulatorDoes) {
     eng::RandomSource::seed(eng::RandomSource::seedValue());
     eng::Random choice = eng::RandomSource::make("ludoComputer");
     std::vector<Turn> rules;
-    ludo::playMatch(ludo_board::rulesBoard(), 4, {Level::Hard, Level::Easy, Level::Normal, Level::Normal},
-                    [&] { return rolls[next++]; }, choice, true, [&](const Turn& t) { rules.push_back(t); });
+    ludo::playMatch(
+        ludo_board::rulesBoard(), 4, {Level::Hard, Level::Easy, Level::Normal, Level::Normal},
+        [&] { return rolls[next++]; }, choice, true, [&](const Turn& t) { rules.push_back(t); });
     ASSERT_EQ(rules.size(), r.turns.size());
     for (size_t i = 0; i < rules.size(); ++i) ASSERT_EQ(rules[i], r.turns[i]) << "turn " << i;
 }
@@ -152,7 +155,9 @@ TEST_F(ComputerTest, TheMenuChoiceIsSavedAndReadByTheNextStart) {
     step();
     auto& person = *eng::Sprites::get(frontend::setupSprite::kPerson);
     auto& computer = *eng::Sprites::get(frontend::setupSprite::kComputer);
-    auto picture = [&](const char* colour) { return obj(std::string("ToggleComputer") + colour).get<eng::UIImage>()->sprite.get(); };
+    auto picture = [&](const char* colour) {
+        return obj(std::string("ToggleComputer") + colour).get<eng::UIImage>()->sprite.get();
+    };
     for (const char* c : {"RED", "BLUE", "GREEN", "YELLOW"}) {
         EXPECT_EQ(picture(c), &person) << c;
         EXPECT_FALSE(obj(std::string("NextLevel") + c).activeSelf()) << c;

@@ -56,13 +56,15 @@ protected:
         const int c = ludo::colourOfTurn(gm().playTurn);
         click("DiceRollButton");
         const int face = gm().selectDiceNumAn;
-        runUntil([&] {
-            if (closePanel()) return false;
-            if (gm().DiceRollButton->interactable) return true;
-            for (int i = 0; i < 4; ++i)
-                if (highlighted(tok(c, i))) return true;
-            return false;
-        }, 5);
+        runUntil(
+            [&] {
+                if (closePanel()) return false;
+                if (gm().DiceRollButton->interactable) return true;
+                for (int i = 0; i < 4; ++i)
+                    if (highlighted(tok(c, i))) return true;
+                return false;
+            },
+            5);
         return face;
     }
 

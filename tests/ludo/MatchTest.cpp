@@ -5,9 +5,9 @@
 #include "LudoTest.h"
 #include "frontend/SceneNames.h"
 #include "ludo/Families.h"
+#include "platform/automation/Automation.h"
 #include "platform/core/Json.h"
 #include "platform/render/UI.h"
-#include "platform/automation/Automation.h"
 
 namespace ludo_test {
 namespace {
@@ -150,7 +150,8 @@ TEST_F(LudoTest, ATwoPlayerMatchThroughTheAutomationProtocol) {
     const bool greenWon = std::count(names.begin(), names.end(), "GAME_Ludo_P2Won_Green") == 1;
     EXPECT_NE(redWon, greenWon);
     EXPECT_EQ(send({{"cmd", "statics"}, {"type", "MainMenu"}})["fields"]["howManyPlayers"], 2);
-    EXPECT_EQ(send({{"cmd", "statics"}, {"type", "RedI_CODE"}})["fields"]["RedI_Col"].get<std::string>().empty(), false);
+    EXPECT_EQ(send({{"cmd", "statics"}, {"type", "RedI_CODE"}})["fields"]["RedI_Col"].get<std::string>().empty(),
+              false);
 }
 
 }  // namespace

@@ -25,16 +25,24 @@ struct Position {
 std::vector<Position> positions(const Board& b) {
     auto behind = [&](int colour, int redStep, int gap) { return b.stepAt(colour, b.square(Red, redStep)) - gap; };
     return {
-        {"a capture beats a plain step", {{tok(Red, 0), 5}, {tok(Red, 1), 20}, {tok(Green, 0), behind(Green, 8, 0)}}, 3,
+        {"a capture beats a plain step",
+         {{tok(Red, 0), 5}, {tok(Red, 1), 20}, {tok(Green, 0), behind(Green, 8, 0)}},
+         3,
          tok(Red, 0)},
         {"a capture beats the house",
-         {{tok(Red, 0), kN - 2}, {tok(Red, 1), 13}, {tok(Yellow, 0), behind(Yellow, 15, 0)}}, 2, tok(Red, 1)},
+         {{tok(Red, 0), kN - 2}, {tok(Red, 1), 13}, {tok(Yellow, 0), behind(Yellow, 15, 0)}},
+         2,
+         tok(Red, 1)},
         {"the house", {{tok(Red, 0), kN - 3}, {tok(Red, 1), 10}}, 3, tok(Red, 0)},
         {"a six brings a yard token out", {{tok(Red, 0), 30}}, 6, tok(Red, 1)},
         {"a threatened token goes to safety",
-         {{tok(Red, 0), 20}, {tok(Red, 1), 10}, {tok(Green, 0), behind(Green, 20, 3)}}, 2, tok(Red, 0)},
+         {{tok(Red, 0), 20}, {tok(Red, 1), 10}, {tok(Green, 0), behind(Green, 20, 3)}},
+         2,
+         tok(Red, 0)},
         {"stay out of an opponent's reach",
-         {{tok(Red, 0), 30}, {tok(Red, 1), 12}, {tok(Yellow, 0), behind(Yellow, 34, 2)}}, 4, tok(Red, 1)},
+         {{tok(Red, 0), 30}, {tok(Red, 1), 12}, {tok(Yellow, 0), behind(Yellow, 34, 2)}},
+         4,
+         tok(Red, 1)},
     };
 }
 
@@ -83,14 +91,10 @@ TEST(LudoMoveChoice, HitChanceCountsTheRollsThatEndOnTheSquare) {
         std::vector<int> greenGaps;  // Green tokens this many steps behind the square
         double chance;
     } cases[] = {
-        {{}, 0},
-        {{3}, 1 / 6.0},
-        {{3, 5}, 2 / 6.0},
-        {{3, 3}, 1 / 6.0},   // two tokens, one roll
-        {{9}, 1 / 36.0},     // a six, then a three
-        {{7}, 1 / 36.0},
-        {{13}, 0},           // out of reach
-        {{-2}, 0},           // ahead of the square
+        {{}, 0},         {{3}, 1 / 6.0}, {{3, 5}, 2 / 6.0}, {{3, 3}, 1 / 6.0},  // two tokens, one roll
+        {{9}, 1 / 36.0},                                                        // a six, then a three
+        {{7}, 1 / 36.0}, {{13}, 0},                                             // out of reach
+        {{-2}, 0},                                                              // ahead of the square
     };
     for (const Case& c : cases) {
         for (int i = 0; i < 4; ++i) m.steps[tok(Green, i)] = 0;

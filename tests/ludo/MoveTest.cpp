@@ -10,7 +10,7 @@ namespace {
 
 struct MoveRow {
     int from, roll;
-    bool path;       // "path" (several points) or "position" (one)
+    bool path;  // "path" (several points) or "position" (one)
     int to;
     const char* next;
 };
@@ -69,8 +69,8 @@ TEST_P(LudoMove, SendsOneTweenRequestAndEndsOnTheLastSquare) {
 INSTANTIATE_TEST_SUITE_P(Forms, LudoMove,
                          ::testing::Values(MoveRow{10, 1, false, 11, "BLUE"},  // one square: "position"
                                            MoveRow{10, 4, true, 14, "BLUE"},
-                                           MoveRow{10, 6, true, 16, "RED"},    // a six rolls again
-                                           MoveRow{0, 6, false, 1, "RED"}));   // out of the yard onto P[0]
+                                           MoveRow{10, 6, true, 16, "RED"},   // a six rolls again
+                                           MoveRow{0, 6, false, 1, "RED"}));  // out of the yard onto P[0]
 
 TEST_F(LudoTest, AnExactRollEntersTheHouseAndRollsAgain) {
     openMatch(4);

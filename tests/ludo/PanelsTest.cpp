@@ -77,10 +77,11 @@ TEST_P(LudoLeave, LeavingButtonsOpenTheirScreenAtTheEndOfTheFrame) {
     EXPECT_EQ(eng::Prefs::GetString(saved::PopStatus.name), r.popAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, LudoLeave,
-                         ::testing::Values(LeaveRow{"Pause_Home", false, scene::Splash_HOME, "_Pause_ToHome", "PopOFF"},
-                                           LeaveRow{"GameOver_Home", true, scene::Splash_HOME, "_GameOver_ToHome", "PopOFF"},
-                                           LeaveRow{"GameOver_Retry", true, scene::GAME_Ludo, "_GameOver_ToRetry", "PopON"}));
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, LudoLeave,
+    ::testing::Values(LeaveRow{"Pause_Home", false, scene::Splash_HOME, "_Pause_ToHome", "PopOFF"},
+                      LeaveRow{"GameOver_Home", true, scene::Splash_HOME, "_GameOver_ToHome", "PopOFF"},
+                      LeaveRow{"GameOver_Retry", true, scene::GAME_Ludo, "_GameOver_ToRetry", "PopON"}));
 
 TEST_F(LudoTest, ARetryKeepsThePlayerCountAndStartsFresh) {
     openMatch(3);

@@ -18,20 +18,16 @@ struct Row {
 
 TEST(LudoRules, MoveKindsOfTypicalTokens) {
     const Row rows[] = {
-        {0, 6, MoveKind::LeaveYard, true},      // a six brings a token out
-        {0, 1, MoveKind::StayInYard, false},    // anything else leaves it in the yard
-        {0, 5, MoveKind::StayInYard, false},
-        {10, 3, MoveKind::Walk, false},         // 1 to 5 hand the turn on
-        {10, 6, MoveKind::Walk, true},          // a six rolls again
-        {1, 1, MoveKind::Walk, false},          // from the start square
-        {kN - 3, 3, MoveKind::EnterHouse, true},  // exactly into the house, any roll
-        {kN - 3, 2, MoveKind::Walk, false},
-        {kN - 3, 4, MoveKind::PastHouse, false},  // too far
-        {kN - 4, 4, MoveKind::EnterHouse, true},
-        {kN - 4, 6, MoveKind::PastHouse, false},
-        {kN - 6, 6, MoveKind::EnterHouse, true},
-        {kN - 7, 6, MoveKind::Walk, true},
-        {kN, 1, MoveKind::PastHouse, false},    // a finished token goes nowhere
+        {0, 6, MoveKind::LeaveYard, true},                                        // a six brings a token out
+        {0, 1, MoveKind::StayInYard, false},                                      // anything else leaves it in the yard
+        {0, 5, MoveKind::StayInYard, false},     {10, 3, MoveKind::Walk, false},  // 1 to 5 hand the turn on
+        {10, 6, MoveKind::Walk, true},                                            // a six rolls again
+        {1, 1, MoveKind::Walk, false},                                            // from the start square
+        {kN - 3, 3, MoveKind::EnterHouse, true},                                  // exactly into the house, any roll
+        {kN - 3, 2, MoveKind::Walk, false},      {kN - 3, 4, MoveKind::PastHouse, false},  // too far
+        {kN - 4, 4, MoveKind::EnterHouse, true}, {kN - 4, 6, MoveKind::PastHouse, false},
+        {kN - 6, 6, MoveKind::EnterHouse, true}, {kN - 7, 6, MoveKind::Walk, true},
+        {kN, 1, MoveKind::PastHouse, false},  // a finished token goes nowhere
         {kN, 6, MoveKind::PastHouse, false},
     };
     for (const Row& r : rows) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Tokens that share a square: each one is drawn where the finger can reach it, and the press
 // goes to the token that can move.
-#include "LudoTest.h"
 #include <cmath>
+#include "LudoTest.h"
 #include "platform/art/Palette.h"
 #include "platform/input/Pointer.h"
 #include "platform/tween/Tween.h"
@@ -44,8 +44,10 @@ TEST_F(LudoTest, TokensSharingAPlaceAreEachDrawnWhereTheyCanBeSeen) {
         float reach;      // how far from its middle the place's own picture goes
     };
     const eng::Vec3 house = gm().PathBlocks[Red].back()->position();
-    const Drawn drawn[] = {{onSquare[0], square->position(), 0.2f}, {onSquare[1], square->position(), 0.2f},
-                           {onSquare[2], square->position(), 0.2f}, {tok(Red, 2), house, 0.4f},
+    const Drawn drawn[] = {{onSquare[0], square->position(), 0.2f},
+                           {onSquare[1], square->position(), 0.2f},
+                           {onSquare[2], square->position(), 0.2f},
+                           {tok(Red, 2), house, 0.4f},
                            {tok(Red, 3), house, 0.4f}};
     std::vector<eng::Vec3> centres;
     for (const Drawn& d : drawn) {
@@ -63,7 +65,8 @@ TEST_F(LudoTest, TokensSharingAPlaceAreEachDrawnWhereTheyCanBeSeen) {
         int nearest = 0;
         for (int c = 1; c < 4; ++c)
             if (dist(seen, art::Palette::ludo(c)) < dist(seen, art::Palette::ludo(nearest))) nearest = c;
-        EXPECT_EQ(nearest, ludo::colourOf(d.token)) << "token " << d.token << " is seen as " << ludo::kColourName[nearest];
+        EXPECT_EQ(nearest, ludo::colourOf(d.token))
+            << "token " << d.token << " is seen as " << ludo::kColourName[nearest];
     }
 }
 

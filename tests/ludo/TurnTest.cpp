@@ -19,9 +19,9 @@ struct NextRow {
 
 TEST(LudoNextColour, FollowsTheTableAndKeepsColoursThatDoNotPlay) {
     const NextRow rows[] = {
-        {2, "RED", "GREEN"},   {2, "BLUE", "BLUE"},    {2, "GREEN", "RED"},    {2, "YELLOW", "YELLOW"},
-        {3, "RED", "BLUE"},    {3, "BLUE", "YELLOW"},  {3, "GREEN", "GREEN"},  {3, "YELLOW", "RED"},
-        {4, "RED", "BLUE"},    {4, "BLUE", "GREEN"},   {4, "GREEN", "YELLOW"}, {4, "YELLOW", "RED"},
+        {2, "RED", "GREEN"}, {2, "BLUE", "BLUE"},   {2, "GREEN", "RED"},    {2, "YELLOW", "YELLOW"},
+        {3, "RED", "BLUE"},  {3, "BLUE", "YELLOW"}, {3, "GREEN", "GREEN"},  {3, "YELLOW", "RED"},
+        {4, "RED", "BLUE"},  {4, "BLUE", "GREEN"},  {4, "GREEN", "YELLOW"}, {4, "YELLOW", "RED"},
     };
     for (const auto& r : rows) EXPECT_EQ(ludo::nextColour(r.turn, r.players), r.next) << r.players << " " << r.turn;
 }
@@ -168,17 +168,16 @@ TEST_P(LudoOffer, HighlightsTheTokensThatCanUseTheRoll) {
     EXPECT_EQ(gm().DiceRollButton->interactable, !any);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LudoOffer,
-    ::testing::Values(OfferRow{{0, 0, 0, 0}, 6, {true, true, true, true}},
-                      OfferRow{{10, 30, 0, 0}, 6, {true, true, true, true}},
-                      OfferRow{{0, 0, 0, 0}, 3, {false, false, false, false}},
-                      OfferRow{{kN - 3, 0, 0, 0}, 1, {true, false, false, false}},
-                      OfferRow{{kN - 3, 0, 0, 0}, 3, {true, false, false, false}},
-                      OfferRow{{kN - 3, 0, 0, 0}, 4, {false, false, false, false}},
-                      OfferRow{{kN - 3, 0, 0, 0}, 6, {false, true, true, true}},
-                      OfferRow{{kN, 12, 0, kN}, 6, {false, true, true, false}},
-                      OfferRow{{kN, 12, kN, kN}, 2, {false, true, false, false}}));
+INSTANTIATE_TEST_SUITE_P(Cases, LudoOffer,
+                         ::testing::Values(OfferRow{{0, 0, 0, 0}, 6, {true, true, true, true}},
+                                           OfferRow{{10, 30, 0, 0}, 6, {true, true, true, true}},
+                                           OfferRow{{0, 0, 0, 0}, 3, {false, false, false, false}},
+                                           OfferRow{{kN - 3, 0, 0, 0}, 1, {true, false, false, false}},
+                                           OfferRow{{kN - 3, 0, 0, 0}, 3, {true, false, false, false}},
+                                           OfferRow{{kN - 3, 0, 0, 0}, 4, {false, false, false, false}},
+                                           OfferRow{{kN - 3, 0, 0, 0}, 6, {false, true, true, true}},
+                                           OfferRow{{kN, 12, 0, kN}, 6, {false, true, true, false}},
+                                           OfferRow{{kN, 12, kN, kN}, 2, {false, true, false, false}}));
 
 TEST_F(LudoTest, EverySixRollsAgain) {
     openMatch(4);

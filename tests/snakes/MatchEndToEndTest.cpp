@@ -7,8 +7,8 @@
 #include "frontend/SceneNames.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Json.h"
-#include "platform/services/Analytics.h"
 #include "platform/core/Log.h"
+#include "platform/services/Analytics.h"
 #include "platform/services/Outbox.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
@@ -45,7 +45,8 @@ TEST_F(SnakeMatchTest, APlayersRunKeepsOnlyASmallWindowOfEveryRecord) {
     EXPECT_LE(eng::Analytics::all().size(), limit);
     EXPECT_LE(eng::Log::all().size(), limit);
     EXPECT_LE(eng::Outbox::all().size(), limit);
-    EXPECT_EQ(eng::Analytics::all().back().name, std::string(scene::GAME_Snake) + "_GameOver");  // the newest are the ones kept
+    EXPECT_EQ(eng::Analytics::all().back().name,
+              std::string(scene::GAME_Snake) + "_GameOver");  // the newest are the ones kept
 }
 
 }  // namespace

@@ -12,16 +12,13 @@ TEST(SnakesRules, ARollMovesThePieceOnlyWhenItStaysOnTheBoard) {
     const struct {
         int square, face, after;
     } rows[] = {
-        {0, 1, 1},     // off the start place
-        {0, 6, 6},
-        {40, 3, 43},
-        {94, 6, kN},   // exactly onto the goal
-        {99, 1, kN},
-        {95, 6, 95},   // past the goal: the piece stays
-        {99, 2, 99},
-        {kN, 1, kN},   // a finished piece goes nowhere
+        {0, 1, 1},                              // off the start place
+        {0, 6, 6},   {40, 3, 43}, {94, 6, kN},  // exactly onto the goal
+        {99, 1, kN}, {95, 6, 95},               // past the goal: the piece stays
+        {99, 2, 99}, {kN, 1, kN},               // a finished piece goes nowhere
     };
-    for (const auto& r : rows) EXPECT_EQ(snakes::squareAfterRoll(r.square, r.face, kN), r.after) << r.square << "+" << r.face;
+    for (const auto& r : rows)
+        EXPECT_EQ(snakes::squareAfterRoll(r.square, r.face, kN), r.after) << r.square << "+" << r.face;
 }
 
 TEST(SnakesRules, TheTurnGoesToTheNextUnfinishedSeatAndStaysAfterASix) {

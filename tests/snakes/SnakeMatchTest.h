@@ -4,9 +4,9 @@
 // match objects what the setup's submit and start do, with rigged rolls and taps anywhere.
 #include <string>
 #include <vector>
-#include "support/GameTest.h"
 #include "snakes/GameManagerSnake.h"
 #include "snakes/PlayerInfo.h"
+#include "support/GameTest.h"
 
 namespace snakes_test {
 
@@ -27,7 +27,7 @@ protected:
     // Rigs the next roll's face, lets a person roll it, and runs until the turn is with a waiting
     // seat again (or the match is over).
     void roll(int face);
-    bool waiting();  // a seat waits for its roll
+    bool waiting();                                                // a seat waits for its roll
     std::vector<std::string> soundsOf(const std::string& source);  // clip names played since the start
 };
 

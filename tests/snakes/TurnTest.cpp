@@ -14,7 +14,7 @@ namespace {
 struct Roll {
     const char* name;
     int from, face;
-    int square;    // where seat 0 ends
+    int square;  // where seat 0 ends
     bool finished;
     int nextSeat;  // whose turn follows
 };
@@ -37,18 +37,17 @@ TEST_P(RollRules, MoveAndTurn) {
     EXPECT_TRUE(waiting());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RollRules,
-    ::testing::Values(Roll{"PlainMovePassesTheTurn", 0, 5, 5, false, 1},
-                      Roll{"SixRollsAgain", 0, 6, 6, false, 0},
-                      Roll{"SixOntoALadderClimbsAndRollsAgain", 22, 6, 84, false, 0},
-                      Roll{"SixThatFinishesPassesTheTurn", 94, 6, 100, true, 1},
-                      Roll{"ExactGoalFinishes", 96, 4, 100, true, 1},
-                      Roll{"PastTheGoalStays", 96, 5, 96, false, 1},
-                      Roll{"SixPastTheGoalStaysAndRollsAgain", 96, 6, 96, false, 0},
-                      Roll{"ClimbOntoTheGoalPassesOnce", 78, 2, 100, true, 1},
-                      Roll{"SixClimbOntoTheGoalPassesOnce", 74, 6, 100, true, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RollRules,
+                         ::testing::Values(Roll{"PlainMovePassesTheTurn", 0, 5, 5, false, 1},
+                                           Roll{"SixRollsAgain", 0, 6, 6, false, 0},
+                                           Roll{"SixOntoALadderClimbsAndRollsAgain", 22, 6, 84, false, 0},
+                                           Roll{"SixThatFinishesPassesTheTurn", 94, 6, 100, true, 1},
+                                           Roll{"ExactGoalFinishes", 96, 4, 100, true, 1},
+                                           Roll{"PastTheGoalStays", 96, 5, 96, false, 1},
+                                           Roll{"SixPastTheGoalStaysAndRollsAgain", 96, 6, 96, false, 0},
+                                           Roll{"ClimbOntoTheGoalPassesOnce", 78, 2, 100, true, 1},
+                                           Roll{"SixClimbOntoTheGoalPassesOnce", 74, 6, 100, true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A finish by board 0's top ladder ranks the piece at once and the turn stays with the next seat,
 // whose roll moves its own piece only.

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include "ads/AdManager.h"
 #include "layouts/Scenes.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Pointer.h"
-#include "platform/core/Log.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Pictures.h"
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
-#include <gtest/gtest.h>
 #include "platform/backend/Backend.h"
 #include "platform/render/Screen.h"
 
@@ -64,7 +64,8 @@ double textContrast(const eng::Image& img, eng::Vec2 centre, eng::Vec2 half) {
             ++counts[p & 0xF0F0F0];
         }
     if (pixels.empty()) return 1;
-    uint32_t common = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    uint32_t common =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
     eng::Color back{0, 0, 0, 1};
     int n = 0;
     for (uint32_t p : pixels)

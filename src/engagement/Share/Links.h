@@ -2,8 +2,8 @@
 #pragma once
 // The invitation shares and the plain store-page buttons of a screen.
 #include <string>
-#include "platform/render/Sprite.h"
 #include "platform/core/Component.h"
+#include "platform/render/Sprite.h"
 
 class Links : public eng::Behaviour<Links> {
     COMPONENT(Links)

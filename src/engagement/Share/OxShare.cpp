@@ -8,8 +8,8 @@
 #include "ads/AdInfo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
-#include "platform/render/Screen.h"
 #include "platform/core/Log.h"
+#include "platform/render/Screen.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/storage/DataFolder.h"
@@ -197,9 +197,7 @@ void OxShare::ShareScreenshot(const std::string& text, ShareType shareType) {
     share(shareType == ShareType::Native ? text : "");
 }
 
-void OxShare::ShareScreenshot() {
-    share(withText ? (useCustomShareText ? customShareText : defaultShareText()) : "");
-}
+void OxShare::ShareScreenshot() { share(withText ? (useCustomShareText ? customShareText : defaultShareText()) : ""); }
 
 void OxShare::ResetFlash() {
     if (!flash) return;
@@ -265,9 +263,8 @@ eng::Routine OxShare::Capture() {
     // The frame about to be drawn is the one with those changes.
     auto shot = std::make_shared<eng::Image>();
     const bool full = takeFullScreen;
-    eng::engine().requestCapture([shot, full](const eng::Image& frame) {
-        *shot = crop(frame, captureRect(frame.width, frame.height, full));
-    });
+    eng::engine().requestCapture(
+        [shot, full](const eng::Image& frame) { *shot = crop(frame, captureRect(frame.width, frame.height, full)); });
     co_await eng::nextFrame();
     showAll(ToDisplayOnTheScreenshot, false);
     showAll(ToHideOnTheScreenshot, true);
@@ -329,8 +326,7 @@ void OxShare::hide() {
         for (Track t : {Move, Rotate, Resize, CloseFade}) ++generation_[t];
         rect->size = shareElement->defaultSizeDelta;
         rect->localRotation = shareElement->defaultRotation;
-        gameObject().localPosition = {OxShare_START_POSITION.x, OxShare_START_POSITION.y,
-                                      gameObject().localPosition.z};
+        gameObject().localPosition = {OxShare_START_POSITION.x, OxShare_START_POSITION.y, gameObject().localPosition.z};
         if (buttonClose) buttonClose->gameObject().setActive(false);
         setActive(windowBackdrop, false);
     }));

@@ -42,9 +42,8 @@ public:
     // Shown while the window is open: dims the game behind it and says what a touch does.
     eng::GameObject* windowBackdrop = nullptr;
     FIELDS(withText, useCustomShareText, customShareText, ToHideOnTheScreenshot, ToDisplayOnTheScreenshot,
-           m_isAnimating, takeFullScreen, _spriteGO, buttonOpenOrShareScreenshot, buttonClose, photoSound,
-           audioSource, shareElement, flash, OxShare_START_POSITION, ScreenshotName, createdTexture,
-           windowBackdrop)
+           m_isAnimating, takeFullScreen, _spriteGO, buttonOpenOrShareScreenshot, buttonClose, photoSound, audioSource,
+           shareElement, flash, OxShare_START_POSITION, ScreenshotName, createdTexture, windowBackdrop)
 
     void awake() override;
     void start() override;

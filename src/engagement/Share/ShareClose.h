@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The share promo's close button, and the screenshot window's close call.
-#include "engagement/Rate/RateManager.h"
 #include "OxShare.h"
+#include "engagement/Rate/RateManager.h"
 #include "platform/core/Engine.h"
 
 namespace Orlix::OxRate {

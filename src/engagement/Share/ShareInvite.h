@@ -2,8 +2,8 @@
 #pragma once
 // Sends the invitation with the promo picture through the share sheet.
 #include <string>
-#include "platform/render/Sprite.h"
 #include "platform/core/Component.h"
+#include "platform/render/Sprite.h"
 
 namespace Orlix::OxRate {
 

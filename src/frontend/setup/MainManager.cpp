@@ -97,7 +97,8 @@ void MainManager::SubmitGame() {
         eng::GameObject* piece = at(PlayersPieces, i);
         if (!piece) continue;
         if (i <= playerCount) {
-            if (auto* r = piece->get<eng::SpriteRenderer>()) r->sprite = at(_players, i) ? at(_players, i)->sprite : nullptr;
+            if (auto* r = piece->get<eng::SpriteRenderer>())
+                r->sprite = at(_players, i) ? at(_players, i)->sprite : nullptr;
             if (auto* info = piece->get<PlayerInfo>()) info->isAi = _playersAi[size_t(i)];
             if (eng::SpriteRenderer* back = at(PlayersPiecesBackGround, i))
                 back->sprite = at(_playersBack, i) ? at(_playersBack, i)->sprite : nullptr;

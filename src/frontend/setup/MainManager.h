@@ -31,12 +31,12 @@ private:
     int playerCount = 0;  // seats in play minus one
 
 public:
-    std::vector<eng::GameObject*> PlayersPieces;               // the match's pieces, seat order
+    std::vector<eng::GameObject*> PlayersPieces;                // the match's pieces, seat order
     std::vector<eng::SpriteRenderer*> PlayersPiecesBackGround;  // their background pictures
-    eng::GameObject* character = nullptr;    // the seat page
-    eng::GameObject* board = nullptr;        // the board page
-    eng::GameObject* mainManager = nullptr;  // the whole setup
-    eng::GameObject* gameManager = nullptr;  // the match
+    eng::GameObject* character = nullptr;                       // the seat page
+    eng::GameObject* board = nullptr;                           // the board page
+    eng::GameObject* mainManager = nullptr;                     // the whole setup
+    eng::GameObject* gameManager = nullptr;                     // the match
     std::array<bool, kSeats> _playersAi{};
     std::vector<eng::GameObject*> _playersAiGObj;
     eng::SpriteRenderer* boardSp = nullptr;
@@ -49,10 +49,10 @@ private:
 public:
     eng::GameObject* starMenu = nullptr;
 
-    FIELDS(_playersBackTemp, _playersTemp, _playersBack, _players, _playersAiController, starLabel,
-           PlayerCountLabel, selectedPlayerIndex, playerChangeIndex, playerCount, PlayersPieces,
-           PlayersPiecesBackGround, character, board, mainManager, gameManager, _playersAi, _playersAiGObj,
-           boardSp, boardSelectionSp, btnStart, selectedboardSpIndex, starMenu)
+    FIELDS(_playersBackTemp, _playersTemp, _playersBack, _players, _playersAiController, starLabel, PlayerCountLabel,
+           selectedPlayerIndex, playerChangeIndex, playerCount, PlayersPieces, PlayersPiecesBackGround, character,
+           board, mainManager, gameManager, _playersAi, _playersAiGObj, boardSp, boardSelectionSp, btnStart,
+           selectedboardSpIndex, starMenu)
     OPS(SubmitGame, StartGame, EnableGame)
 
     void awake() override;

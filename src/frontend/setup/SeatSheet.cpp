@@ -8,12 +8,12 @@ namespace {
 
 // Reference pixels of the seat page. A cell runs from the top of the seat number's tab to the
 // foot of the computer toggle.
-constexpr float kColumn = 130;       // a seat's distance from the middle
+constexpr float kColumn = 130;  // a seat's distance from the middle
 constexpr float kRowPitch = 136;
 constexpr float kCellTop = 56, kCellHeight = 134;
-constexpr float kToggleDrop = 62;    // the toggle below its seat's centre
+constexpr float kToggleDrop = 62;               // the toggle below its seat's centre
 constexpr float kPadTop = 14, kPadBottom = 40;  // the foot holds the hint
-constexpr float kMiddle = -47;       // halfway between the count box and NEXT
+constexpr float kMiddle = -47;                  // halfway between the count box and NEXT
 constexpr int kWidth = 510;
 
 }  // namespace
@@ -30,7 +30,8 @@ void SeatSheet::lateUpdate() {
     eng::GameObject& sheet = gameObject();
     sheet.localPosition.y = kMiddle;
     sheet.size = {float(kWidth), height};
-    if (auto* img = sheet.get<eng::UIImage>()) img->sprite = eng::Sprites::get(frontend::sheetSprite(kWidth, int(height)));
+    if (auto* img = sheet.get<eng::UIImage>())
+        img->sprite = eng::Sprites::get(frontend::sheetSprite(kWidth, int(height)));
     if (eng::GameObject* hint = sheet.child("Hint")) hint->localPosition.y = -height / 2 + kPadBottom / 2 + 2;
 
     const float firstRow = kMiddle + height / 2 - kPadTop - kCellTop;

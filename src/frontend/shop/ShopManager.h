@@ -11,7 +11,7 @@ class ShopManager : public eng::Behaviour<ShopManager> {
     COMPONENT(ShopManager)
 public:
     eng::UIText* starLabel = nullptr;
-    eng::GameObject* starMenu = nullptr;  // the not-enough-stars panel
+    eng::GameObject* starMenu = nullptr;     // the not-enough-stars panel
     std::vector<eng::GameObject*> tabsMenu;  // one page per tab
     std::vector<eng::UIImage*> tabsBtn;      // the tab buttons' pictures
     std::vector<eng::SpritePtr> inActiveBtn;

@@ -14,9 +14,9 @@ using eng::Image;
 struct Fill {
     enum class Kind { Solid, Linear, Radial };
     Kind kind = Kind::Solid;
-    Color from, to;   // Solid uses `from`
-    Vec2 p0, p1;      // Linear: from p0 to p1; Radial: centre p0
-    float radius = 1; // Radial
+    Color from, to;        // Solid uses `from`
+    Vec2 p0, p1;           // Linear: from p0 to p1; Radial: centre p0
+    float radius = 1;      // Radial
     float gx = 0, gy = 0;  // Linear: the gradient of t, so at() needs no division
 
     Fill() = default;
@@ -67,7 +67,8 @@ private:
     // Runs fn(x, y, px, py, d) over the pixels of the shape's box whose distance d is at most
     // `hi`. Pixels deeper than `lo` are passed an upper bound of their distance when `inside`
     // is set, else skipped.
-    template <class F> void scan(const Shape& s, float lo, float hi, bool inside, F&& fn);
+    template <class F>
+    void scan(const Shape& s, float lo, float hi, bool inside, F&& fn);
     void blend(int x, int y, Color c);
     Image& img_;
 };

@@ -25,7 +25,7 @@ struct Palette {
     static constexpr Color play = hex(0x4CC25A);    // green: go on, start
     static constexpr Color accent = hex(0x3C8DE8);  // blue: neutral actions
     static constexpr Color orange = hex(0xF59331);
-    static constexpr Color close = hex(0xE5484D);   // red: close, quit
+    static constexpr Color close = hex(0xE5484D);  // red: close, quit
 
     // Panels and backgrounds.
     static constexpr Color panel = hex(0xFFF8EC);

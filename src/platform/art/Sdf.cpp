@@ -154,23 +154,23 @@ Shape arrow(Vec2 from, Vec2 to, float shaft, float headWidth, float headLength) 
 
 Shape unite(Shape a, Shape b) {
     float x0 = std::min(a.x0, b.x0), y0 = std::min(a.y0, b.y0), x1 = std::max(a.x1, b.x1), y1 = std::max(a.y1, b.y1);
-    return boxed([a = std::move(a.distance), b = std::move(b.distance)](float x, float y) {
-        return std::min(a(x, y), b(x, y));
-    }, x0, y0, x1, y1);
+    return boxed(
+        [a = std::move(a.distance), b = std::move(b.distance)](float x, float y) { return std::min(a(x, y), b(x, y)); },
+        x0, y0, x1, y1);
 }
 
 Shape subtract(Shape a, Shape b) {
     float x0 = a.x0, y0 = a.y0, x1 = a.x1, y1 = a.y1;
-    return boxed([a = std::move(a.distance), b = std::move(b.distance)](float x, float y) {
-        return std::max(a(x, y), -b(x, y));
-    }, x0, y0, x1, y1);
+    return boxed([a = std::move(a.distance), b = std::move(b.distance)](
+                     float x, float y) { return std::max(a(x, y), -b(x, y)); },
+                 x0, y0, x1, y1);
 }
 
 Shape intersect(Shape a, Shape b) {
     float x0 = std::max(a.x0, b.x0), y0 = std::max(a.y0, b.y0), x1 = std::min(a.x1, b.x1), y1 = std::min(a.y1, b.y1);
-    return boxed([a = std::move(a.distance), b = std::move(b.distance)](float x, float y) {
-        return std::max(a(x, y), b(x, y));
-    }, x0, y0, x1, y1);
+    return boxed(
+        [a = std::move(a.distance), b = std::move(b.distance)](float x, float y) { return std::max(a(x, y), b(x, y)); },
+        x0, y0, x1, y1);
 }
 
 Shape inflate(Shape s, float by) {
@@ -197,10 +197,12 @@ Shape rotate(Shape s, Vec2 c, float a) {
         float dx = p.x - c.x, dy = p.y - c.y;
         corners.push_back({c.x + dx * cs - dy * sn, c.y + dx * sn + dy * cs});
     }
-    return boundsOf([d = std::move(s.distance), c, cs, sn](float x, float y) {
-        float dx = x - c.x, dy = y - c.y;  // rotate the point back
-        return d(c.x + dx * cs + dy * sn, c.y - dx * sn + dy * cs);
-    }, corners, 0);
+    return boundsOf(
+        [d = std::move(s.distance), c, cs, sn](float x, float y) {
+            float dx = x - c.x, dy = y - c.y;  // rotate the point back
+            return d(c.x + dx * cs + dy * sn, c.y - dx * sn + dy * cs);
+        },
+        corners, 0);
 }
 
 }  // namespace art

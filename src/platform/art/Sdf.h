@@ -47,7 +47,7 @@ Shape arrow(Vec2 from, Vec2 to, float shaft, float headWidth, float headLength);
 Shape unite(Shape a, Shape b);
 Shape subtract(Shape a, Shape b);  // a with b cut away
 Shape intersect(Shape a, Shape b);
-Shape inflate(Shape s, float by);   // grown by `by` pixels (negative: shrunk); rounds corners
+Shape inflate(Shape s, float by);         // grown by `by` pixels (negative: shrunk); rounds corners
 Shape outline(Shape s, float thickness);  // a band `thickness` wide centred on the edge
 Shape translate(Shape s, Vec2 by);
 Shape rotate(Shape s, Vec2 pivot, float radians);  // clockwise on screen

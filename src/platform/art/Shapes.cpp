@@ -153,8 +153,10 @@ Shape crossShape(Vec2 c, float half, float thick) {
 Shape speaker(Vec2 c, float s) {
     float x = c.x - s * 0.12f;
     Shape box = roundRect(x - s * 0.28f, c.y - s * 0.13f, s * 0.2f, s * 0.26f, s * 0.04f);
-    Shape cone = polygon({{x - s * 0.12f, c.y - s * 0.13f}, {x + s * 0.1f, c.y - s * 0.32f},
-                          {x + s * 0.1f, c.y + s * 0.32f}, {x - s * 0.12f, c.y + s * 0.13f}});
+    Shape cone = polygon({{x - s * 0.12f, c.y - s * 0.13f},
+                          {x + s * 0.1f, c.y - s * 0.32f},
+                          {x + s * 0.1f, c.y + s * 0.32f},
+                          {x - s * 0.12f, c.y + s * 0.13f}});
     return inflate(unite(box, cone), s * 0.02f);
 }
 
@@ -164,9 +166,12 @@ Shape note(Vec2 c, float s) {
     Shape heads = unite(rotate(ellipse(h1, s * 0.13f, s * 0.1f), h1, -0.35f),
                         rotate(ellipse(h2, s * 0.13f, s * 0.1f), h2, -0.35f));
     float sx1 = h1.x + s * 0.1f, sx2 = h2.x + s * 0.1f;
-    Shape stems = unite(capsule({sx1, h1.y}, {sx1, c.y - s * 0.26f}, t), capsule({sx2, h2.y}, {sx2, c.y - s * 0.34f}, t));
-    Shape beam = polygon({{sx1 - t * 0.5f, c.y - s * 0.2f}, {sx2 + t * 0.5f, c.y - s * 0.28f},
-                          {sx2 + t * 0.5f, c.y - s * 0.4f}, {sx1 - t * 0.5f, c.y - s * 0.32f}});
+    Shape stems =
+        unite(capsule({sx1, h1.y}, {sx1, c.y - s * 0.26f}, t), capsule({sx2, h2.y}, {sx2, c.y - s * 0.34f}, t));
+    Shape beam = polygon({{sx1 - t * 0.5f, c.y - s * 0.2f},
+                          {sx2 + t * 0.5f, c.y - s * 0.28f},
+                          {sx2 + t * 0.5f, c.y - s * 0.4f},
+                          {sx1 - t * 0.5f, c.y - s * 0.32f}});
     return unite(heads, unite(stems, beam));
 }
 
@@ -183,7 +188,8 @@ Image arrowRight(int size, Color c) { return arrowImage(size, c, true); }
 
 Image checkMark(int size, Color c) {
     const float s = float(size);
-    return markImage(size, c, polyline({{s * 0.22f, s * 0.5f}, {s * 0.42f, s * 0.7f}, {s * 0.78f, s * 0.3f}}, s * 0.15f));
+    return markImage(size, c,
+                     polyline({{s * 0.22f, s * 0.5f}, {s * 0.42f, s * 0.7f}, {s * 0.78f, s * 0.3f}}, s * 0.15f));
 }
 
 Image crossMark(int size, Color c) {
@@ -198,13 +204,13 @@ Shape iconShape(Icon icon, Vec2 c, float s) {
             return unite(roundRect(c.x - s * 0.24f, c.y - s * 0.3f, s * 0.17f, s * 0.6f, s * 0.05f),
                          roundRect(c.x + s * 0.07f, c.y - s * 0.3f, s * 0.17f, s * 0.6f, s * 0.05f));
         case Icon::Play:
-            return inflate(triangle({c.x - s * 0.18f, c.y - s * 0.27f}, {c.x + s * 0.3f, c.y},
-                                    {c.x - s * 0.18f, c.y + s * 0.27f}),
-                           s * 0.05f);
+            return inflate(
+                triangle({c.x - s * 0.18f, c.y - s * 0.27f}, {c.x + s * 0.3f, c.y}, {c.x - s * 0.18f, c.y + s * 0.27f}),
+                s * 0.05f);
         case Icon::Home: {
-            Shape roof = inflate(triangle({c.x, c.y - s * 0.36f}, {c.x + s * 0.4f, c.y + s * 0.0f},
-                                          {c.x - s * 0.4f, c.y + s * 0.0f}),
-                                 s * 0.03f);
+            Shape roof = inflate(
+                triangle({c.x, c.y - s * 0.36f}, {c.x + s * 0.4f, c.y + s * 0.0f}, {c.x - s * 0.4f, c.y + s * 0.0f}),
+                s * 0.03f);
             Shape body = roundRect(c.x - s * 0.26f, c.y - s * 0.06f, s * 0.52f, s * 0.4f, s * 0.04f);
             Shape door = roundRect(c.x - s * 0.08f, c.y + s * 0.1f, s * 0.16f, s * 0.3f, s * 0.06f);
             return subtract(unite(roof, body), door);
@@ -224,10 +230,10 @@ Shape iconShape(Icon icon, Vec2 c, float s) {
         }
         case Icon::SoundOn: {
             Vec2 o{c.x - s * 0.08f, c.y};
-            return unite(speaker(c, s), unite(arc(o, s * 0.2f, t * 0.8f, 0.7f, 2.45f), arc(o, s * 0.34f, t * 0.8f, 0.7f, 2.45f)));
+            return unite(speaker(c, s),
+                         unite(arc(o, s * 0.2f, t * 0.8f, 0.7f, 2.45f), arc(o, s * 0.34f, t * 0.8f, 0.7f, 2.45f)));
         }
-        case Icon::SoundOff:
-            return unite(speaker(c, s), crossShape({c.x + s * 0.25f, c.y}, s * 0.11f, t * 0.85f));
+        case Icon::SoundOff: return unite(speaker(c, s), crossShape({c.x + s * 0.25f, c.y}, s * 0.11f, t * 0.85f));
         case Icon::MusicOn: return note(c, s);
         case Icon::MusicOff: return slashed(note(c, s), c, s);
         case Icon::Share: {
@@ -271,7 +277,8 @@ Image barBackground(int w, int h) {
     Painter p(img);
     const float m = std::max(1.f, h * 0.08f);
     Shape trough = roundRect(m, m, w - 2 * m, h - 2 * m, (h - 2 * m) * 0.5f);
-    p.draw(trough, Fill::vertical(trough.y0, withAlpha(Palette::ink, 0.75f), trough.y1, withAlpha(Palette::ink, 0.55f)));
+    p.draw(trough,
+           Fill::vertical(trough.y0, withAlpha(Palette::ink, 0.75f), trough.y1, withAlpha(Palette::ink, 0.55f)));
     p.innerShadow(trough, h * 0.3f, withAlpha(hex(0x000000), 0.35f), {0, -1});
     p.highlight(trough, h * 0.12f, withAlpha(Palette::white, 0.35f), {0, 1});
     return img;
@@ -329,19 +336,27 @@ Image crown(int size) {
     Painter p(img);
     const float s = float(size);
     const float y0 = s * 0.3f, y1 = s * 0.62f, yb = s * 0.76f;
-    Shape spikes = polygon({{s * 0.14f, y1}, {s * 0.12f, y0}, {s * 0.32f, s * 0.47f}, {s * 0.5f, s * 0.22f},
-                            {s * 0.68f, s * 0.47f}, {s * 0.88f, y0}, {s * 0.86f, y1}});
+    Shape spikes = polygon({{s * 0.14f, y1},
+                            {s * 0.12f, y0},
+                            {s * 0.32f, s * 0.47f},
+                            {s * 0.5f, s * 0.22f},
+                            {s * 0.68f, s * 0.47f},
+                            {s * 0.88f, y0},
+                            {s * 0.86f, y1}});
     Shape band = roundRect(s * 0.14f, y1 - s * 0.02f, s * 0.72f, yb - y1, s * 0.04f);
-    Shape balls = unite(circle({s * 0.12f, y0 - s * 0.02f}, s * 0.05f),
-                        unite(circle({s * 0.5f, s * 0.19f}, s * 0.055f), circle({s * 0.88f, y0 - s * 0.02f}, s * 0.05f)));
+    Shape balls =
+        unite(circle({s * 0.12f, y0 - s * 0.02f}, s * 0.05f),
+              unite(circle({s * 0.5f, s * 0.19f}, s * 0.055f), circle({s * 0.88f, y0 - s * 0.02f}, s * 0.05f)));
     Shape body = unite(inflate(spikes, s * 0.015f), unite(band, balls));
     golden(p, body, p.centre(), s, Palette::gold);
-    p.draw(band, Fill::vertical(band.y0, withAlpha(Palette::goldDeep, 0.45f), band.y1, withAlpha(Palette::goldDeep, 0.1f)));
+    p.draw(band,
+           Fill::vertical(band.y0, withAlpha(Palette::goldDeep, 0.45f), band.y1, withAlpha(Palette::goldDeep, 0.1f)));
     const Color jewels[3] = {Palette::red, Palette::blue, Palette::green};
     for (int i = 0; i < 3; ++i) {
         Vec2 jc{s * (0.3f + 0.2f * i), (y1 + yb) * 0.5f - s * 0.01f};
         Shape j = circle(jc, s * 0.045f);
-        p.draw(j, Fill::radial({jc.x - s * 0.015f, jc.y - s * 0.015f}, s * 0.06f, lighten(jewels[i], 0.5f), shade(jewels[i], 0.2f)));
+        p.draw(j, Fill::radial({jc.x - s * 0.015f, jc.y - s * 0.015f}, s * 0.06f, lighten(jewels[i], 0.5f),
+                               shade(jewels[i], 0.2f)));
         p.stroke(j, std::max(1.f, s * 0.01f), withAlpha(shade(Palette::goldDeep, 0.3f), 0.8f));
     }
     p.draw(intersect(shine({s * 0.3f, s * 0.5f}, s * 0.05f, s * 0.02f), body), kShine);
@@ -352,10 +367,12 @@ Image trophy(int size) {
     Image img(size, size);
     Painter p(img);
     const float s = float(size);
-    Shape cup = intersect(circle({s * 0.5f, s * 0.2f}, s * 0.3f), roundRect(s * 0.2f, s * 0.12f, s * 0.6f, s * 0.5f, 0));
+    Shape cup =
+        intersect(circle({s * 0.5f, s * 0.2f}, s * 0.3f), roundRect(s * 0.2f, s * 0.12f, s * 0.6f, s * 0.5f, 0));
     Shape handles = unite(arc({s * 0.24f, s * 0.3f}, s * 0.1f, s * 0.05f, kPi, 2 * kPi),
                           arc({s * 0.76f, s * 0.3f}, s * 0.1f, s * 0.05f, 0, kPi));
-    Shape stem = polygon({{s * 0.45f, s * 0.5f}, {s * 0.55f, s * 0.5f}, {s * 0.58f, s * 0.72f}, {s * 0.42f, s * 0.72f}});
+    Shape stem =
+        polygon({{s * 0.45f, s * 0.5f}, {s * 0.55f, s * 0.5f}, {s * 0.58f, s * 0.72f}, {s * 0.42f, s * 0.72f}});
     Shape base = unite(roundRect(s * 0.32f, s * 0.7f, s * 0.36f, s * 0.07f, s * 0.02f),
                        roundRect(s * 0.27f, s * 0.76f, s * 0.46f, s * 0.09f, s * 0.03f));
     Shape body = unite(unite(cup, handles), unite(stem, base));

@@ -39,7 +39,8 @@ inline float tableSin(const float* t, double cycles) {
     return t[i] + (t[i + 1] - t[i]) * u;
 }
 
-template <class F> Samples render(float seconds, F&& wave) {
+template <class F>
+Samples render(float seconds, F&& wave) {
     Samples s(size_t(std::max(0, samplesFor(seconds))));
     for (size_t i = 0; i < s.size(); ++i) s[i] = wave(float(i) / kRate);
     return s;
@@ -170,9 +171,12 @@ Samples& envelope(Samples& s, Adsr e) {
     const float relStart = total - r;
     for (size_t i = 0; i < s.size(); ++i) {
         float t = float(i) / kRate, v;
-        if (t < a) v = t / a;
-        else if (t < a + d) v = 1 - (1 - e.sustain) * (t - a) / d;
-        else v = e.sustain;
+        if (t < a)
+            v = t / a;
+        else if (t < a + d)
+            v = 1 - (1 - e.sustain) * (t - a) / d;
+        else
+            v = e.sustain;
         if (t >= relStart && r > 0) v *= std::max(0.f, 1 - (t - relStart) / r);
         s[i] *= v;
     }
@@ -221,8 +225,10 @@ Samples& reverb(Samples& s, float wet, float room, float tail) {
     s.resize(dryLen + tailLen, 0.f);
     const float fb = 0.70f + 0.26f * std::clamp(room, 0.f, 1.f);
     const float scale = 0.6f + 0.6f * room;
-    Comb combs[4] = {{int(1116 * scale), fb, 0.3f}, {int(1188 * scale), fb, 0.3f},
-                     {int(1277 * scale), fb, 0.3f}, {int(1356 * scale), fb, 0.3f}};
+    Comb combs[4] = {{int(1116 * scale), fb, 0.3f},
+                     {int(1188 * scale), fb, 0.3f},
+                     {int(1277 * scale), fb, 0.3f},
+                     {int(1356 * scale), fb, 0.3f}};
     AllPass aps[2] = {{556, 0.5f}, {441, 0.5f}};
     for (size_t i = 0; i < s.size(); ++i) {
         float x = s[i], r = 0;

@@ -56,16 +56,16 @@ void mixInto(Samples& dst, const Samples& src, float atSeconds = 0, float g = 1)
 float softLimit(float x);
 
 // --- Game sounds (finished: enveloped, a touch of reverb, normalised). ---
-Samples click();        // a soft UI tick
-Samples pop();          // a bubbly pop: a token or panel appearing
+Samples click();                                                       // a soft UI tick
+Samples pop();                                                         // a bubbly pop: a token or panel appearing
 Samples chime(const std::vector<float>& notesHz, float step = 0.09f);  // bell notes one after another
-Samples whoosh();       // filtered noise swell: a panel sliding
-Samples diceRattle();   // a few wooden knocks with noise
-Samples thud();         // a low soft hit: a token landing, a capture
-Samples sparkle();      // glittering high bell notes: stars
-Samples fanfare();      // a short bright major flourish: a win
-Samples slideDown();    // a falling glide: down a snake
-Samples climbUp();      // rising steps: up a ladder
+Samples whoosh();                                                      // filtered noise swell: a panel sliding
+Samples diceRattle();                                                  // a few wooden knocks with noise
+Samples thud();                                                        // a low soft hit: a token landing, a capture
+Samples sparkle();                                                     // glittering high bell notes: stars
+Samples fanfare();                                                     // a short bright major flourish: a win
+Samples slideDown();                                                   // a falling glide: down a snake
+Samples climbUp();                                                     // rising steps: up a ladder
 
 // --- Music. ---
 enum class Instrument { Bell, Pluck, Soft };  // FM bell, plucked triangle, soft saw pad

@@ -42,12 +42,12 @@ std::vector<Job> jobs() {
     };
     for (int f = 1; f <= 6; ++f) j.push_back({"ui/dice" + std::to_string(f), 128, 128, [f] { return dice(f, 128); }});
     const std::pair<const char*, std::pair<Icon, Color>> icons[] = {
-        {"pause", {Icon::Pause, Palette::accent}},     {"play", {Icon::Play, Palette::play}},
-        {"home", {Icon::Home, Palette::orange}},       {"retry", {Icon::Retry, Palette::accent}},
+        {"pause", {Icon::Pause, Palette::accent}},      {"play", {Icon::Play, Palette::play}},
+        {"home", {Icon::Home, Palette::orange}},        {"retry", {Icon::Retry, Palette::accent}},
         {"sound_on", {Icon::SoundOn, Palette::accent}}, {"sound_off", {Icon::SoundOff, Palette::inkSoft}},
         {"music_on", {Icon::MusicOn, Palette::accent}}, {"music_off", {Icon::MusicOff, Palette::inkSoft}},
-        {"share", {Icon::Share, Palette::play}},       {"rate", {Icon::Rate, Palette::orange}},
-        {"exit", {Icon::Exit, Palette::close}},        {"close", {Icon::Close, Palette::close}},
+        {"share", {Icon::Share, Palette::play}},        {"rate", {Icon::Rate, Palette::orange}},
+        {"exit", {Icon::Exit, Palette::close}},         {"close", {Icon::Close, Palette::close}},
     };
     for (auto& [n, ic] : icons) {
         Icon i = ic.first;

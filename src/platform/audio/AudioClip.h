@@ -16,9 +16,9 @@ struct AudioClip {
     std::string name;
     const std::vector<int16_t>& samples() const;  // -32767 to 32767
     float length() const { return float(samples().size()) / kRate; }
-    std::vector<int16_t> data;  // filled once by the clip table
+    std::vector<int16_t> data;      // filled once by the clip table
     mutable int deviceHandle = -1;  // the backend's copy, made on first play
-    bool ahead = true;  // made by the warm-up when a screen holds it, else only on first play
+    bool ahead = true;              // made by the warm-up when a screen holds it, else only on first play
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "AudioDevice.h"
-#include "RecordingDevice.h"
 #include "../core/Engine.h"
 #include "../core/Recorder.h"
+#include "RecordingDevice.h"
 
 namespace eng {
 

@@ -37,7 +37,7 @@ public:
 class SoundLog {
 public:
     static void record(SoundPlay p);
-    static std::vector<SoundPlay> take();  // since the last take; they are dropped
+    static std::vector<SoundPlay> take();       // since the last take; they are dropped
     static const std::deque<SoundPlay>& all();  // kept since the last take or clear
     static void clear();
 };

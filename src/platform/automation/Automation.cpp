@@ -12,6 +12,7 @@
 #include "../core/Engine.h"
 #include "../core/Fields.h"
 #include "../core/Json.h"
+#include "../core/Log.h"
 #include "../core/Rig.h"
 #include "../input/Button.h"
 #include "../input/Pointer.h"
@@ -20,7 +21,6 @@
 #include "../render/SpriteRenderer.h"
 #include "../render/UI.h"
 #include "../services/Analytics.h"
-#include "../core/Log.h"
 #include "../services/Outbox.h"
 #include "../services/ads/AdNetwork.h"
 #include "../storage/Prefs.h"
@@ -105,8 +105,7 @@ struct Selector {
     }
 
     bool matches(const GameObject& o) const {
-        return (!name || o.name == *name) && (!path || pathOf(&o) == *path) &&
-               (!component || o.getByClass(*component));
+        return (!name || o.name == *name) && (!path || pathOf(&o) == *path) && (!component || o.getByClass(*component));
     }
 
     std::string describe() const {
@@ -150,9 +149,12 @@ Json componentsOf(const GameObject& o) {
 
 Json spriteOf(const GameObject& o) {
     SpritePtr s;
-    if (auto* r = o.get<SpriteRenderer>()) s = r->sprite;
-    else if (auto* i = o.get<UIImage>()) s = i->sprite;
-    else if (auto* raw = o.get<RawImage>()) s = raw->texture;
+    if (auto* r = o.get<SpriteRenderer>())
+        s = r->sprite;
+    else if (auto* i = o.get<UIImage>())
+        s = i->sprite;
+    else if (auto* raw = o.get<RawImage>())
+        s = raw->texture;
     return s ? Json(s->name) : Json(nullptr);
 }
 
@@ -182,18 +184,18 @@ Json summary(const GameObject& o) {
 }  // namespace
 
 const Automation::Command Automation::kCommands[] = {
-    {"step", &Automation::step},         {"advance", &Automation::advance},
-    {"until", &Automation::until},       {"scene", &Automation::scene},
-    {"open", &Automation::open},         {"tap", &Automation::tap},
-    {"down", &Automation::down},         {"up", &Automation::up},
-    {"pointer", &Automation::pointer},   {"back", &Automation::back},
-    {"app", &Automation::app},           {"objects", &Automation::objects},
-    {"inspect", &Automation::inspect},   {"component", &Automation::component},
-    {"statics", &Automation::statics},   {"prefs", &Automation::prefs},
-    {"events", &Automation::events},     {"log", &Automation::log},
-    {"sounds", &Automation::sounds},     {"outbox", &Automation::outbox},
-    {"ads", &Automation::ads},           {"adclose", &Automation::adclose},
-    {"rig", &Automation::rig},           {"screenshot", &Automation::screenshot},
+    {"step", &Automation::step},       {"advance", &Automation::advance},
+    {"until", &Automation::until},     {"scene", &Automation::scene},
+    {"open", &Automation::open},       {"tap", &Automation::tap},
+    {"down", &Automation::down},       {"up", &Automation::up},
+    {"pointer", &Automation::pointer}, {"back", &Automation::back},
+    {"app", &Automation::app},         {"objects", &Automation::objects},
+    {"inspect", &Automation::inspect}, {"component", &Automation::component},
+    {"statics", &Automation::statics}, {"prefs", &Automation::prefs},
+    {"events", &Automation::events},   {"log", &Automation::log},
+    {"sounds", &Automation::sounds},   {"outbox", &Automation::outbox},
+    {"ads", &Automation::ads},         {"adclose", &Automation::adclose},
+    {"rig", &Automation::rig},         {"screenshot", &Automation::screenshot},
     {"quit", &Automation::quit},
 };
 
@@ -318,8 +320,7 @@ Json Automation::open(const Json& a) {
 
 Json Automation::press(const Json& a, bool down) {
     GameObject& o = Selector(a).get(false);
-    if (!o.get<Button>() && !o.get<TouchArea>())
-        throw BadCommand("'" + pathOf(&o) + "' has no touch area or button");
+    if (!o.get<Button>() && !o.get<TouchArea>()) throw BadCommand("'" + pathOf(&o) + "' has no touch area or button");
     Engine::get().input.queuePointer(down, Pointer::screenCentre(o), o.id);
     runFrame(1.f / options_.fps);
     return frameFields();
@@ -327,8 +328,7 @@ Json Automation::press(const Json& a, bool down) {
 
 Json Automation::tap(const Json& a) {
     GameObject& o = Selector(a).get(false);
-    if (!o.get<Button>() && !o.get<TouchArea>())
-        throw BadCommand("'" + pathOf(&o) + "' has no touch area or button");
+    if (!o.get<Button>() && !o.get<TouchArea>()) throw BadCommand("'" + pathOf(&o) + "' has no touch area or button");
     const uint64_t id = o.id;
     const Vec2 at = Pointer::screenCentre(o);
     Engine::get().input.queuePointer(true, at, id);
@@ -438,8 +438,10 @@ Json Automation::prefs(const Json& a) {
                                  (k->type == PrefsValue::Type::Int ? "a 32-bit integer" : "a text"));
         }
         for (auto& [key, v] : set.items())
-            if (v.is_string()) Prefs::SetString(key, v.get<std::string>());
-            else Prefs::SetInt(key, int(*wholeNumber(v)));
+            if (v.is_string())
+                Prefs::SetString(key, v.get<std::string>());
+            else
+                Prefs::SetInt(key, int(*wholeNumber(v)));
     }
     return {{"prefs", Prefs::all()}};
 }
@@ -512,8 +514,7 @@ Json Automation::ads(const Json& a) {
     AdNetwork* net = AdNetwork::byName(network);
     if (!net) throw BadCommand("argument 'network' must be 'primary' or 'mediation'");
     std::optional<AdFormat> format = adFormatFromName(formatName);
-    if (!format)
-        throw BadCommand("argument 'format' must be 'interstitial', 'appOpen', 'banner', 'rect' or 'native'");
+    if (!format) throw BadCommand("argument 'format' must be 'interstitial', 'appOpen', 'banner', 'rect' or 'native'");
     const bool fill = boolean(a, "fill");
     std::optional<double> latency;
     if (a.contains("latency")) {

@@ -46,7 +46,8 @@ const std::string& Fonts::identity() {
         [](dl_phdr_info* info, size_t, void* out) {
             const std::string name = info->dlpi_name ? info->dlpi_name : "";
             for (const char* drawer : {"libSDL2_ttf", "libfreetype", "libharfbuzz"})
-                if (name.find(drawer) != std::string::npos) static_cast<std::vector<std::string>*>(out)->push_back(name);
+                if (name.find(drawer) != std::string::npos)
+                    static_cast<std::vector<std::string>*>(out)->push_back(name);
             return 0;
         },
         &libraries);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The game's two faces (regular and bold) opened at the pixel sizes asked for.
+#include <SDL_ttf.h>
 #include <map>
 #include <string>
 #include <utility>
-#include <SDL_ttf.h>
 
 namespace eng {
 

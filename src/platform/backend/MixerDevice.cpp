@@ -7,7 +7,7 @@ namespace eng {
 
 namespace {
 int mixVolume(float v) { return int(std::lround((v < 0 ? 0 : v > 1 ? 1 : v) * MIX_MAX_VOLUME)); }
-}
+}  // namespace
 
 std::unique_ptr<MixerDevice> MixerDevice::open() {
     std::string why;

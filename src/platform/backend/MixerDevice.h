@@ -29,8 +29,8 @@ private:
     const MixerLibrary& mix_;
     struct Converted {
         const AudioClip* clip;
-        ClipPtr held;                 // keeps the samples the chunk reads alive
-        std::vector<int16_t> copy;    // for a clip outside the clip table, which nobody keeps
+        ClipPtr held;               // keeps the samples the chunk reads alive
+        std::vector<int16_t> copy;  // for a clip outside the clip table, which nobody keeps
         Mix_Chunk* chunk;
     };
     Mix_Chunk* chunkFor(const AudioClip& clip);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "OffscreenBackend.h"
-#include "../render/Screen.h"
 #include "../core/Log.h"
+#include "../render/Screen.h"
 #include "SurfaceRenderDevice.h"
 
 namespace eng {

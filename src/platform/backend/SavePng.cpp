@@ -12,8 +12,8 @@ bool savePng(const Image& img, const std::string& path) {
     std::string why;
     const ImageLibrary* lib = ImageLibrary::get(why);
     if (!lib) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(img.pixels.data()), img.width,
-                                                        img.height, 32, img.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(img.pixels.data()), img.width, img.height,
+                                                        32, img.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     std::string tmp = path + ".tmp";
     bool ok = lib->SavePNG(s, tmp.c_str()) == 0;

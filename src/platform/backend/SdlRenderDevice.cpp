@@ -121,8 +121,7 @@ void SdlRenderDevice::drawTriangles(TextureId id, const std::vector<Vertex>& v, 
     }
     SDL_Color k = sdlColor(tint);
     std::vector<SDL_Vertex> sv(v.size());
-    for (size_t i = 0; i < v.size(); ++i)
-        sv[i] = {{v[i].position.x, v[i].position.y}, k, {v[i].uv.x, v[i].uv.y}};
+    for (size_t i = 0; i < v.size(); ++i) sv[i] = {{v[i].position.x, v[i].position.y}, k, {v[i].uv.x, v[i].uv.y}};
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(r_, t, sv.data(), int(sv.size()), nullptr, 0);
 }

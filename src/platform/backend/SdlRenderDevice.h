@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The render device over one SDL_Renderer: a window's or a software one on a surface.
-#include <unordered_map>
 #include <SDL.h>
+#include <unordered_map>
 #include "../render/RenderDevice.h"
 #include "Fonts.h"
 

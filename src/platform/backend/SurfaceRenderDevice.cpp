@@ -20,7 +20,8 @@ bool opaque(const Image& img) {
 
 size_t SurfaceRenderDevice::KeyHash::operator()(const Key& k) const {
     size_t h = k.id;
-    for (unsigned v : {unsigned(k.w), unsigned(k.h), unsigned(k.angle10), unsigned(k.flips), k.tint}) h = h * 1000003u ^ v;
+    for (unsigned v : {unsigned(k.w), unsigned(k.h), unsigned(k.angle10), unsigned(k.flips), k.tint})
+        h = h * 1000003u ^ v;
     return h;
 }
 
@@ -75,7 +76,8 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
         uint32_t ta = k.tint >> 24, tr = k.tint >> 16 & 0xFF, tg = k.tint >> 8 & 0xFF, tb = k.tint & 0xFF;
         auto mul = [](uint32_t a, uint32_t b) { return (a * b + 127) / 255; };
         for (auto& p : r.image.pixels)
-            p = mul(p >> 24, ta) << 24 | mul(p >> 16 & 0xFF, tr) << 16 | mul(p >> 8 & 0xFF, tg) << 8 | mul(p & 0xFF, tb);
+            p = mul(p >> 24, ta) << 24 | mul(p >> 16 & 0xFF, tr) << 16 | mul(p >> 8 & 0xFF, tg) << 8 |
+                mul(p & 0xFF, tb);
         r.opaque = r.opaque && ta == 255;
     }
     return keep(k, r.opaque, r.topLeft, std::move(r.image));
@@ -109,7 +111,8 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::keep(const Key& k, bool op
     const Image& shown = borrowed ? *borrowed : own;
     const int w = shown.width, h = shown.height;
     const size_t px = size_t(w) * size_t(h);
-    while (!forms_.empty() && (forms_.size() >= kMaxForms || pixels_ + px > kMaxPixels)) dropForm(std::prev(forms_.end()));
+    while (!forms_.empty() && (forms_.size() >= kMaxForms || pixels_ + px > kMaxPixels))
+        dropForm(std::prev(forms_.end()));
     forms_.push_front({k, nullptr, w, h, opaque, topLeft, std::move(own), {}, {}});
     Form& f = forms_.front();
     f.pixels = borrowed ? borrowed->pixels.data() : f.image.pixels.data();
@@ -193,7 +196,8 @@ void SurfaceRenderDevice::blendRect(const Rect& r, unsigned red, unsigned green,
         b[v] = mul(keep, v) + mul(blue, alpha);
     }
     for (int y = box.y; y < box.y + box.h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target_->pixels) + size_t(y) * size_t(target_->pitch));
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target_->pixels) + size_t(y) * size_t(target_->pitch));
         for (int x = box.x; x < box.x + box.w; ++x) {
             const uint32_t d = row[x];
             row[x] = a[d >> 24] | rr[d >> 16 & 0xFF] | g[d >> 8 & 0xFF] | b[d & 0xFF];
@@ -207,8 +211,12 @@ void SurfaceRenderDevice::drawTexture(TextureId id, const Rect& dst, const DrawS
     if (tint >> 24 == 0) return;
     int angle10 = int(std::lround(std::fmod(s.angle, 360.f) * 10));
     if (angle10 < 0) angle10 += 3600;
-    Key k{id, std::max(1, int(std::lround(dst.w))), std::max(1, int(std::lround(dst.h))), angle10 % 3600,
-          (s.flipX ? 1 : 0) | (s.flipY ? 2 : 0), tint};
+    Key k{id,
+          std::max(1, int(std::lround(dst.w))),
+          std::max(1, int(std::lround(dst.h))),
+          angle10 % 3600,
+          (s.flipX ? 1 : 0) | (s.flipY ? 2 : 0),
+          tint};
     const Form* f = form(k);
     if (!f) return;
     blit(*f, int(std::floor(dst.x + dst.w / 2 + f->topLeft.x + 0.5f)),
@@ -225,7 +233,9 @@ void SurfaceRenderDevice::blit(const Form& f, int x, int y) {
     if (c0 >= c1 || r0 >= r1) return;
     for (int row = r0; row < r1; ++row) {
         const uint32_t* src = f.pixels + size_t(row) * size_t(f.width);
-        auto* dst = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target_->pixels) + size_t(row + y) * size_t(target_->pitch)) + x;
+        auto* dst = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target_->pixels) +
+                                                size_t(row + y) * size_t(target_->pitch)) +
+                    x;
         if (f.opaque) {
             std::memcpy(dst + c0, src + c0, size_t(c1 - c0) * 4);
             continue;

@@ -54,8 +54,8 @@ private:
         bool opaque;
         Vec2 topLeft;
         Image image;
-        std::vector<Run> runs;           // row by row; none for an opaque form
-        std::vector<uint32_t> rowRuns;   // row y's runs: [rowRuns[y], rowRuns[y + 1])
+        std::vector<Run> runs;          // row by row; none for an opaque form
+        std::vector<uint32_t> rowRuns;  // row y's runs: [rowRuns[y], rowRuns[y + 1])
     };
     const Form* form(const Key& k);
     const Form* keep(const Key& k, bool opaque, Vec2 topLeft, Image own, const Image* borrowed = nullptr);
@@ -70,7 +70,7 @@ private:
     SDL_Surface* target_;
     std::unordered_map<TextureId, Image> sources_;
     std::unordered_map<TextureId, std::string> names_;  // of the art code's sprites
-    std::list<Form> forms_;  // most recently used first
+    std::list<Form> forms_;                             // most recently used first
     std::unordered_map<Key, std::list<Form>::iterator, KeyHash> index_;
     size_t pixels_ = 0;
     bool clipped_ = false;

@@ -4,8 +4,8 @@
 #include "../audio/RecordingDevice.h"
 #include "../core/Application.h"
 #include "../core/Engine.h"
-#include "../render/Screen.h"
 #include "../core/Log.h"
+#include "../render/Screen.h"
 #include "MixerDevice.h"
 
 namespace eng {
@@ -21,7 +21,8 @@ std::unique_ptr<Backend> WindowBackend::open(int width, int height, bool fullscr
     }
     std::unique_ptr<WindowBackend> b(new WindowBackend());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    b->window_ = SDL_CreateWindow("Ludo & Snakes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    b->window_ =
+        SDL_CreateWindow("Ludo & Snakes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!b->window_) {
         Log::error(std::string("No window: ") + SDL_GetError());
         return nullptr;  // the destructor undoes the video start

@@ -3,9 +3,9 @@
 // A component: one kind of behaviour attached to a view object. The engine calls its lifecycle
 // hooks in this order: awake → onEnable → start (before its first update) → update → lateUpdate
 // → onDisable → onDestroy. Switching it off cancels its timers and routines.
-#include <string>
-#include <memory>
 #include <functional>
+#include <memory>
+#include <string>
 #include <type_traits>
 #include "Fields.h"
 #include "Math.h"
@@ -84,9 +84,7 @@ private:
 template <class T>
 class Behaviour : public Component {
 public:
-    std::unique_ptr<Component> clone() const override {
-        return std::make_unique<T>(static_cast<const T&>(*this));
-    }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };
 
 // A step the class did not override (it or a base between it and Component) is still
@@ -101,15 +99,17 @@ constexpr unsigned stepsOf() {
 }  // namespace eng
 
 // Inside a component class: COMPONENT(Name) gives it its class name and its frame steps.
-#define COMPONENT(Name)                                              \
-public:                                                              \
-    static constexpr const char* kClassName = #Name;                 \
-    const char* className() const override { return kClassName; }   \
+#define COMPONENT(Name)                                           \
+public:                                                           \
+    static constexpr const char* kClassName = #Name;              \
+    const char* className() const override { return kClassName; } \
     unsigned steps() const override { return eng::stepsOf<Name>(); }
 
 // OPS(a, b, c): the named operations that timers, tweens, buttons and automation can call.
-#define ENG_OP(x) if (op == #x) { x(); return true; }
-#define OPS(...)                                                  \
-    bool call(const std::string& op) override {                  \
-        ENG_FOR_EACH(ENG_OP, __VA_ARGS__) return false;           \
+#define ENG_OP(x)    \
+    if (op == #x) {  \
+        x();         \
+        return true; \
     }
+#define OPS(...) \
+    bool call(const std::string& op) override { ENG_FOR_EACH(ENG_OP, __VA_ARGS__) return false; }

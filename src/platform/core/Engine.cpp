@@ -401,9 +401,7 @@ void Engine::post(std::function<void()> fn) {
 
 void Engine::requestCapture(std::function<void(const Image&)> done) { captures_.push_back(std::move(done)); }
 
-std::vector<std::function<void(const Image&)>> Engine::takeCaptureRequests() {
-    return std::exchange(captures_, {});
-}
+std::vector<std::function<void(const Image&)>> Engine::takeCaptureRequests() { return std::exchange(captures_, {}); }
 
 void Engine::applicationPause(bool paused) {
     std::vector<Component*> live;
@@ -445,8 +443,7 @@ void Engine::cancelTimers(Component* owner, const std::string* op) {
 }
 
 bool Engine::hasTimer(const Component* owner, const std::string& op) const {
-    return std::any_of(timers_.begin(), timers_.end(),
-                       [&](const Timer& t) { return t.owner == owner && t.op == op; });
+    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.owner == owner && t.op == op; });
 }
 
 std::vector<std::string> Engine::timersOf(const Component* owner) const {

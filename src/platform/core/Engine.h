@@ -2,26 +2,26 @@
 #pragma once
 // The world: scenes and their objects, the frame loop, the game clock, timers and routines.
 #include <functional>
-#include <mutex>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 #include "GameObject.h"
-#include "Routine.h"
 #include "Input.h"
 #include "JsonFwd.h"
+#include "Routine.h"
 
 namespace eng {
 
 struct Image;
 
 struct Clock {
-    double time = 0;           // game time: sum of frame time × time scale
-    double unscaledTime = 0;   // real frame times, unscaled
-    float deltaTime = 0;       // this frame's game time
+    double time = 0;          // game time: sum of frame time × time scale
+    double unscaledTime = 0;  // real frame times, unscaled
+    float deltaTime = 0;      // this frame's game time
     float unscaledDeltaTime = 0;
     float timeScale = 1;       // 1 running, 0 stopped
     long long frameCount = 0;  // frames completed
@@ -34,8 +34,8 @@ using Layout = std::function<void()>;
 // belong to the program, not to one world: a reset keeps them.
 struct FrameHooks {
     std::vector<std::function<void(const Input&)>> input;  // once the frame's input is handed over
-    std::vector<std::function<void()>> afterLateUpdate;      // before end-of-frame routines and drawing
-    std::vector<std::function<void()>> sceneSwitched;        // the new scene is about to be built
+    std::vector<std::function<void()>> afterLateUpdate;    // before end-of-frame routines and drawing
+    std::vector<std::function<void()>> sceneSwitched;      // the new scene is about to be built
     std::vector<std::function<void()>> worldReset;
     std::vector<std::function<void(const GameObject&)>> removed;  // just before it is freed
 };

@@ -181,8 +181,20 @@ private:
 #define ENG_FE_62(M, x, ...) M(x) ENG_EXPAND(ENG_FE_61(M, __VA_ARGS__))
 #define ENG_FE_63(M, x, ...) M(x) ENG_EXPAND(ENG_FE_62(M, __VA_ARGS__))
 #define ENG_FE_64(M, x, ...) M(x) ENG_EXPAND(ENG_FE_63(M, __VA_ARGS__))
-#define ENG_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, _40, _41, _42, _43, _44, _45, _46, _47, _48, _49, _50, _51, _52, _53, _54, _55, _56, _57, _58, _59, _60, _61, _62, _63, _64, N, ...) N
-#define ENG_FOR_EACH(M, ...) ENG_EXPAND(ENG_PICK(__VA_ARGS__, ENG_FE_64, ENG_FE_63, ENG_FE_62, ENG_FE_61, ENG_FE_60, ENG_FE_59, ENG_FE_58, ENG_FE_57, ENG_FE_56, ENG_FE_55, ENG_FE_54, ENG_FE_53, ENG_FE_52, ENG_FE_51, ENG_FE_50, ENG_FE_49, ENG_FE_48, ENG_FE_47, ENG_FE_46, ENG_FE_45, ENG_FE_44, ENG_FE_43, ENG_FE_42, ENG_FE_41, ENG_FE_40, ENG_FE_39, ENG_FE_38, ENG_FE_37, ENG_FE_36, ENG_FE_35, ENG_FE_34, ENG_FE_33, ENG_FE_32, ENG_FE_31, ENG_FE_30, ENG_FE_29, ENG_FE_28, ENG_FE_27, ENG_FE_26, ENG_FE_25, ENG_FE_24, ENG_FE_23, ENG_FE_22, ENG_FE_21, ENG_FE_20, ENG_FE_19, ENG_FE_18, ENG_FE_17, ENG_FE_16, ENG_FE_15, ENG_FE_14, ENG_FE_13, ENG_FE_12, ENG_FE_11, ENG_FE_10, ENG_FE_9, ENG_FE_8, ENG_FE_7, ENG_FE_6, ENG_FE_5, ENG_FE_4, ENG_FE_3, ENG_FE_2, ENG_FE_1)(M, __VA_ARGS__))
+#define ENG_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, _22, \
+                 _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, _40, _41, _42,  \
+                 _43, _44, _45, _46, _47, _48, _49, _50, _51, _52, _53, _54, _55, _56, _57, _58, _59, _60, _61, _62,  \
+                 _63, _64, N, ...)                                                                                    \
+    N
+#define ENG_FOR_EACH(M, ...)                                                                                          \
+    ENG_EXPAND(ENG_PICK(                                                                                              \
+        __VA_ARGS__, ENG_FE_64, ENG_FE_63, ENG_FE_62, ENG_FE_61, ENG_FE_60, ENG_FE_59, ENG_FE_58, ENG_FE_57,          \
+        ENG_FE_56, ENG_FE_55, ENG_FE_54, ENG_FE_53, ENG_FE_52, ENG_FE_51, ENG_FE_50, ENG_FE_49, ENG_FE_48, ENG_FE_47, \
+        ENG_FE_46, ENG_FE_45, ENG_FE_44, ENG_FE_43, ENG_FE_42, ENG_FE_41, ENG_FE_40, ENG_FE_39, ENG_FE_38, ENG_FE_37, \
+        ENG_FE_36, ENG_FE_35, ENG_FE_34, ENG_FE_33, ENG_FE_32, ENG_FE_31, ENG_FE_30, ENG_FE_29, ENG_FE_28, ENG_FE_27, \
+        ENG_FE_26, ENG_FE_25, ENG_FE_24, ENG_FE_23, ENG_FE_22, ENG_FE_21, ENG_FE_20, ENG_FE_19, ENG_FE_18, ENG_FE_17, \
+        ENG_FE_16, ENG_FE_15, ENG_FE_14, ENG_FE_13, ENG_FE_12, ENG_FE_11, ENG_FE_10, ENG_FE_9, ENG_FE_8, ENG_FE_7,    \
+        ENG_FE_6, ENG_FE_5, ENG_FE_4, ENG_FE_3, ENG_FE_2, ENG_FE_1)(M, __VA_ARGS__))
 
 // FIELDS(a, b, c) inside a component class: exposes those members to the inspector by name.
 #define ENG_FIELD(x) f(#x, x);

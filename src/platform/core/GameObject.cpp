@@ -164,9 +164,7 @@ GameObject* GameObject::find(const std::string& path) const {
     return const_cast<GameObject*>(at);
 }
 
-GameObject& GameObject::addChild(const std::string& childName) {
-    return Engine::get().create(childName, this);
-}
+GameObject& GameObject::addChild(const std::string& childName) { return Engine::get().create(childName, this); }
 
 Component* GameObject::getByClass(const std::string& className) const {
     for (auto& c : components_)

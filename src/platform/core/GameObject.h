@@ -55,7 +55,7 @@ public:
     // Drawing only: where the object is shown, and so pressed, apart from where it is. Tokens
     // sharing a square fan out and moving ones hop through these; positions, overlaps and
     // tweens never see them. Both carry over to the children.
-    Vec3 drawOffset;        // world units
+    Vec3 drawOffset;  // world units
     float drawScale = 1;
     Vec3 drawnPosition() const;
     Vec3 drawnScale() const;
@@ -126,7 +126,7 @@ private:
     struct WorldMemo {
         World world;
         uint64_t parentStamp = 0;
-        uint64_t heldAt = 0;                  // the hold it was last checked in
+        uint64_t heldAt = 0;  // the hold it was last checked in
         Vec3 localPosition, localScale;
         float localRotation = 0;
     };

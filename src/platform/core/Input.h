@@ -11,16 +11,14 @@ class GameObject;
 
 struct PointerEvent {
     bool down = false;
-    Vec2 screen;              // window pixels, origin top left
-    uint64_t targetId = 0;    // automation: press this object whatever lies over it
+    Vec2 screen;            // window pixels, origin top left
+    uint64_t targetId = 0;  // automation: press this object whatever lies over it
 };
 
 class Input {
 public:
     // Fed by the backend and by automation; handed to the game at the start of the next frame.
-    void queuePointer(bool down, Vec2 screen, uint64_t targetId = 0) {
-        queue_.push_back({down, screen, targetId});
-    }
+    void queuePointer(bool down, Vec2 screen, uint64_t targetId = 0) { queue_.push_back({down, screen, targetId}); }
     void queueBack() { backQueued_ = true; }
     void movePointer(Vec2 screen) { pointer_ = screen; }
 

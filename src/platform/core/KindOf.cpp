@@ -4,9 +4,7 @@
 namespace eng {
 
 namespace {
-size_t home(const std::type_info* type, size_t slots) {
-    return (reinterpret_cast<uintptr_t>(type) >> 4) & (slots - 1);
-}
+size_t home(const std::type_info* type, size_t slots) { return (reinterpret_cast<uintptr_t>(type) >> 4) & (slots - 1); }
 }  // namespace
 
 int KindAnswers::find(const std::type_info* type) const {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
-#include "OutsideText.h"
 #include "Engine.h"
+#include "OutsideText.h"
 #include "Recorder.h"
 
 namespace eng {

@@ -26,7 +26,7 @@ Random RandomSource::make(const std::string& name) {
     auto& stream = streams()[name];
     if (!stream) {
         // splitmix64 of the seed and the name's hash: independent, reproducible streams.
-        uint64_t z = g_seed ^ (std::hash<std::string>{}(name) * 0x9E3779B97F4A7C15ull);
+        uint64_t z = g_seed ^ (std::hash<std::string>{}(name)*0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         stream = std::make_shared<std::mt19937_64>(z ^ (z >> 31));

@@ -20,7 +20,7 @@ class Routine {
 public:
     struct promise_type {
         WaitKind kind = WaitKind::None;
-        double due = 0;           // game time, for Seconds
+        double due = 0;            // game time, for Seconds
         long long frameAsked = 0;  // frame in which it waited, for NextFrame
         std::exception_ptr error;
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

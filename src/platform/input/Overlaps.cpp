@@ -12,7 +12,7 @@ namespace eng {
 namespace {
 
 using Key = std::pair<uint64_t, uint64_t>;  // two object ids, smaller first
-using Pair = std::pair<int, int>;          // two places in this check's list, smaller first
+using Pair = std::pair<int, int>;           // two places in this check's list, smaller first
 
 // An area taking part in this check: its extent measured once, and bounds a hair wider than
 // the exact test so that rounding can never make the broad phase drop a touching pair.
@@ -26,7 +26,7 @@ struct Listed {
 
 struct State {
     uint64_t check = 0;
-    std::vector<Key> touching;                      // sorted
+    std::vector<Key> touching;                         // sorted
     std::vector<std::pair<uint64_t, uint64_t>> pairs;  // area serials of the touching pairs
     size_t listed = 0;
     // The live areas in the world, redone when an area comes on or goes off or the hierarchy
@@ -155,7 +155,8 @@ void gridPairs(const std::vector<Listed>& list, std::vector<Pair>& out) {
     }
     const size_t w = size_t(cols), h = size_t(rows);
     auto cellOf = [&](const Listed& l) {
-        const size_t cx = std::min(w - 1, size_t((l.x0 - minX) / cell)), cy = std::min(h - 1, size_t((l.y0 - minY) / cell));
+        const size_t cx = std::min(w - 1, size_t((l.x0 - minX) / cell)),
+                     cy = std::min(h - 1, size_t((l.y0 - minY) / cell));
         return cy * w + cx;
     };
     // The areas by cell, in list order within a cell (a counting sort).

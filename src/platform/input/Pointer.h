@@ -3,8 +3,8 @@
 // Hands the frame's pointer events to the object under the finger: the topmost interface
 // element (a button, a touch area, or an image that blocks), else the topmost world touch area,
 // where one that takes the press comes before one that would not.
-#include "../core/Math.h"
 #include "../core/Input.h"
+#include "../core/Math.h"
 
 namespace eng {
 

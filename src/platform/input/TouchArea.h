@@ -12,7 +12,7 @@ class TouchArea : public Behaviour<TouchArea> {
 public:
     enum class Shape { Box, Circle };
     Shape shape = Shape::Box;
-    Vec2 size{0, 0};   // box size; zero takes the object's rect size
+    Vec2 size{0, 0};  // box size; zero takes the object's rect size
     float radius = 0.5f;
     Vec2 offset{0, 0};
     bool detectOverlaps = false;  // take part in overlap events

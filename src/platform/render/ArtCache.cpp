@@ -165,9 +165,9 @@ struct State {
     std::string folder;   // empty: off
     std::string shipped;  // read first, never written; may be empty
     std::deque<Job> queue;
-    bool writing = false;   // the first frame is up
-    bool busy = false;      // a file is being written
-    bool writable = true;   // no write has failed
+    bool writing = false;  // the first frame is up
+    bool busy = false;     // a file is being written
+    bool writable = true;  // no write has failed
     bool stopping = false;
     std::thread writer;
     std::thread::id main;  // the thread that opened the cache: the one drawing frames
@@ -290,7 +290,8 @@ bool readFile(const std::string& file, const std::string& name, Image& img) {
     const size_t before = sizeof(Header) + paddedName(name);
     struct stat st {};
     Header h{};
-    const bool sized = ::fstat(fd, &st) == 0 && size_t(st.st_size) >= before && ::pread(fd, &h, sizeof h, 0) == sizeof h &&
+    const bool sized = ::fstat(fd, &st) == 0 && size_t(st.st_size) >= before &&
+                       ::pread(fd, &h, sizeof h, 0) == sizeof h &&
                        (img.empty() || (h.width == uint32_t(img.width) && h.height == uint32_t(img.height)));
     const size_t count = size_t(h.width) * size_t(h.height);
     const size_t size = before + count * 4;

@@ -10,7 +10,7 @@ namespace eng {
 class Camera : public Behaviour<Camera> {
     COMPONENT(Camera)
 public:
-    float orthographicSize = 5;  // half the visible height, world units
+    float orthographicSize = 5;         // half the visible height, world units
     float aspect = reference::kAspect;  // width / height
     Color backgroundColor{0.07f, 0.09f, 0.16f, 1};
     FIELDS(orthographicSize, aspect, backgroundColor)

@@ -7,7 +7,7 @@ namespace eng {
 
 namespace {
 // Faster than anything walks or tweens square by square: a capture's return or a slide.
-constexpr float kSuddenSpeed = 6;  // world units per second
+constexpr float kSuddenSpeed = 6;                   // world units per second
 constexpr float kSettleRate = 14, kTravelRate = 6;  // per second
 
 float length(Vec3 v) { return std::sqrt(v.sqrMagnitude()); }
@@ -62,8 +62,7 @@ bool DrawnStack::settle(GameObject& o, Vec3 offset, float scale, float dt, Vec3 
     s.position = at;
     o.drawOffset = s.offset + lift;
     return fresh || !sameBits(was.position, s.position) || !sameBits(was.offset, s.offset) ||
-           was.travelling != s.travelling || !sameBits(drawnWas, o.drawOffset) ||
-           !sameBits(scaleWas, o.drawScale);
+           was.travelling != s.travelling || !sameBits(drawnWas, o.drawOffset) || !sameBits(scaleWas, o.drawScale);
 }
 
 }  // namespace eng

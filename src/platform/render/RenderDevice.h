@@ -18,7 +18,7 @@ using TextureId = uint32_t;  // 0: none
 struct DrawStyle {
     float angle = 0;  // degrees, clockwise on screen, about the rect's centre
     bool flipX = false, flipY = false;
-    Color tint;       // multiplies the texture's colour and alpha
+    Color tint;  // multiplies the texture's colour and alpha
 };
 
 struct Vertex {

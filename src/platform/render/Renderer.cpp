@@ -160,8 +160,8 @@ void Renderer::drawSprite(const SpriteRenderer& r) {
     const GameObject& o = r.gameObject();
     Vec3 s = o.drawnScale();
     float k = map_.worldPixels;
-    Quad q{map_.world(o.drawnPosition()), r.sprite->worldWidth() * s.x * k,
-           r.sprite->worldHeight() * s.y * k, -o.rotation()};
+    Quad q{map_.world(o.drawnPosition()), r.sprite->worldWidth() * s.x * k, r.sprite->worldHeight() * s.y * k,
+           -o.rotation()};
     if (r.flipX) q.w = -q.w;
     drawQuad(textureOf(r.sprite), q, r.color);
 }
@@ -170,8 +170,8 @@ void Renderer::drawTextMesh(const TextMesh& t) {
     if (t.text.empty() || t.color.a <= 0) return;
     const GameObject& o = t.gameObject();
     float px = t.characterSize * std::fabs(o.drawnScale().y) * map_.worldPixels / kLineHeightPerEm;
-    drawLines(t.text, pixelSize(px), t.bold, t.color, map_.world(o.drawnPosition()), 0,
-              int(t.alignment), -o.rotation(), 0);
+    drawLines(t.text, pixelSize(px), t.bold, t.color, map_.world(o.drawnPosition()), 0, int(t.alignment), -o.rotation(),
+              0);
 }
 
 void Renderer::drawCanvas(const Canvas& c, const GameObject& root) {
@@ -222,8 +222,8 @@ void Renderer::drawUIText(const GameObject& o, const UIText& t) {
     if (t.text.empty() || t.color.a <= 0) return;
     Quad q = uiQuad(o);
     float k = map_.canvasScale * std::fabs(o.lossyScale().y);
-    drawLines(t.text, pixelSize(float(t.fontSize) * k), t.bold, t.color, q.centre, std::fabs(q.w),
-              int(t.alignment), q.angle, t.shadow ? k : 0);
+    drawLines(t.text, pixelSize(float(t.fontSize) * k), t.bold, t.color, q.centre, std::fabs(q.w), int(t.alignment),
+              q.angle, t.shadow ? k : 0);
 }
 
 void Renderer::drawQuad(TextureId tex, const Quad& q, Color tint) {
@@ -278,8 +278,8 @@ void Renderer::drawFilled(TextureId tex, const Quad& q, const UIImage& img, Colo
     d_.drawTriangles(tex, v, tint);
 }
 
-void Renderer::drawLines(const std::string& text, int px, bool bold, Color color, Vec2 centre, float rectW,
-                         int align, float angle, float shadow) {
+void Renderer::drawLines(const std::string& text, int px, bool bold, Color color, Vec2 centre, float rectW, int align,
+                         float angle, float shadow) {
     if (px < 1) return;
     std::vector<TextTexture> lines;
     float total = 0;

@@ -65,8 +65,8 @@ private:
     void drawUIText(const GameObject& o, const UIText& t);
     void drawQuad(TextureId tex, const Quad& q, Color tint);
     void drawFilled(TextureId tex, const Quad& q, const UIImage& img, Color tint);
-    void drawLines(const std::string& text, int px, bool bold, Color color, Vec2 centre, float rectW,
-                   int align, float angle, float shadow);
+    void drawLines(const std::string& text, int px, bool bold, Color color, Vec2 centre, float rectW, int align,
+                   float angle, float shadow);
 
     RenderDevice& d_;
     Mapping map_;

@@ -190,7 +190,8 @@ Resampled resample(const Image& original, float w, float h, float angle, bool fl
     std::vector<Premul> pre(src->pixels.size());
     std::transform(src->pixels.begin(), src->pixels.end(), pre.begin(), load);
     auto at = [&](int x, int y) {
-        return pre[size_t(std::clamp(y, 0, src->height - 1)) * size_t(src->width) + size_t(std::clamp(x, 0, src->width - 1))];
+        return pre[size_t(std::clamp(y, 0, src->height - 1)) * size_t(src->width) +
+                   size_t(std::clamp(x, 0, src->width - 1))];
     };
     bool opaque = true;
     for (int y = 0; y < H; ++y)

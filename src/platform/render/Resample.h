@@ -8,8 +8,8 @@
 namespace eng {
 
 struct Resampled {
-    Image image;     // the smallest box holding the turned picture
-    Vec2 topLeft;    // the box's top-left corner relative to the picture's centre
+    Image image;          // the smallest box holding the turned picture
+    Vec2 topLeft;         // the box's top-left corner relative to the picture's centre
     bool opaque = false;  // every pixel fully opaque: it can be copied, not blended
 };
 

@@ -36,8 +36,7 @@ SpritePtr Sprites::add(const std::string& name, Image image, float pixelsPerUnit
     return table().define(name, s, nullptr);
 }
 
-void Sprites::define(const std::string& name, int width, int height, std::function<Image()> draw,
-                     float pixelsPerUnit) {
+void Sprites::define(const std::string& name, int width, int height, std::function<Image()> draw, float pixelsPerUnit) {
     auto sprite = blank(name, width, height, pixelsPerUnit);
     sprite->fromArtCode = true;
     table().define(name, sprite, [draw = std::move(draw)](Sprite& s) {

@@ -27,7 +27,7 @@ public:
     SpritePtr sprite;
     Color color;
     Fill fillMethod = Fill::None;
-    float fillAmount = 1;  // 0 to 1, for the fill methods
+    float fillAmount = 1;       // 0 to 1, for the fill methods
     bool raycastTarget = true;  // takes the finger, so nothing behind it is pressed
     bool preserveAspect = false;
     FIELDS(sprite, color, fillAmount, raycastTarget)

@@ -6,8 +6,8 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include "../core/Engine.h"
-#include "../storage/DataFolder.h"
 #include "../core/Log.h"
+#include "../storage/DataFolder.h"
 #include "Outbox.h"
 #include "ServiceThread.h"
 
@@ -55,7 +55,8 @@ void append(const std::string& name) {
     }
     // Once: the game goes on without the file.
     static bool said = false;
-    if (!std::exchange(said, true)) Log::warning("Analytics: cannot write " + path + "; events are kept in memory only");
+    if (!std::exchange(said, true))
+        Log::warning("Analytics: cannot write " + path + "; events are kept in memory only");
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ bool LaunchData::setLaunchedByNotification(const std::string& params) {
         size_t comma = params.find(',', start);
         if (comma == std::string::npos) comma = params.size();
         if (comma > start)
-            allGood = parseEntry(params.substr(start, comma - start), "--launched-by-notification", g_params) && allGood;
+            allGood =
+                parseEntry(params.substr(start, comma - start), "--launched-by-notification", g_params) && allGood;
         start = comma + 1;
     }
     return allGood;

@@ -2,8 +2,8 @@
 #include "Notifications.h"
 #include "../core/Engine.h"
 #include "../core/Json.h"
-#include "DesktopNotifier.h"
 #include "../core/Log.h"
+#include "DesktopNotifier.h"
 #include "Outbox.h"
 #include "Overlay.h"
 #include "ServiceThread.h"
@@ -34,10 +34,9 @@ public:
         float x = -150;
         for (const auto& a : n.actions) {
             const std::string url = a.url;
-            overlay::button(banner, a.title, a.title, {x, -h / 2 + 28, 0}, {180, 40}, {0.24f, 0.55f, 0.91f, 1},
-                            [url] {
-                                if (!url.empty()) Url::open(url);
-                            });
+            overlay::button(banner, a.title, a.title, {x, -h / 2 + 28, 0}, {180, 40}, {0.24f, 0.55f, 0.91f, 1}, [url] {
+                if (!url.empty()) Url::open(url);
+            });
             x += 200;
         }
     }

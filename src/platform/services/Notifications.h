@@ -33,13 +33,13 @@ struct NotificationAction {
 struct Notification {
     std::string channel;  // empty: none
     std::string title, text, subText;
-    std::string bigText;                          // big-text style
-    std::string bigTitle, summary, bigPicture;    // big-picture style (a sprite name)
-    std::string smallIcon, largeIcon;             // resource / sprite names
+    std::string bigText;                        // big-text style
+    std::string bigTitle, summary, bigPicture;  // big-picture style (a sprite name)
+    std::string smallIcon, largeIcon;           // resource / sprite names
     Color color;
     bool showChronometer = false;
     std::vector<NotificationAction> actions;
-    std::map<std::string, std::string> params;    // returned with the launch when tapped
+    std::map<std::string, std::string> params;  // returned with the launch when tapped
 };
 
 class Notifications {

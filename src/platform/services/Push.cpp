@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Push.h"
-#include <random>
 #include <nlohmann/json.hpp>
+#include <random>
 #include "../core/Engine.h"
 #include "../core/Log.h"
-#include "Outbox.h"
 #include "../core/OutsideText.h"
+#include "Outbox.h"
 #include "ServiceThread.h"
 
 namespace eng {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include "../core/Engine.h"
 #include "../core/Json.h"
-#include "../render/UI.h"
 #include "../core/Log.h"
+#include "../render/UI.h"
 #include "Outbox.h"
 #include "Overlay.h"
 
@@ -96,8 +96,8 @@ public:
         });
         if (r.image) {
             const std::string image = *r.image;
-            overlay::button(sheet, "Save picture", "Save picture", {0, -145, 0}, {320, 56},
-                            {0.3f, 0.76f, 0.35f, 1}, [image] { savePicture(image); });
+            overlay::button(sheet, "Save picture", "Save picture", {0, -145, 0}, {320, 56}, {0.3f, 0.76f, 0.35f, 1},
+                            [image] { savePicture(image); });
         }
         overlay::button(sheet, "Close", "Close", {0, -210, 0}, {320, 56}, {0.9f, 0.28f, 0.3f, 1}, [] {
             if (GameObject* o = Engine::get().find("__share__")) Engine::get().destroy(o);

@@ -13,8 +13,8 @@ struct ShareRequest {
     std::string subject;
     std::string text;
     std::optional<std::string> image;  // path of a picture file
-    std::string chooser;                // the chooser's title
-    SpritePtr preview;                  // the picture as the sheet shows it, when the game has it
+    std::string chooser;               // the chooser's title
+    SpritePtr preview;                 // the picture as the sheet shows it, when the game has it
 };
 
 class ShareSheet {

@@ -66,7 +66,8 @@ bool moveAside(const std::string& path, std::string& aside, std::string& error) 
     std::error_code ec;
     const std::string base = path + ".damaged-" + timestamp();
     aside = base;
-    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-journal", ec); ++n) aside = base + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-journal", ec); ++n)
+        aside = base + "-" + std::to_string(n);
     const std::string journal = path + "-journal";
     const bool hasJournal = fs::exists(journal, ec);
     if (hasJournal) {
@@ -121,7 +122,8 @@ bool attach() {
             Log::warning("Saved settings: a stored row whose key \"" + printable(row.key) +
                          "\" is not a text is ignored");
         else
-            warnOnce(row.key, "Saved settings: the stored value of \"" + row.key + "\" is unreadable; using the default");
+            warnOnce(row.key,
+                     "Saved settings: the stored value of \"" + row.key + "\" is unreadable; using the default");
     if (s.file.readOnly()) {
         s.file.close();
         reportOutage("read-only");

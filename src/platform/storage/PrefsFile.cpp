@@ -152,7 +152,8 @@ PrefsFile::Result PrefsFile::write(const std::vector<Row>& rows) {
     if (rc != SQLITE_OK) return fail(rc, "begin");
     Result r;
     const bool creating = !hasTable_;
-    if (creating && (rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) r = fail(rc, "create table");
+    if (creating && (rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
+        r = fail(rc, "create table");
     if (r.ok() && creating && (rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr)) != SQLITE_OK)
         r = fail(rc, "prepare");
     for (const auto& [key, value] : rows) {

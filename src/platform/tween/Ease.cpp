@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <cmath>
 #include <string>
-#include "Tween.h"
 #include "../core/Log.h"
+#include "Tween.h"
 
 namespace eng {
 
@@ -25,8 +25,14 @@ float ease(const std::string& type, float t) {
     if (type == "easeOutBounce") {
         const float n1 = 7.5625f, d1 = 2.75f;
         if (t < 1 / d1) return n1 * t * t;
-        if (t < 2 / d1) { t -= 1.5f / d1; return n1 * t * t + 0.75f; }
-        if (t < 2.5f / d1) { t -= 2.25f / d1; return n1 * t * t + 0.9375f; }
+        if (t < 2 / d1) {
+            t -= 1.5f / d1;
+            return n1 * t * t + 0.75f;
+        }
+        if (t < 2.5f / d1) {
+            t -= 2.25f / d1;
+            return n1 * t * t + 0.9375f;
+        }
         t -= 2.625f / d1;
         return n1 * t * t + 0.984375f;
     }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Tween.h"
-#include "../core/Log.h"
 #include <algorithm>
 #include <cmath>
 #include "../core/Engine.h"
+#include "../core/Log.h"
 #include "../core/Recorder.h"
 
 namespace eng {
@@ -77,7 +77,7 @@ void Tween::MoveTo(GameObject& target, const TweenArgs& args) {
 
 void Tween::ScaleAxis(GameObject& target, int axis, float value, float time, const std::string& easeType) {
     record().add({pathOf(&target), "scale", {{"axis", axis}, {"value", value}, {"time", time}, {"easetype", easeType}}},
-                   Engine::get().recordLimit);
+                 Engine::get().recordLimit);
     TweenMotion& m = motionOf(target, false);
     m.axis = std::clamp(axis, 0, 2);
     const float* s = &target.localScale.x;

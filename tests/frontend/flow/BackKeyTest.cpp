@@ -23,7 +23,9 @@ TEST_F(BackKeyTest, MenuBackOpensItsParentScene) {
     const struct {
         const char* screen;
         const char* parent;
-    } menus[] = {{scene::MENU_Snake, scene::Splash_HOME}, {scene::MENU_Ludo, scene::Splash_HOME}, {scene::SNAKE_Shop, scene::MENU_Snake}};
+    } menus[] = {{scene::MENU_Snake, scene::Splash_HOME},
+                 {scene::MENU_Ludo, scene::Splash_HOME},
+                 {scene::SNAKE_Shop, scene::MENU_Snake}};
     for (auto m : menus) {
         open(m.screen);
         step();

@@ -7,9 +7,9 @@
 #include "frontend/flow/OpenLevelGame.h"
 #include "frontend/home/ExitAppICON.h"
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/input/Pointer.h"
 #include "platform/render/Camera.h"
-#include "platform/core/Log.h"
 
 using testing_support::FrontendTest;
 

@@ -35,7 +35,8 @@ TEST_F(SetupTest, CountArrowsStopAtOneAndEightSeats) {
         EXPECT_EQ(mm().PlayerCount(), r.lastShown);
         for (int seat = 0; seat < 8; ++seat) {
             EXPECT_EQ(seatShown(seat), seat <= r.lastShown) << r.label << " seat " << seat;
-            EXPECT_EQ(obj("ai" + std::to_string(seat)).activeSelf(), seat <= r.lastShown) << r.label << " seat " << seat;
+            EXPECT_EQ(obj("ai" + std::to_string(seat)).activeSelf(), seat <= r.lastShown)
+                << r.label << " seat " << seat;
         }
     }
     // Every arrow tap plays the tap clip.

@@ -29,7 +29,9 @@ protected:
         auto* img = obj(path).get<eng::UIImage>();
         return img && img->sprite ? img->sprite->name : "";
     }
-    std::string face(int seat) { return spriteOf("mainManager/character/" + std::to_string(seat) + "/_players" + std::to_string(seat)); }
+    std::string face(int seat) {
+        return spriteOf("mainManager/character/" + std::to_string(seat) + "/_players" + std::to_string(seat));
+    }
     std::string back(int seat) { return spriteOf("mainManager/character/" + std::to_string(seat)); }
     bool seatShown(int seat) { return obj("mainManager/character/" + std::to_string(seat)).activeInHierarchy(); }
     void tapSeatArrow(int seat, int step) {
@@ -39,7 +41,9 @@ protected:
     void tapCount(int step) { tap(step > 0 ? "NextSelectPlayerCount+1" : "NextSelectPlayerCount-1"); }
     std::string countLabel() { return obj("PlayerCountLabel").get<eng::UIText>()->text; }
     std::string starLabel() { return obj("mainManager/StarBadge/starLabel").get<eng::UIText>()->text; }
-    std::string boardButton(int b) { return "mainManager/board/boardSelectionSp" + std::to_string(b) + "/" + std::to_string(b); }
+    std::string boardButton(int b) {
+        return "mainManager/board/boardSelectionSp" + std::to_string(b) + "/" + std::to_string(b);
+    }
     // Suffixes of the analytics events since the last call, for this screen.
     std::vector<std::string> screenEvents() { return newEventsIn(AdInfo::AppStore + scene::GAME_Snake); }
 };

@@ -19,9 +19,9 @@ const std::vector<Note> kTune = {{0, 1}, {4, 0.5f}, {7, 0.5f}, {12, 1}, {0, 0.5f
 
 TEST(Synth, GameSoundsStartAndEndSilentAndStayInRange) {
     const std::pair<const char*, std::function<Samples()>> sounds[] = {
-        {"click", click},           {"pop", pop},         {"chime", [] { return chime({523, 659, 784}); }},
-        {"whoosh", whoosh},         {"dice", diceRattle}, {"thud", thud},
-        {"sparkle", sparkle},       {"fanfare", fanfare}, {"slide", slideDown},
+        {"click", click},     {"pop", pop},         {"chime", [] { return chime({523, 659, 784}); }},
+        {"whoosh", whoosh},   {"dice", diceRattle}, {"thud", thud},
+        {"sparkle", sparkle}, {"fanfare", fanfare}, {"slide", slideDown},
         {"climb", climbUp},
     };
     for (const auto& [name, make] : sounds) {
@@ -40,9 +40,9 @@ TEST(Synth, EnvelopeRisesFromAndReturnsToSilence) {
     envelope(s, {0.05f, 0.05f, 0.5f, 0.1f});
     EXPECT_EQ(s.front(), 0.f);
     EXPECT_EQ(s.back(), 0.f);
-    EXPECT_NEAR(s[samplesFor(0.05f)], 1.f, 0.01f);   // top of the attack
-    EXPECT_NEAR(s[samplesFor(0.25f)], 0.5f, 0.01f);  // sustain
-    EXPECT_NEAR(s[samplesFor(0.45f)], 0.25f, 0.01f); // half-way through the release
+    EXPECT_NEAR(s[samplesFor(0.05f)], 1.f, 0.01f);    // top of the attack
+    EXPECT_NEAR(s[samplesFor(0.25f)], 0.5f, 0.01f);   // sustain
+    EXPECT_NEAR(s[samplesFor(0.45f)], 0.25f, 0.01f);  // half-way through the release
 }
 
 TEST(Synth, NormaliseAndLimiterKeepEverySampleInRange) {

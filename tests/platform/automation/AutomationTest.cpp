@@ -11,6 +11,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
+#include "platform/core/Log.h"
 #include "platform/core/Rig.h"
 #include "platform/input/Button.h"
 #include "platform/input/Pointer.h"
@@ -19,7 +20,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UI.h"
 #include "platform/services/Analytics.h"
-#include "platform/core/Log.h"
 #include "platform/services/Outbox.h"
 #include "platform/services/Services.h"
 #include "platform/services/ads/AdNetwork.h"
@@ -221,7 +221,10 @@ TEST_F(AutomationTest, ObjectsListsTheHierarchyWithInactiveOnesAndFilters) {
     for (auto& o : all) paths.push_back(o["path"]);
     EXPECT_EQ(paths, (std::vector<std::string>{"Main Camera", "Token", "Hidden", "Canvas", "Canvas/Play",
                                                "Canvas/Play/Label", "Keeper"}));
-    EXPECT_EQ(all[2], (Json{{"path", "Hidden"}, {"name", "Hidden"}, {"tag", "Untagged"}, {"active", false},
+    EXPECT_EQ(all[2], (Json{{"path", "Hidden"},
+                            {"name", "Hidden"},
+                            {"tag", "Untagged"},
+                            {"active", false},
                             {"activeInHierarchy", false}}));
     EXPECT_EQ(ok({{"cmd", "objects"}, {"tag", "Piece"}})["objects"].size(), 1u);
     EXPECT_EQ(ok({{"cmd", "objects"}, {"component", "UIText"}})["objects"][0]["name"], "Label");

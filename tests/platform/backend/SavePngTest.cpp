@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // PNG files written whole: the signature and size on success, nothing left behind on failure.
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <cstdlib>
 #include "platform/render/Image.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // solid and partly clear pixels drawn at its own size (whole, hanging over each edge, cut by a
 // clip, wholly outside), and shades of several strengths, must leave the target exactly as SDL
 // leaves it.
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <cstdint>
 #include <memory>
 #include "platform/backend/SurfaceRenderDevice.h"
@@ -66,10 +66,12 @@ TEST(SurfaceBlitTest, LeavesTheTargetAsSdlsRunLengthBlitDoes) {
                 device.setClip(c.clip.w ? &clip : nullptr);
                 // Twice: the second blit reads the form the first one made.
                 for (int pass = 0; pass < 2; ++pass)
-                    device.drawTexture(id, {float(c.x), float(c.y), float(pic.width), float(pic.height)}, {0, false, false, {1, 1, 1, 1}});
+                    device.drawTexture(id, {float(c.x), float(c.y), float(pic.width), float(pic.height)},
+                                       {0, false, false, {1, 1, 1, 1}});
             }
-            SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pic.pixels.data()), pic.width,
-                                                                  pic.height, 32, pic.width * 4, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* src =
+                SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pic.pixels.data()), pic.width, pic.height, 32,
+                                                   pic.width * 4, SDL_PIXELFORMAT_ARGB8888);
             SDL_SetSurfaceBlendMode(src, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetSurfaceRLE(src, 1);
             SDL_SetClipRect(expected, c.clip.w ? &c.clip : nullptr);
@@ -80,7 +82,8 @@ TEST(SurfaceBlitTest, LeavesTheTargetAsSdlsRunLengthBlitDoes) {
             int differing = 0;
             const auto* got = static_cast<const uint32_t*>(target->pixels);
             const auto* want = static_cast<const uint32_t*>(expected->pixels);
-            for (int i = 0; i < kW * kH; ++i) differing += (got[i] & 0xFFFFFF) != (want[i] & 0xFFFFFF);  // the screen is opaque
+            for (int i = 0; i < kW * kH; ++i)
+                differing += (got[i] & 0xFFFFFF) != (want[i] & 0xFFFFFF);  // the screen is opaque
             EXPECT_EQ(differing, 0);
             SDL_FreeSurface(src);
             SDL_FreeSurface(expected);

@@ -2,8 +2,8 @@
 // The window backend on a virtual X display of our own: a frame drawn by the window's renderer
 // and read back. The window lives in a child process, so the display's libraries and SDL's
 // video state never touch the rest of the test run.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -19,10 +19,10 @@
 #include "platform/audio/RecordingDevice.h"
 #include "platform/backend/Backend.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/core/Log.h"
 
 extern char** environ;
 
@@ -62,8 +62,8 @@ public:
 private:
     bool launch(const std::string& program, int n) {
         std::string display = std::string(":").append(std::to_string(n));
-        const char* argv[] = {program.c_str(), display.c_str(), "-screen", "0", "640x960x24", "-nolisten", "tcp",
-                              nullptr};
+        const char* argv[] = {program.c_str(), display.c_str(), "-screen", "0",
+                              "640x960x24",    "-nolisten",     "tcp",     nullptr};
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);

@@ -47,7 +47,10 @@ class Waiter : public eng::Behaviour<Waiter> {
     COMPONENT(Waiter)
 public:
     int ticks = 0, fired = 0;
-    void start() override { startRoutine(Tick()); invoke("Fire", 1.0f); }
+    void start() override {
+        startRoutine(Tick());
+        invoke("Fire", 1.0f);
+    }
     void Fire() { ++fired; }
     OPS(Fire)
     eng::Routine Tick() {
@@ -88,7 +91,6 @@ public:
 
 }  // namespace
 
-
 class Lifecycle : public EngineFixture {};
 
 TEST_F(Lifecycle, FrameOrderIsUpdateLateEndOfFrameThenSceneSwitch) {
@@ -103,8 +105,9 @@ TEST_F(Lifecycle, FrameOrderIsUpdateLateEndOfFrameThenSceneSwitch) {
     EXPECT_EQ(trace(), (std::vector<std::string>{"a.awake", "a.enable"}));
     trace().clear();
     step();
-    std::vector<std::string> want{"a.start",  "a.update", "after request scene=A", "a.late",
-                                  "a.endOfFrame scene=A", "a.disable", "a.destroy", "b.awake", "b.enable"};
+    std::vector<std::string> want{
+        "a.start", "a.update", "after request scene=A", "a.late", "a.endOfFrame scene=A", "a.disable", "a.destroy",
+        "b.awake", "b.enable"};
     EXPECT_EQ(trace(), want);
     EXPECT_EQ(engine().activeScene(), "B");
 }
@@ -128,8 +131,8 @@ TEST_F(Lifecycle, EachFrameStepsWhatIsThereNowInHierarchyOrder) {
     step();
     EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b"}));
 
-    recorder(a, "a2");                                  // a component on an object there already
-    recorder(Engine::get().create("c", &b), "c");       // a new child
+    recorder(a, "a2");                             // a component on an object there already
+    recorder(Engine::get().create("c", &b), "c");  // a new child
     step();
     EXPECT_EQ(updates(), (std::vector<std::string>{"a", "a2", "b", "c"}));
 

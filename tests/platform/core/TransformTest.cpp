@@ -65,14 +65,26 @@ TEST_F(Transforms, EveryChangeShowsInTheNextRead) {
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"the leaf's own field", [&] { leaf->localPosition.x = 2; }},
         {"a parent's rotation", [&] { mid->localRotation = 30; }},
-        {"the root's scale", [&] { root->localScale = {2, 0.5f, 1}; }},
-        {"the root's place", [&] { root->localPosition = {1, -1, 0}; }},
+        {"the root's scale",
+         [&] {
+             root->localScale = {2, 0.5f, 1};
+         }},
+        {"the root's place",
+         [&] {
+             root->localPosition = {1, -1, 0};
+         }},
         {"one axis of the root's scale", [&] { root->localScale.y = -1; }},
         {"a new parent", [&] { mid->setParent(other); }},
         {"the other root rotated", [&] { other->localRotation = -45; }},
-        {"a world place set", [&] { leaf->setPosition({3, 3, 0}); }},
+        {"a world place set",
+         [&] {
+             leaf->setPosition({3, 3, 0});
+         }},
         {"back to a root of its own", [&] { mid->setParent(nullptr); }},
-        {"the area's own size", [&] { area->size = {2, 2}; }},
+        {"the area's own size",
+         [&] {
+             area->size = {2, 2};
+         }},
     };
     for (const auto& [what, change] : changes) {
         // Read everything first (inside a hold, as the overlap check does, and outside), so a

@@ -30,8 +30,12 @@ TEST_F(TweenFacility, PathIsWalkedInOrderArrivesExactlyAndCompletesOnce) {
     for (const char* easeType : {"elastic", "linear"}) {
         token.localPosition = {0, 0, 0};
         ctl.get<Target>()->done = 0;
-        eng::Tween::MoveTo(token, {{"path", pts}, {"speed", 300}, {"time", 1.5f}, {"easetype", std::string(easeType)},
-                                   {"looptype", std::string("none")}, {"oncomplete", std::string("Arrived")},
+        eng::Tween::MoveTo(token, {{"path", pts},
+                                   {"speed", 300},
+                                   {"time", 1.5f},
+                                   {"easetype", std::string(easeType)},
+                                   {"looptype", std::string("none")},
+                                   {"oncomplete", std::string("Arrived")},
                                    {"oncompletetarget", &ctl}});
         size_t reached = 0;
         float maxX = 0;
@@ -74,14 +78,18 @@ TEST_F(TweenFacility, AnUnknownCompletionOrEaseTypeIsLoggedOnce) {
     auto& token = *engine().find("token");
     auto& ctl = *engine().find("controller");
     for (int i = 0; i < 2; ++i) {
-        eng::Tween::MoveTo(token, {{"position", Vec3{1, 0, 0}}, {"time", 0.5f}, {"easetype", std::string("bouncy")},
-                                   {"oncomplete", std::string("Arived")}, {"oncompletetarget", &ctl}});
+        eng::Tween::MoveTo(token, {{"position", Vec3{1, 0, 0}},
+                                   {"time", 0.5f},
+                                   {"easetype", std::string("bouncy")},
+                                   {"oncomplete", std::string("Arived")},
+                                   {"oncompletetarget", &ctl}});
         step(30);
         EXPECT_TRUE(token.position() == (Vec3{1, 0, 0}));  // moved linearly all the same
     }
     EXPECT_EQ(ctl.get<Target>()->done, 0);
-    for (const std::string line : {"Tween ease type 'bouncy' is unknown; moving linearly",
-                                   "Tween completion 'Arived': no component of 'controller' has an operation by that name"})
+    for (const std::string line :
+         {"Tween ease type 'bouncy' is unknown; moving linearly",
+          "Tween completion 'Arived': no component of 'controller' has an operation by that name"})
         EXPECT_EQ(std::count_if(eng::Log::all().begin(), eng::Log::all().end(),
                                 [&](const eng::LogLine& l) { return l.text == line; }),
                   1)

@@ -25,8 +25,8 @@ class EnterLog : public eng::Behaviour<EnterLog> {
     COMPONENT(EnterLog)
 public:
     void onOverlapEnter(GameObject& other) override {
-        entries().push_back(std::to_string(Engine::get().clock.frameCount) + " " + eng::pathOf(&gameObject()) +
-                            " < " + eng::pathOf(&other));
+        entries().push_back(std::to_string(Engine::get().clock.frameCount) + " " + eng::pathOf(&gameObject()) + " < " +
+                            eng::pathOf(&other));
     }
 };
 

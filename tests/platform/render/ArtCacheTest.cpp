@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The art cache: a second start loads what the first painted, and the text lines and the scaled
-// or turned pictures of the first frame, and draws the same frame; a file that is damaged, cut short or painted by another
-// build is painted again and rewritten; lines first drawn later are never kept; a cache folder
-// that cannot be written, or cannot exist, never stops a start.
+// or turned pictures of the first frame, and draws the same frame; a file that is damaged, cut short or painted by
+// another build is painted again and rewritten; lines first drawn later are never kept; a cache folder that cannot be
+// written, or cannot exist, never stops a start.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -216,7 +216,8 @@ TEST_F(ArtCacheTest, ADamagedShortOrStaleFileIsPaintedAgainAndRewritten) {
         {"one pixel changed", [&] { poke(size - 3); }},
         {"painted by another build", [&] { poke(8); }},
         {"longer than its picture", [&] { fs::resize_file(file, size + 4); }},
-        {"another sprite's file", [&] { fs::copy_file(ArtCache::fileFor("front/ribbon"), file, fs::copy_options::overwrite_existing); }},
+        {"another sprite's file",
+         [&] { fs::copy_file(ArtCache::fileFor("front/ribbon"), file, fs::copy_options::overwrite_existing); }},
     };
     for (const auto& c : cases) {
         c.damage();

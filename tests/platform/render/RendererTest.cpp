@@ -7,12 +7,12 @@
 #include <ostream>
 #include "platform/backend/Backend.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/input/Button.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UI.h"
-#include "platform/core/Log.h"
 
 namespace {
 
@@ -122,9 +122,9 @@ TEST_F(RendererTest, SpriteLandsAtItsWorldPositionAndSize) {
 
 TEST_F(RendererTest, SortingOrderThenHierarchyDecidesWhatIsOnTop) {
     sprite(kGreen, {-1, 0, 0}, 5);
-    sprite(kRed, {-1, 0, 0}, 1);   // later, but lower order: under
+    sprite(kRed, {-1, 0, 0}, 1);  // later, but lower order: under
     sprite(kRed, {1, 0, 0}, 2);
-    sprite(kBlue, {1, 0, 0}, 2);   // same order, later in the hierarchy: over
+    sprite(kBlue, {1, 0, 0}, 2);  // same order, later in the hierarchy: over
     Image img = frame();
     EXPECT_TRUE(looks(img, 270 - 86, 432, kGreen));
     EXPECT_TRUE(looks(img, 270 + 86, 432, kBlue));
@@ -236,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FillCase{UIImage::Fill::Horizontal, 0.5f, {{-90, 0}, {-10, 40}}, {{10, 0}, {90, -40}}},
                       FillCase{UIImage::Fill::Vertical, 0.5f, {{-90, 10}, {90, 40}}, {{-90, -10}, {90, -40}}},
                       FillCase{UIImage::Fill::Radial, 0.25f, {{30, -20}, {90, -45}}, {{-30, -20}, {30, 20}, {-30, 20}}},
-                      FillCase{UIImage::Fill::Radial, 0.75f, {{30, 20}, {-30, 20}, {30, -20}}, {{-30, -20}, {-90, -45}}},
+                      FillCase{
+                          UIImage::Fill::Radial, 0.75f, {{30, 20}, {-30, 20}, {30, -20}}, {{-30, -20}, {-90, -45}}},
                       FillCase{UIImage::Fill::Horizontal, 0, {}, {{-90, 0}, {90, 0}}}));
 
 TEST_F(RendererTest, ImageWithoutSpriteIsASolidRectTintedByItsButton) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "platform/services/Analytics.h"
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <thread>
 #include "ServicesTestSupport.h"
 #include "frontend/SceneNames.h"
+#include "platform/services/Analytics.h"
 #include "platform/storage/DataFolder.h"
 
 using namespace services_test;

@@ -39,7 +39,8 @@ TEST_F(DesktopViewsTest, AToastStaysTwoSecondsOfRealTimeEvenWithTheClockStopped)
     EXPECT_NEAR(eng::Toast::current()->remaining, 0.1f, 1e-4);
     step(2, 0.1f);
     EXPECT_FALSE(eng::Toast::current());
-    EXPECT_EQ(requests("toast"), (std::vector<nlohmann::json>{{{"kind", "toast"}, {"text", "You will see Personalized Ads!"}}}));
+    EXPECT_EQ(requests("toast"),
+              (std::vector<nlohmann::json>{{{"kind", "toast"}, {"text", "You will see Personalized Ads!"}}}));
 }
 
 TEST_F(DesktopViewsTest, TheRecordingSetDrawsNothingButRecordsTheSame) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "platform/services/LaunchData.h"
 #include "ServicesTestSupport.h"
+#include "platform/services/LaunchData.h"
 
 using namespace services_test;
 using eng::LaunchData;

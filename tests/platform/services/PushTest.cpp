@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "platform/services/Push.h"
 #include <thread>
 #include "ServicesTestSupport.h"
 #include "frontend/SceneNames.h"
+#include "platform/services/Push.h"
 
 using namespace services_test;
 using eng::Push;
@@ -79,7 +79,8 @@ TEST_F(PushTest, TokenArrivesAfterListeningAndAStoppedListenerHearsNothing) {
 
 TEST_F(PushTest, SubscriptionIsRecorded) {
     Push::subscribe("/topics/General");
-    EXPECT_EQ(requests("subscribe"), (std::vector<nlohmann::json>{{{"kind", "subscribe"}, {"topic", "/topics/General"}}}));
+    EXPECT_EQ(requests("subscribe"),
+              (std::vector<nlohmann::json>{{{"kind", "subscribe"}, {"topic", "/topics/General"}}}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "platform/services/Url.h"
 #include "ServicesTestSupport.h"
+#include "platform/services/Url.h"
 
 using namespace services_test;
 using eng::Url;

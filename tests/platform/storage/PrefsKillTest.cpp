@@ -27,11 +27,12 @@ TEST(PrefsKill, AcknowledgedWritesSurviveKillAtAnyMoment) {
     int killedMidRun = 0;
 
     for (int run = 0; run < kRuns; ++run) {
-        const auto [acked, bySignal] = storage_test::killWhileWriting(dir.str(), lastAcked + 1, killAfterUs(rng), [](int v) {
-            Prefs::SetInt("counter", v);
-            Prefs::SetString("counterText", std::to_string(v));
-            Prefs::Save();
-        });
+        const auto [acked, bySignal] =
+            storage_test::killWhileWriting(dir.str(), lastAcked + 1, killAfterUs(rng), [](int v) {
+                Prefs::SetInt("counter", v);
+                Prefs::SetString("counterText", std::to_string(v));
+                Prefs::Save();
+            });
         ASSERT_GT(acked, lastAcked) << "run " << run << ": the child wrote nothing";
         lastAcked = acked;
         if (bySignal) ++killedMidRun;

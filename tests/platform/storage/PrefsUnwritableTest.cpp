@@ -13,8 +13,9 @@ using namespace storage_test;
 namespace {
 
 size_t linesContaining(const std::string& part) {
-    return static_cast<size_t>(std::count_if(Log::all().begin(), Log::all().end(),
-                                             [&](const eng::LogLine& l) { return l.text.find(part) != std::string::npos; }));
+    return static_cast<size_t>(std::count_if(Log::all().begin(), Log::all().end(), [&](const eng::LogLine& l) {
+        return l.text.find(part) != std::string::npos;
+    }));
 }
 
 constexpr const char* kCannotWrite = "cannot write";
@@ -81,8 +82,8 @@ TEST_F(PrefsUnwritableTest, ReadOnlyDiskIsReadNeverResetAndWrittenOnceWritable) 
         Prefs::SetInt(saved::star.name, 7);
         Prefs::Save();
         c.check(Prefs::GetInt(saved::star.name) == 7, "changes stay in memory");
-        c.check(linesContaining(kCannotWrite) == 1, "the failure is logged once, got " +
-                                                        std::to_string(linesContaining(kCannotWrite)));
+        c.check(linesContaining(kCannotWrite) == 1,
+                "the failure is logged once, got " + std::to_string(linesContaining(kCannotWrite)));
         c.check(readFile(dir.store()) == before, "the file is untouched");
         c.check(filesStartingWith(dir.path, "prefs.sqlite.").empty(), "nothing is moved aside");
 
@@ -91,7 +92,8 @@ TEST_F(PrefsUnwritableTest, ReadOnlyDiskIsReadNeverResetAndWrittenOnceWritable) 
         c.check(storedInt(dir.store(), saved::star.name) == 7, "the retry writes the kept change");
         Prefs::close();
         Prefs::open(folder);
-        c.check(Prefs::GetInt(saved::star.name) == 7 && Prefs::GetString(saved::PopStatus.name) == "PopOFF", "all values after reopen");
+        c.check(Prefs::GetInt(saved::star.name) == 7 && Prefs::GetString(saved::PopStatus.name) == "PopOFF",
+                "all values after reopen");
         Prefs::resetForTests();
     });
 }
@@ -113,8 +115,7 @@ TEST_F(PrefsUnwritableTest, FullDiskKeepsTheLastCommitAndRetries) {
         {
             FILE* f = std::fopen(filler.c_str(), "wb");
             const std::string block(4096, 'x');
-            while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
-            }
+            while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {}
             std::fclose(f);
         }
         Log::clear();

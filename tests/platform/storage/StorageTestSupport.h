@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <chrono>
+#include <csignal>
+#include <thread>
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
-#include <csignal>
-#include <chrono>
-#include <thread>
 // Helpers for the storage tests: a scratch folder, a direct look into a store file, and running a
 // body in a forked child (for mount namespaces and kills) with its failures reported back.
 #include <gtest/gtest.h>
@@ -133,11 +133,11 @@ inline bool enterPrivateMounts(ChildChecks& c) {
 // child is killed with SIGKILL `killAfterUs` microseconds after its first acknowledgement (a fork
 // of a large test process can take longer to start than the delay).
 struct Killed {
-    int acked = -1;       // the last value acknowledged; -1: none
+    int acked = -1;         // the last value acknowledged; -1: none
     bool bySignal = false;  // the kill, not an exit, ended the child
 };
 inline Killed killWhileWriting(const std::string& folder, int first, int killAfterUs,
-                            const std::function<void(int)>& writeNext) {
+                               const std::function<void(int)>& writeNext) {
     int fds[2];
     if (pipe(fds) != 0) return {};
     const pid_t pid = fork();

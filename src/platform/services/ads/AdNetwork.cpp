@@ -4,9 +4,9 @@
 #include <array>
 #include "../../core/Engine.h"
 #include "../../core/Json.h"
+#include "../../core/Log.h"
 #include "../../input/Button.h"
 #include "../../input/TouchArea.h"
-#include "../../core/Log.h"
 #include "../Outbox.h"
 #include "../Overlay.h"
 #include "../ServiceThread.h"
@@ -102,8 +102,8 @@ AdNetwork::AdNetwork(std::string name, std::vector<AdFormat> formats)
 AdNetwork::~AdNetwork() = default;
 
 AdNetwork& AdNetwork::primary() {
-    static AdNetwork n("primary", {AdFormat::Interstitial, AdFormat::AppOpen, AdFormat::Banner, AdFormat::Rect,
-                                   AdFormat::Native});
+    static AdNetwork n("primary",
+                       {AdFormat::Interstitial, AdFormat::AppOpen, AdFormat::Banner, AdFormat::Rect, AdFormat::Native});
     return n;
 }
 

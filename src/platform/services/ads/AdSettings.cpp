@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string_view>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include "../../core/Log.h"
 #include "../../storage/InstallDir.h"
 
@@ -86,8 +86,11 @@ std::string AdSettings::defaultPath() {
 bool AdSettings::isSdkKey(const std::string& key) { return run(key, 86, keyChar); }
 
 std::string AdSettings::check() const {
-    for (auto [name, value] : {std::pair{"mainApp", &mainApp}, {"mainBan", &mainBan}, {"mainRec", &mainRec},
-                               {"mainInt", &mainInt}, {"mainNat", &mainNat}})
+    for (auto [name, value] : {std::pair{"mainApp", &mainApp},
+                               {"mainBan", &mainBan},
+                               {"mainRec", &mainRec},
+                               {"mainInt", &mainInt},
+                               {"mainNat", &mainNat}})
         if (!isUnit(*value)) return std::string(name) + " is not of the form ca-app-pub-<16 digits>/<10 digits>";
     if (!isSdkKey(MedSdkKey)) return "MedSdkKey is not 86 letters, digits, '-' or '_'";
     if (!run(MedBan, 16, lowerHex)) return "MedBan is not 16 lowercase hexadecimal digits";
@@ -108,9 +111,15 @@ AdSettings AdSettings::load(const std::string& path) {
     nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return fallBack("is not a JSON object");
     AdSettings s;
-    for (auto [name, field] : {std::pair{"mainApp", &s.mainApp}, {"mainBan", &s.mainBan}, {"mainRec", &s.mainRec},
-                               {"mainInt", &s.mainInt}, {"mainNat", &s.mainNat}, {"MedSdkKey", &s.MedSdkKey},
-                               {"MedBan", &s.MedBan}, {"MedInt", &s.MedInt}, {"EmailTo", &s.EmailTo},
+    for (auto [name, field] : {std::pair{"mainApp", &s.mainApp},
+                               {"mainBan", &s.mainBan},
+                               {"mainRec", &s.mainRec},
+                               {"mainInt", &s.mainInt},
+                               {"mainNat", &s.mainNat},
+                               {"MedSdkKey", &s.MedSdkKey},
+                               {"MedBan", &s.MedBan},
+                               {"MedInt", &s.MedInt},
+                               {"EmailTo", &s.EmailTo},
                                {"privacy", &s.privacy}}) {
         auto it = j.find(name);
         if (it == j.end() || !it->is_string()) return fallBack(std::string("has no text \"") + name + "\"");

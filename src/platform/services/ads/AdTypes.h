@@ -44,7 +44,7 @@ struct AdCallbacks {
     std::function<void(const std::string& error)> failedToLoad;
     std::function<void()> opened;  // a full-screen ad came up; a banner was clicked
     std::function<void(const std::string& error)> failedToShow;
-    std::function<void()> closed;  // a full-screen ad went away
+    std::function<void()> closed;                // a full-screen ad went away
     std::function<void(long long micros)> paid;  // the ad earned this much
 };
 

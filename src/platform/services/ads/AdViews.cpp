@@ -31,9 +31,8 @@ GameObject& fullScreen(const std::string& network, AdFormat format, std::functio
     GameObject& root = overlay::canvas("__ad__", kFullScreenOrder);
     overlay::panel(root, "Background", {0, 0, 0}, {540, 864}, {0.08f, 0.09f, 0.14f, 1}, true);
     GameObject& card = overlay::panel(root, "Card", {0, 20, 0}, {440, 300}, kAdBlue, true);
-    overlay::label(card, "Label", testLabel(format), {0, 60, 0}, {420, 60}, 36, overlay::kPaper)
-        .get<UIText>()
-        ->bold = true;
+    overlay::label(card, "Label", testLabel(format), {0, 60, 0}, {420, 60}, 36, overlay::kPaper).get<UIText>()->bold =
+        true;
     overlay::label(card, "Network", network + " network", {0, -20, 0}, {420, 40}, 22, {0.85f, 0.9f, 1, 1});
     overlay::label(card, "Hint", "Close to go back to the game", {0, -90, 0}, {420, 36}, 18, {0.85f, 0.9f, 1, 1});
     overlay::button(root, "Close", "X", {226, 388, 0}, {64, 64}, {0.3f, 0.3f, 0.36f, 1}, std::move(onClose));

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "platform/services/ads/AdNetwork.h"
 #include <cmath>
 #include <thread>
 #include "frontend/SavedSettings.h"
 #include "platform/render/UI.h"
 #include "platform/services/ServicesTestSupport.h"
+#include "platform/services/ads/AdNetwork.h"
 
 using namespace services_test;
 using eng::Ad;
@@ -134,12 +134,13 @@ TEST_F(AdNetworkTest, CloseFullScreenAdClosesWhatIsOnScreenAndTheRecordsSayAll) 
     EXPECT_FALSE(ad);
     const nlohmann::json unit = "0123456789abcdef";
     EXPECT_EQ(requests("adRequest"), (std::vector<nlohmann::json>{{{"kind", "adRequest"},
-                                                                    {"network", "mediation"},
-                                                                    {"format", "interstitial"},
-                                                                    {"unit", unit},
-                                                                    {"extras", nlohmann::json::object()}}}));
-    EXPECT_EQ(requests("adShow").at(0), (nlohmann::json{{"kind", "adShow"}, {"network", "mediation"},
-                                                        {"format", "interstitial"}, {"unit", unit}}));
+                                                                   {"network", "mediation"},
+                                                                   {"format", "interstitial"},
+                                                                   {"unit", unit},
+                                                                   {"extras", nlohmann::json::object()}}}));
+    EXPECT_EQ(
+        requests("adShow").at(0),
+        (nlohmann::json{{"kind", "adShow"}, {"network", "mediation"}, {"format", "interstitial"}, {"unit", unit}}));
     EXPECT_EQ(requests("adDestroy").size(), 1u);
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "platform/services/ads/AdSettings.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include "platform/services/ServicesTestSupport.h"
+#include "platform/services/ads/AdSettings.h"
 
 using namespace services_test;
 using eng::AdSettings;
