@@ -200,12 +200,11 @@ int run(int argc, const char* const* argv) {
     eng::Engine& engine = eng::Engine::get();
     // A screen paints what it shows when it first shows it. Once it has been up a moment, the
     // background paints what it holds for a tap away (panels, the other state of a switch) and,
-    // when a sound card may play them, synthesises its sounds. Nothing is drawn headless
-    // without a renderer, so nothing is painted.
+    // when a sound card may play them, synthesises its sounds. Headless, frames nobody looks at
+    // are not drawn, so only what is seen is painted or warmed.
     engine.draw = [b = backend.get(), screen = std::string(), since = 0.0, warmed = false,
                    drawnOnce = false]() mutable {
-        b->drawFrame();
-        if (!b->renderer()) return;
+        if (!b->drawFrameIfSeen()) return;
         // Both can wait for the first frame: writing the art cache, and the title bar's icon.
         if (!drawnOnce) {
             drawnOnce = true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Backend.h"
 #include <cstdlib>
+#include "../core/Engine.h"
 #include "OffscreenBackend.h"
 #include "WindowBackend.h"
 
@@ -18,6 +19,14 @@ std::unique_ptr<Backend> Backend::window(int width, int height, bool fullscreen)
 std::unique_ptr<Backend> Backend::offscreen(int width, int height) { return OffscreenBackend::open(width, height); }
 
 std::unique_ptr<Backend> Backend::none() { return std::make_unique<NoDrawing>(); }
+
+bool Backend::drawFrameIfSeen() {
+    if (!renderer()) return false;
+    if (drawnOnce_ && !showsEveryFrame() && !Engine::get().captureRequested()) return false;
+    drawnOnce_ = true;
+    drawFrame();
+    return true;
+}
 
 bool Backend::hasDisplay() {
     for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})

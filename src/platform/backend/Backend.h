@@ -27,8 +27,15 @@ public:
 
     // Feeds window events to the engine; false once the window was closed.
     virtual bool pumpEvents() { return true; }
-    // Draws the current world and presents it (nothing when not drawing). The engine's draw hook.
+    // Draws the current world and presents it (nothing when not drawing).
     virtual void drawFrame() {}
+    // The engine's draw hook: draws the frame if anyone will see its pixels. A window shows
+    // every frame; offscreen nobody looks unless asked, so only the first frame (what it draws
+    // goes to the art cache for the next start) and the frames a capture waits for are drawn,
+    // and `capture` draws the world afresh for a screenshot. True when it drew.
+    bool drawFrameIfSeen();
+    // Every frame drawn is seen, so every frame is drawn.
+    virtual bool showsEveryFrame() const { return false; }
     // The current world as shown, overlays included (empty when not drawing).
     virtual Image capture() { return {}; }
     // Sleeps until the next frame is due (never headless).
@@ -43,6 +50,9 @@ public:
     // Closing would wait on the sound system (a mixer still loading, a device to shut down):
     // once everything worth keeping is written, the process may end without closing this.
     virtual bool slowToClose() const { return false; }
+
+private:
+    bool drawnOnce_ = false;
 };
 
 }  // namespace eng

@@ -19,6 +19,7 @@ public:
 
     bool pumpEvents() override;
     void drawFrame() override;
+    bool showsEveryFrame() const override { return true; }
     void waitForNextFrame() override;
     void setIcon(const std::function<Image()>& paint) override;
     bool hasSound() const override { return !sound_->failed; }

@@ -116,6 +116,8 @@ public:
     std::function<void()> draw;
     // A capture of the next drawn frame.
     void requestCapture(std::function<void(const Image&)> done);
+    // The frame under way must be drawn: someone waits for its pixels.
+    bool captureRequested() const { return !captures_.empty(); }
     std::vector<std::function<void(const Image&)>> takeCaptureRequests();
 
     // Hands work from a service thread to the main thread; it runs at the start of the next

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <vector>
 #include "platform/backend/Backend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -364,6 +365,40 @@ TEST_F(RendererTest, CaptureRequestGetsTheFrameAndSpriteTexturesAreUploadedOnce)
     EXPECT_EQ(r.sprite->texture, texture);
     Image shown = backend->capture();
     EXPECT_EQ(shown.pixels, got.pixels);
+}
+
+// Offscreen nobody looks at a frame unless asked: the first frame is drawn, later ones only
+// for a capture, and what a capture or a screenshot shows is what drawing every frame shows.
+TEST_F(RendererTest, OffscreenDrawsOnlyTheFirstFrameAndTheFramesWhosePixelsAreAskedFor) {
+    std::vector<bool> drew;
+    Engine::get().draw = [&] { drew.push_back(backend->drawFrameIfSeen()); };
+    SpriteRenderer& first = sprite(kRed, {-1, 0, 0});
+    Engine::get().frame(1.f / 30);
+    EXPECT_NE(first.sprite->texture, 0u) << "the first frame is drawn";
+    SpriteRenderer& later = sprite(kGreen, {1, 0, 0});
+    for (int i = 0; i < 3; ++i) Engine::get().frame(1.f / 30);
+    EXPECT_EQ(later.sprite->texture, 0u) << "nothing uploaded for frames nobody saw";
+    const Image asked = frame();
+    EXPECT_EQ(drew, (std::vector<bool>{true, false, false, false, true}));
+    EXPECT_TRUE(looks(asked, 270 - 86, 432, kRed));
+    EXPECT_TRUE(looks(asked, 270 + 86, 432, kGreen));
+    later.gameObject().localPosition = {0, 2, 0};
+    Engine::get().frame(1.f / 30);
+    const Image shot = backend->capture();
+    EXPECT_EQ(drew.back(), false);
+    EXPECT_TRUE(looks(shot, 270, 432 - 173, kGreen)) << "a screenshot draws the world as it is now";
+
+    // The same world drawn at every frame gives the same pixels.
+    Engine::get().draw = [this] { backend->drawFrame(); };
+    Engine::get().frame(1.f / 30);
+    EXPECT_EQ(frame().pixels, shot.pixels);
+    EXPECT_EQ(backend->capture().pixels, shot.pixels);
+
+    // With nothing to draw on, nothing is drawn.
+    auto none = Backend::none();
+    EXPECT_FALSE(none->drawFrameIfSeen());
+    Engine::get().requestCapture([](const Image&) {});
+    EXPECT_FALSE(none->drawFrameIfSeen());
 }
 
 TEST_F(RendererTest, TextCacheStaysBounded) {
