@@ -2,6 +2,8 @@
 #include "Overlaps.h"
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 #include "../core/GameObject.h"
@@ -24,6 +26,33 @@ struct Listed {
     bool fresh;  // new, or moved, resized or reshaped since the last check
 };
 
+// What an area's world extent is worked out from, apart from the area's own settings: its
+// object's and every parent's own transform and rect. Local values are plain fields anyone may
+// write, so they are compared with last check's, once per object however many areas hang below.
+struct Locals {
+    Vec3 position, scale;
+    float rotation;
+    Vec2 size;
+};
+static_assert(sizeof(Locals) == 9 * sizeof(float), "compared bit for bit: no padding");
+Locals localsOf(const GameObject& o) { return {o.localPosition, o.localScale, o.localRotation, o.size}; }
+
+struct Watched {
+    const GameObject* object;
+    int up;  // its parent's place in the list (parents come first), -1 for a root
+    Locals was;
+    bool moved;  // it or a parent, since the last check
+};
+
+// An area's own say in its extent.
+struct Shaped {
+    Vec2 size, offset;
+    float radius;
+    TouchArea::Shape shape;
+};
+static_assert(sizeof(Shaped) == 5 * sizeof(float) + sizeof(TouchArea::Shape), "compared bit for bit: no padding");
+Shaped shapedOf(const TouchArea& t) { return {t.size, t.offset, t.radius, t.shape}; }
+
 struct State {
     uint64_t check = 0;
     std::vector<Key> touching;                         // sorted
@@ -33,6 +62,11 @@ struct State {
     // changes; which of them watch overlaps is read each check (a setting anyone may change).
     std::vector<TouchArea*> inWorld;
     std::pair<uint64_t, uint64_t> inWorldAt{~uint64_t(0), 0};
+    // Beside inWorld: the objects their extents hang on, and for each area its object's place
+    // there and its settings at the last check.
+    std::vector<Watched> watched;
+    std::vector<int> watchedOf;
+    std::vector<Shaped> shaped;
     std::vector<Listed> list;  // kept for its capacity: the check runs every frame
 };
 State g;
@@ -46,7 +80,27 @@ void sendEnter(GameObject& to, GameObject& other) {
 
 bool touchedBefore(const Key& k) { return std::binary_search(g.touching.begin(), g.touching.end(), k); }
 
-// The live areas in the world, in the order they came on (which is the order of their serials).
+// The objects the areas hang on, parents before children; all of them count as moved.
+void watchAreas() {
+    g.watched.clear();
+    g.watchedOf.clear();
+    g.shaped.assign(g.inWorld.size(), Shaped{});
+    std::unordered_map<const GameObject*, int> place;
+    std::vector<const GameObject*> chain;
+    for (TouchArea* t : g.inWorld) {
+        chain.clear();
+        for (const GameObject* o = &t->gameObject(); o && !place.count(o); o = o->parent()) chain.push_back(o);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            const GameObject* up = (*it)->parent();
+            place[*it] = int(g.watched.size());
+            g.watched.push_back({*it, up ? place.at(up) : -1, localsOf(**it), true});
+        }
+        g.watchedOf.push_back(place.at(&t->gameObject()));
+    }
+}
+
+// The live areas in the world, in the order they came on (which is the order of their serials),
+// with what each one's extent hangs on looked at since the last check.
 const std::vector<TouchArea*>& inWorld() {
     const std::pair at{TouchArea::liveChanges(), GameObject::hierarchyChanges()};
     if (g.inWorldAt != at) {
@@ -54,6 +108,13 @@ const std::vector<TouchArea*>& inWorld() {
         for (TouchArea* t : TouchArea::live())
             if (!t->onCanvas()) g.inWorld.push_back(t);
         g.inWorldAt = at;
+        watchAreas();
+        return g.inWorld;
+    }
+    for (Watched& w : g.watched) {
+        const Locals now = localsOf(*w.object);
+        w.moved = std::memcmp(&now, &w.was, sizeof now) != 0 || (w.up >= 0 && g.watched[size_t(w.up)].moved);
+        w.was = now;
     }
     return g.inWorld;
 }
@@ -93,23 +154,35 @@ void setBounds(Listed& l) {
     l.y1 = l.e.centre.y + ry + my;
 }
 
-// The areas watching overlaps, each measured once. Bounds are only needed when something
-// moved, which most frames nothing does.
+// The areas watching overlaps. An area listed last time whose settings, object and parents
+// have not changed keeps its extent; the others are measured. Bounds are only needed when
+// something moved, which most frames nothing does.
 const std::vector<Listed>& measure(size_t& fresh) {
     std::vector<Listed>& list = g.list;
     list.clear();
     fresh = 0;
     const GameObject::TransformsHeld held;  // measuring moves nothing
-    for (TouchArea* t : inWorld()) {
+    const std::vector<TouchArea*>& areas = inWorld();
+    for (size_t k = 0; k < areas.size(); ++k) {
+        TouchArea* t = areas[k];
         if (!t->detectOverlaps) continue;
         Listed& l = list.emplace_back();
         l.area = t;
         l.object = &t->gameObject();
-        l.e = t->extent();
-        l.fresh = t->seen.check + 1 != g.check || !(t->seen.extent == l.e);
+        const Shaped now = shapedOf(*t);
+        const bool listedLast = t->seen.check + 1 == g.check;
+        if (listedLast && !g.watched[size_t(g.watchedOf[k])].moved &&
+            std::memcmp(&now, &g.shaped[k], sizeof now) == 0) {
+            l.e = t->seen.extent;
+            l.fresh = false;
+        } else {
+            l.e = t->extent();
+            l.fresh = !listedLast || !(t->seen.extent == l.e);
+            g.shaped[k] = now;
+            t->seen.extent = l.e;
+        }
         fresh += l.fresh;
         t->seen.check = g.check;
-        t->seen.extent = l.e;
     }
     if (fresh)
         for (Listed& l : list) setBounds(l);

@@ -88,8 +88,10 @@ TEST_F(LudoOverlaps, AWholeMatchEntersTheSameSquaresInTheSameFramesAndOrder) {
 }
 
 // Many areas of every shape, size and depth wandering at random, some switched off and on,
-// two on one object, some still: the broad phase's sweep, its carried pairs and its
-// comings and goings against the plain rule.
+// two on one object, some still, some sized by their object's rect: the broad phase's sweep,
+// its carried pairs, the extents it keeps for areas that did not move (moved only through a
+// parent or grandparent, a rect or an offset changed) and its comings and goings against the
+// plain rule.
 class CrowdOverlaps : public engine_test::EngineFixture {
 protected:
     void TearDown() override {
@@ -105,9 +107,10 @@ protected:
         std::mt19937 rng(7);
         auto uni = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
         std::vector<GameObject*> objects;
-        GameObject* group = nullptr;
+        GameObject *group = nullptr, *outer = nullptr;
         openScene("Crowd", [&] {
-            group = &Engine::get().create("group");
+            outer = &Engine::get().create("outer");
+            group = &Engine::get().create("group", outer);
             group->localScale = {0.5f, 2, 1};
             for (int i = 0; i < 120; ++i) {
                 GameObject& o = Engine::get().create("o" + std::to_string(i), i % 5 == 0 ? group : nullptr);
@@ -118,6 +121,8 @@ protected:
                     t.size = {uni(0.1f, 1.5f), uni(0.1f, 1.5f)};
                     t.radius = uni(0.05f, 0.8f);
                     t.offset = {a * 0.4f, 0};
+                    if (i % 9 == 4) t.size = {};  // the object's rect
+                    o.size = {uni(0.1f, 1.5f), uni(0.1f, 1.5f)};
                     t.detectOverlaps = i % 11 != 3;
                 }
                 o.add<EnterLog>();
@@ -141,6 +146,9 @@ protected:
             }
             if (f % 17 == 0) group->localPosition.x += 0.3f;  // its children move with it
             if (f % 23 == 0) group->localRotation += 15;
+            if (f % 29 == 0) outer->localScale.x *= 1.2f;  // and with their grandparent
+            if (f % 19 == 0) objects[size_t(rng() % objects.size())]->size.x *= 1.6f;
+            if (f % 31 == 0) objects[size_t(rng() % objects.size())]->get<eng::TouchArea>()->offset.y += 0.5f;
             step();
         }
         return entries();
