@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include "Spreads.h"
 #include "platform/backend/Backend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -80,7 +82,7 @@ void BM_OffscreenFrame(benchmark::State& state) {
     for (auto _ : state) r.drawFrame();
     Engine::reset();
 }
-BENCHMARK(BM_OffscreenFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OffscreenFrame)->Unit(benchmark::kMicrosecond)->Apply(bench::spread);
 
 void BM_OffscreenFrameWithReadback(benchmark::State& state) {
     auto backend = busyScene();
@@ -94,7 +96,7 @@ void BM_OffscreenFrameWithReadback(benchmark::State& state) {
     benchmark::DoNotOptimize(sink);
     Engine::reset();
 }
-BENCHMARK(BM_OffscreenFrameWithReadback)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OffscreenFrameWithReadback)->Unit(benchmark::kMicrosecond)->Apply(bench::spread);
 
 void BM_BareClearPresentReadback(benchmark::State& state) {
     Log::toStderr = false;
@@ -108,8 +110,28 @@ void BM_BareClearPresentReadback(benchmark::State& state) {
         benchmark::DoNotOptimize(img.pixels.data());
     }
 }
-BENCHMARK(BM_BareClearPresentReadback)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareClearPresentReadback)->Unit(benchmark::kMicrosecond)->Apply(bench::spread);
+
+// The drawn frame set against the bare floor measured in the same run.
+void printSummary(const bench::Spreads& seen) {
+    const bench::Spread frame = seen.of("BM_OffscreenFrameWithReadback"), bare = seen.of("BM_BareClearPresentReadback");
+    auto cell = [](bench::Spread v) {
+        char buf[64] = "not run";
+        if (v.measured()) std::snprintf(buf, sizeof buf, "%.0f / %.0f / %.0f us", v.min, v.median, v.max);
+        return std::string(buf);
+    };
+    const bool both = frame.measured() && bare.measured();
+    char ratio[16] = "-";
+    if (both) std::snprintf(ratio, sizeof ratio, "%.2fx", frame.median / bare.median);
+    std::printf("\n%-56s %24s %24s %7s %7s %s\n", "case", "frame: min/median/max", "floor: min/median/max", "ratio",
+                "target", "met");
+    std::printf("%-56s %24s %24s %7s %7s %s\n", "offscreen frame, 200 sprites, 20 labels, with read-back",
+                cell(frame).c_str(), cell(bare).c_str(), ratio, "3x",
+                !both                             ? "-"
+                : frame.median / bare.median <= 3 ? "yes"
+                                                  : "no");
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runAndSummarise(argc, argv, printSummary); }

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Frames of the real match screens, headless with nothing drawn, and the cost of the overlap
-// check as the number of touch areas grows. Targets: a Ludo 4-player frame within 5 µs; a
-// Snakes & Ladders 8-seat frame within 5 µs at the 99th percentile and 1 ms at worst;
-// overlap cost growing about linearly.
+// check as the number of touch areas grows. Targets: a Ludo 4-player frame within 2.5 µs, with
+// people pressing and with four Hard computer colours; a Snakes & Ladders 8-seat frame within
+// 5 µs at the 99th percentile and 1 ms at worst; overlap cost growing about linearly.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
+#include "Spreads.h"
 #include "ads/AdInfo.h"
+#include "frontend/SavedSettings.h"
 #include "frontend/SceneNames.h"
 #include "layouts/Scenes.h"
 #include "ludo/GameManager.h"
@@ -31,6 +32,8 @@ namespace {
 
 using namespace eng;
 constexpr float kFrame = 1.f / 30;
+
+using bench::spread;
 
 void freshGame() {
     Log::toStderr = false;
@@ -95,7 +98,34 @@ void BM_LudoFourPlayerFrame(benchmark::State& state) {
     }
     Engine::reset();
 }
-BENCHMARK(BM_LudoFourPlayerFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BM_LudoFourPlayerFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000)->Apply(spread);
+
+// Frames of four Hard computer colours playing by themselves, match after match: the mean
+// frame, with every move choice in it, and the median one.
+void BM_LudoHardComputersFrame(benchmark::State& state) {
+    freshGame();
+    for (const auto* seat : {&saved::LudoSeatRED, &saved::LudoSeatBLUE, &saved::LudoSeatGREEN, &saved::LudoSeatYELLOW})
+        seat->set("hard");
+    GameManager* gm = nullptr;
+    std::vector<double> us;
+    us.reserve(size_t(state.max_iterations));
+    for (auto _ : state) {
+        if (!gm || gm->UIGameOver->activeSelf()) {
+            state.PauseTiming();
+            MainMenu::howManyPlayers = 4;
+            Engine::get().openSceneNow(scene::GAME_Ludo);
+            gm = Engine::get().findObjectOfType<GameManager>();
+            state.ResumeTiming();
+        }
+        auto t0 = std::chrono::steady_clock::now();
+        Engine::get().frame(kFrame);
+        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(us.begin(), us.end());
+    state.counters["p50_us"] = us[us.size() / 2];
+    Engine::reset();
+}
+BENCHMARK(BM_LudoHardComputersFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000)->Apply(spread);
 
 // Eight computer seats play match after match; the frames' own times give the percentiles.
 void BM_SnakesEightSeatFrame(benchmark::State& state) {
@@ -132,7 +162,7 @@ void BM_SnakesEightSeatFrame(benchmark::State& state) {
     state.counters["worst_us"] = us.back();
     Engine::reset();
 }
-BENCHMARK(BM_SnakesEightSeatFrame)->Unit(benchmark::kMicrosecond)->Iterations(18000);
+BENCHMARK(BM_SnakesEightSeatFrame)->Unit(benchmark::kMicrosecond)->Iterations(18000)->Apply(spread);
 
 // N boxes and circles drifting over a field a little larger than they cover, every one moving
 // every frame: the broad phase's worst case.
@@ -161,59 +191,37 @@ void BM_OverlapGrowth(benchmark::State& state) {
     state.SetComplexityN(n);
     Engine::reset();
 }
-BENCHMARK(BM_OverlapGrowth)->Arg(25)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlapGrowth)->Arg(25)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond)->Apply(spread);
 
-// Keeps the medians and prints every row with its target.
-class Summary : public benchmark::ConsoleReporter {
-public:
-    Summary() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.error_occurred || (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")) continue;
-            const std::string name = r.benchmark_name().substr(0, r.benchmark_name().find("_median"));
-            us_[name] = r.GetAdjustedRealTime();
-            for (auto& [k, c] : r.counters) counters_[name + "." + k] = c.value;
-        }
-    }
-    void print() const {
-        auto at = [&](const std::map<std::string, double>& m, const std::string& k) {
-            for (auto& [n, v] : m)
-                if (n.rfind(k, 0) == 0) return v;
-            return std::nan("");
-        };
-        std::printf("\n%-62s %12s %16s %s\n", "case (medians)", "now", "target", "met");
-        const double ludo = at(us_, "BM_LudoFourPlayerFrame");
-        std::printf("%-62s %9.2f us %16s %s\n", "Ludo 4-player frame, headless, no drawing", ludo, "<= 5 us",
-                    ludo <= 5 ? "yes" : "no");
-        const double p99 = at(counters_, "BM_SnakesEightSeatFrame/iterations:18000.p99_us"),
-                     worst = at(counters_, "BM_SnakesEightSeatFrame/iterations:18000.worst_us"),
-                     p50 = at(counters_, "BM_SnakesEightSeatFrame/iterations:18000.p50_us");
-        std::printf("%-62s %6.2f/%5.2f us %16s %s\n", "Snakes & Ladders 8-seat frame, no drawing: median/p99", p50, p99,
-                    "p99 <= 5 us", p99 <= 5 ? "yes" : "no");
-        std::printf("%-62s %9.0f us %16s %s\n", "  the same, worst frame", worst, "<= 1000 us",
-                    worst <= 1000 ? "yes" : "no");
-        const double a25 = at(us_, "BM_OverlapGrowth/25"), a100 = at(us_, "BM_OverlapGrowth/100"),
-                     a400 = at(us_, "BM_OverlapGrowth/400"), a1600 = at(us_, "BM_OverlapGrowth/1600");
-        std::printf("%-62s %.1f, %.1f, %.1f, %.1f us\n", "overlap frame, 25, 100, 400, 1600 areas all moving", a25,
-                    a100, a400, a1600);
-        // Four times the areas: about 4x is linear, 16x quadratic.
-        const double growth = a1600 / a400;
-        std::printf("%-62s %11.1fx %16s %s\n", "  growth from 400 to 1600 areas", growth, "near 4x, not 16x",
+// Every row with its target, from the minimum, median and maximum of the repetitions; a case
+// not run says so.
+void printSummary(const bench::Spreads& seen) {
+    std::printf("\n%-58s %30s %18s %s\n", "case", "min / median / max", "target", "met");
+    auto row = [](const char* what, bench::Spread v, const char* target, double limit) {
+        char cell[64] = "not run";
+        if (v.measured()) std::snprintf(cell, sizeof cell, "%.2f / %.2f / %.2f us", v.min, v.median, v.max);
+        const char* met = !v.measured() ? "-" : limit <= 0 ? "" : v.median <= limit ? "yes" : "no";
+        std::printf("%-58s %30s %18s %s\n", what, cell, target, met);
+    };
+    row("Ludo 4-player frame, headless, no drawing", seen.of("BM_LudoFourPlayerFrame"), "<= 2.5 us", 2.5);
+    row("Ludo, four Hard computers: mean frame", seen.of("BM_LudoHardComputersFrame"), "<= 2.5 us", 2.5);
+    row("  the same, median frame", seen.of("BM_LudoHardComputersFrame", "p50_us"), "-", 0);
+    row("Snakes & Ladders 8-seat frame, no drawing: median", seen.of("BM_SnakesEightSeatFrame", "p50_us"), "-", 0);
+    row("  the same, p99", seen.of("BM_SnakesEightSeatFrame", "p99_us"), "<= 5 us", 5);
+    row("  the same, worst frame", seen.of("BM_SnakesEightSeatFrame", "worst_us"), "<= 1000 us", 1000);
+    for (const char* n : {"25", "100", "400", "1600"})
+        row((std::string("overlap frame, ") + n + " areas all moving").c_str(),
+            seen.of(std::string("BM_OverlapGrowth/") + n), "-", 0);
+    // Four times the areas: about 4x is linear, 16x quadratic.
+    const bench::Spread a400 = seen.of("BM_OverlapGrowth/400"), a1600 = seen.of("BM_OverlapGrowth/1600");
+    if (a400.measured() && a1600.measured()) {
+        const double growth = a1600.median / a400.median;
+        std::printf("%-58s %29.1fx %18s %s\n", "  growth from 400 to 1600 areas (medians)", growth, "near 4x, not 16x",
                     growth < 6 ? "yes" : "no");
-    }
-
-private:
-    std::map<std::string, double> us_, counters_;
-};
+    } else
+        std::printf("%-58s %30s %18s %s\n", "  growth from 400 to 1600 areas (medians)", "not run", "near 4x", "-");
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Summary summary;
-    benchmark::RunSpecifiedBenchmarks(&summary);
-    summary.print();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runAndSummarise(argc, argv, printSummary); }

@@ -17,10 +17,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <thread>
 #include <vector>
+#include "Spreads.h"
 #include "frontend/SceneNames.h"
 
 namespace {
@@ -83,17 +83,20 @@ ProcessCost spawn(const std::vector<std::string>& args, const std::vector<Part>&
 const std::vector<Part> kFirstFrameThenQuit = {{"{\"cmd\":\"step\"}\n{\"cmd\":\"quit\"}\n"}};
 
 // Through the loader to the home screen, which then stays up ten seconds of real time (the
-// background warm-up runs meanwhile) and ten of game time. A first start asks for consent on
-// the loader, which waits for the answer.
-const std::vector<Part> kHomeForTenSeconds = {
-    {"{\"cmd\":\"until\",\"seconds\":3,\"active\":{\"name\":\"UserAccept\"}}\n"
-     "{\"cmd\":\"tap\",\"name\":\"UserAccept\"}\n"
-     "{\"cmd\":\"until\",\"seconds\":30,\"active\":{\"name\":\"continueButton\"}}\n"
-     "{\"cmd\":\"tap\",\"name\":\"continueButton\"}\n"
-     "{\"cmd\":\"until\",\"seconds\":10,\"scene\":\"" +
-         std::string(scene::HOME) + "\"}\n",
-     10},
-    {"{\"cmd\":\"advance\",\"seconds\":10}\n{\"cmd\":\"quit\"}\n"}};
+// background warm-up runs meanwhile where frames are seen) and ten of game time, and is then
+// photographed: offscreen draws only what is looked at. A first start asks for consent on the
+// loader, which waits for the answer.
+std::vector<Part> homeForTenSeconds(const std::string& shot) {
+    return {{"{\"cmd\":\"until\",\"seconds\":3,\"active\":{\"name\":\"UserAccept\"}}\n"
+             "{\"cmd\":\"tap\",\"name\":\"UserAccept\"}\n"
+             "{\"cmd\":\"until\",\"seconds\":30,\"active\":{\"name\":\"continueButton\"}}\n"
+             "{\"cmd\":\"tap\",\"name\":\"continueButton\"}\n"
+             "{\"cmd\":\"until\",\"seconds\":10,\"scene\":\"" +
+                 std::string(scene::HOME) + "\"}\n",
+             10},
+            {"{\"cmd\":\"advance\",\"seconds\":10}\n{\"cmd\":\"screenshot\",\"path\":\"" + shot +
+             "\"}\n{\"cmd\":\"quit\"}\n"}};
+}
 
 // A data folder and an art cache folder of the benchmark's own, removed at the end.
 struct Folders {
@@ -180,87 +183,71 @@ void homeMemory(benchmark::State& s, const std::string& render) {
     if (render == "window" && !hasDisplay()) return s.SkipWithError("no display");
     measure(s, [&] {
         Folders fresh;
-        return spawn(gameArgs(render, fresh), kHomeForTenSeconds, fresh.env());
+        return spawn(gameArgs(render, fresh), homeForTenSeconds(fresh.data + "/home.png"), fresh.env());
     });
 }
 
-// Interleaved, so that the machine's load falls on game and floor alike.
-#define STARTUP(name, ...)                        \
-    BENCHMARK_CAPTURE(startup, name, __VA_ARGS__) \
-        ->UseManualTime()                         \
-        ->Iterations(3)                           \
-        ->Repetitions(5)                          \
-        ->Unit(benchmark::kMillisecond)
-STARTUP(Game_Window, "window", Start::Warm);
-STARTUP(Bare_Window, "window", Start::Bare);
-STARTUP(Game_Window_Cold, "window", Start::Cold);
-STARTUP(Game_Offscreen, "offscreen", Start::Warm);
-STARTUP(Bare_Offscreen, "offscreen", Start::Bare);
-STARTUP(Game_Offscreen_Cold, "offscreen", Start::Cold);
-STARTUP(Game_None, "none", Start::Warm);
-#define MEMORY(name, ...)                            \
-    BENCHMARK_CAPTURE(homeMemory, name, __VA_ARGS__) \
-        ->UseManualTime()                            \
-        ->Iterations(1)                              \
-        ->Repetitions(3)                             \
-        ->Unit(benchmark::kMillisecond)
-MEMORY(Home_Window, "window");
-MEMORY(Home_Offscreen, "offscreen");
+// bench/run interleaves the repetitions of every case at random, so that the machine's load
+// falls on game and floor alike.
+void startupCase(benchmark::internal::Benchmark* b) { bench::perProcess(b->Iterations(3), 5); }
+void memoryCase(benchmark::internal::Benchmark* b) { bench::perProcess(b->Iterations(1), 3); }
+BENCHMARK_CAPTURE(startup, Game_Window, "window", Start::Warm)->Apply(startupCase);
+BENCHMARK_CAPTURE(startup, Bare_Window, "window", Start::Bare)->Apply(startupCase);
+BENCHMARK_CAPTURE(startup, Game_Window_Cold, "window", Start::Cold)->Apply(startupCase);
+BENCHMARK_CAPTURE(startup, Game_Offscreen, "offscreen", Start::Warm)->Apply(startupCase);
+BENCHMARK_CAPTURE(startup, Bare_Offscreen, "offscreen", Start::Bare)->Apply(startupCase);
+BENCHMARK_CAPTURE(startup, Game_Offscreen_Cold, "offscreen", Start::Cold)->Apply(startupCase);
+BENCHMARK_CAPTURE(startup, Game_None, "none", Start::Warm)->Apply(startupCase);
+BENCHMARK_CAPTURE(homeMemory, Home_Window, "window")->Apply(memoryCase);
+BENCHMARK_CAPTURE(homeMemory, Home_Offscreen, "offscreen")->Apply(memoryCase);
 
-// Keeps the medians so that the summary can set the game against the bare program.
-class Summary : public benchmark::ConsoleReporter {
-public:
-    Summary() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "median" || r.error_occurred) continue;
-            // "startup/Game_Window": the case is the part after the family's name.
-            std::string name = r.run_name.function_name;
-            name = name.substr(name.find('/') + 1);
-            ms_[name] = r.GetAdjustedRealTime();
-            if (auto it = r.counters.find("peakMiB"); it != r.counters.end()) mib_[name] = it->second.value;
+// Every row: the game and the bare program (minimum, median and maximum of the repetitions)
+// and the ratio of the medians, with its target; a case not run says so.
+void printSummary(const bench::Spreads& seen) {
+    std::printf("\n%-50s %28s %28s %7s %8s %s\n", "case", "game: min/median/max", "floor: min/median/max", "ratio",
+                "target", "met");
+    auto cell = [](bench::Spread v, const char* unit) {
+        char buf[64] = "not run";
+        if (v.measured()) std::snprintf(buf, sizeof buf, "%.1f / %.1f / %.1f %s", v.min, v.median, v.max, unit);
+        return std::string(buf);
+    };
+    for (const char* where : {"Window", "Offscreen"}) {
+        const bench::Spread bare = seen.of(std::string("startup/Bare_") + where + "/");
+        const double limit = std::string(where) == "Window" ? 1.2 : 3.0;
+        for (const char* start : {"", "_Cold"}) {
+            const bench::Spread game = seen.of(std::string("startup/Game_") + where + start + "/");
+            const bool both = game.measured() && bare.measured();
+            char ratio[16] = "-", target[16];
+            if (both) std::snprintf(ratio, sizeof ratio, "%.2fx", game.median / bare.median);
+            std::snprintf(target, sizeof target, "%.1fx", limit);
+            std::printf(
+                "%-50s %28s %28s %7s %8s %s\n",
+                (std::string("start-up to the first drawn frame and exit, ") + where + (*start ? ", cold" : ", warm"))
+                    .c_str(),
+                cell(game, "ms").c_str(), cell(bare, "ms").c_str(), ratio, target,
+                !both                                ? "-"
+                : game.median / bare.median <= limit ? "yes"
+                                                     : "no");
         }
+        const bench::Spread home = seen.of(std::string("homeMemory/Home_") + where + "/", "peakMiB"),
+                            bareMiB = seen.of(std::string("startup/Bare_") + where + "/", "peakMiB");
+        const bool both = home.measured() && bareMiB.measured();
+        char over[16] = "-";
+        if (both) std::snprintf(over, sizeof over, "%+.1f", home.median - bareMiB.median);
+        std::printf("%-50s %28s %28s %7s %8s %s\n", (std::string("peak memory, home screen 10 s, ") + where).c_str(),
+                    cell(home, "MiB").c_str(), cell(bareMiB, "MiB").c_str(), over, "+40 MiB",
+                    !both                                ? "-"
+                    : home.median - bareMiB.median <= 40 ? "yes"
+                                                         : "no");
     }
-    void print() const {
-        std::printf("\n%-58s %10s %10s %8s %10s %s\n", "case (medians)", "game", "floor", "ratio", "target", "met");
-        for (const char* where : {"Window", "Offscreen"}) {
-            const std::string bare = std::string("Bare_") + where;
-            const double limit = std::string(where) == "Window" ? 1.2 : 3.0;
-            for (const char* start : {"", "_Cold"}) {
-                const std::string game = std::string("Game_") + where + start;
-                if (!ms_.count(game) || !ms_.count(bare)) continue;
-                const double ratio = ms_.at(game) / ms_.at(bare);
-                std::printf("%-58s %7.1f ms %7.1f ms %7.2fx %9.1fx %s\n",
-                            (std::string("start-up to the first drawn frame and exit, ") + where +
-                             (*start ? ", cold" : ", warm"))
-                                .c_str(),
-                            ms_.at(game), ms_.at(bare), ratio, limit, ratio <= limit ? "yes" : "no");
-            }
-            const std::string home = std::string("Home_") + where;
-            if (mib_.count(home) && mib_.count(bare)) {
-                const double over = mib_.at(home) - mib_.at(bare);
-                std::printf("%-58s %6.1f MiB %6.1f MiB %+7.1f %8s %s\n",
-                            (std::string("peak memory, home screen 10 s after it appears, ") + where).c_str(),
-                            mib_.at(home), mib_.at(bare), over, "+40 MiB", over <= 40 ? "yes" : "no");
-            }
-        }
-        if (ms_.count("Game_None"))
-            std::printf("%-58s %7.1f ms %10s %8s %10s %s\n", "start-up and exit, --render none", ms_.at("Game_None"),
-                        "", "", "15 ms", ms_.at("Game_None") <= 15 ? "yes" : "no");
-    }
-
-private:
-    std::map<std::string, double> ms_, mib_;
-};
+    const bench::Spread none = seen.of("startup/Game_None/");
+    std::printf("%-50s %28s %28s %7s %8s %s\n", "start-up and exit, --render none", cell(none, "ms").c_str(), "", "",
+                "15 ms",
+                !none.measured()    ? "-"
+                : none.median <= 15 ? "yes"
+                                    : "no");
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Summary summary;
-    benchmark::RunSpecifiedBenchmarks(&summary);
-    summary.print();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runAndSummarise(argc, argv, printSummary); }
