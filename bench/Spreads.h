@@ -31,6 +31,8 @@ struct Spread {
 
 class Spreads : public benchmark::ConsoleReporter {
 public:
+    // The counter that stands for the main thread's CPU time, where `of` would give the real time.
+    static constexpr const char* kCpu = "cpu time";
     Spreads() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -39,15 +41,18 @@ public:
             Case& c = cases_[r.run_name.str()];
             if (r.run_type == Run::RT_Iteration) {
                 c.runs[""].push_back(r.GetAdjustedRealTime());
+                c.runs[kCpu].push_back(r.GetAdjustedCPUTime());
                 for (auto& [k, v] : r.counters) c.runs[k].push_back(v.value);
             } else {
                 c.aggregates[""][r.aggregate_name] = r.GetAdjustedRealTime();
+                c.aggregates[kCpu][r.aggregate_name] = r.GetAdjustedCPUTime();
                 for (auto& [k, v] : r.counters) c.aggregates[k][r.aggregate_name] = v.value;
             }
         }
     }
 
-    // The first case whose name starts with `name`: its time (in the case's unit) or a counter.
+    // The first case whose name starts with `name`: its real time (in the case's unit), its CPU
+    // time (kCpu) or a counter.
     Spread of(const std::string& name, const std::string& counter = "") const {
         for (auto& [n, c] : cases_) {
             if (n.rfind(name, 0) != 0) continue;

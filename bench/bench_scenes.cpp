@@ -203,17 +203,20 @@ void printSummary(const bench::Spreads& seen) {
         const char* met = !v.measured() ? "-" : limit <= 0 ? "" : v.median <= limit ? "yes" : "no";
         std::printf("%-58s %30s %18s %s\n", what, cell, target, met);
     };
-    row("Ludo 4-player frame, headless, no drawing", seen.of("BM_LudoFourPlayerFrame"), "<= 2.5 us", 2.5);
-    row("Ludo, four Hard computers: mean frame", seen.of("BM_LudoHardComputersFrame"), "<= 2.5 us", 2.5);
+    // Whole frames by the main thread's CPU time: on a loaded machine the real time counts the
+    // other programs' turns too. The percentiles are real times of single frames.
+    const char* cpu = bench::Spreads::kCpu;
+    row("Ludo 4-player frame, headless, no drawing (CPU)", seen.of("BM_LudoFourPlayerFrame", cpu), "<= 2.5 us", 2.5);
+    row("Ludo, four Hard computers: mean frame (CPU)", seen.of("BM_LudoHardComputersFrame", cpu), "<= 2.5 us", 2.5);
     row("  the same, median frame", seen.of("BM_LudoHardComputersFrame", "p50_us"), "-", 0);
     row("Snakes & Ladders 8-seat frame, no drawing: median", seen.of("BM_SnakesEightSeatFrame", "p50_us"), "-", 0);
     row("  the same, p99", seen.of("BM_SnakesEightSeatFrame", "p99_us"), "<= 5 us", 5);
     row("  the same, worst frame", seen.of("BM_SnakesEightSeatFrame", "worst_us"), "<= 1000 us", 1000);
     for (const char* n : {"25", "100", "400", "1600"})
-        row((std::string("overlap frame, ") + n + " areas all moving").c_str(),
-            seen.of(std::string("BM_OverlapGrowth/") + n), "-", 0);
+        row((std::string("overlap frame, ") + n + " areas all moving (CPU)").c_str(),
+            seen.of(std::string("BM_OverlapGrowth/") + n, cpu), "-", 0);
     // Four times the areas: about 4x is linear, 16x quadratic.
-    const bench::Spread a400 = seen.of("BM_OverlapGrowth/400"), a1600 = seen.of("BM_OverlapGrowth/1600");
+    const bench::Spread a400 = seen.of("BM_OverlapGrowth/400", cpu), a1600 = seen.of("BM_OverlapGrowth/1600", cpu);
     if (a400.measured() && a1600.measured()) {
         const double growth = a1600.median / a400.median;
         std::printf("%-58s %29.1fx %18s %s\n", "  growth from 400 to 1600 areas (medians)", growth, "near 4x, not 16x",

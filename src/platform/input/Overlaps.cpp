@@ -2,7 +2,6 @@
 #include "Overlaps.h"
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -29,12 +28,14 @@ struct Listed {
 // What an area's world extent is worked out from, apart from the area's own settings: its
 // object's and every parent's own transform and rect. Local values are plain fields anyone may
 // write, so they are compared with last check's, once per object however many areas hang below.
+bool sameBits(Vec2 a, Vec2 b) { return eng::sameBits(a.x, b.x) && eng::sameBits(a.y, b.y); }
+using eng::sameBits;
+
 struct Locals {
     Vec3 position, scale;
     float rotation;
     Vec2 size;
 };
-static_assert(sizeof(Locals) == 9 * sizeof(float), "compared bit for bit: no padding");
 Locals localsOf(const GameObject& o) { return {o.localPosition, o.localScale, o.localRotation, o.size}; }
 
 struct Watched {
@@ -44,14 +45,18 @@ struct Watched {
     bool moved;  // it or a parent, since the last check
 };
 
-// An area's own say in its extent.
+// An area's own say in its extent, and whether it watches overlaps at all.
 struct Shaped {
     Vec2 size, offset;
     float radius;
     TouchArea::Shape shape;
+    bool watches;
+    bool operator==(const Shaped& o) const {
+        return sameBits(size, o.size) && sameBits(offset, o.offset) && sameBits(radius, o.radius) && shape == o.shape &&
+               watches == o.watches;
+    }
 };
-static_assert(sizeof(Shaped) == 5 * sizeof(float) + sizeof(TouchArea::Shape), "compared bit for bit: no padding");
-Shaped shapedOf(const TouchArea& t) { return {t.size, t.offset, t.radius, t.shape}; }
+Shaped shapedOf(const TouchArea& t) { return {t.size, t.offset, t.radius, t.shape, t.detectOverlaps}; }
 
 struct State {
     uint64_t check = 0;
@@ -67,7 +72,8 @@ struct State {
     std::vector<Watched> watched;
     std::vector<int> watchedOf;
     std::vector<Shaped> shaped;
-    std::vector<Listed> list;  // kept for its capacity: the check runs every frame
+    std::vector<char> reshaped;  // its settings changed since the last check
+    std::vector<Listed> list;    // kept for its capacity: the check runs every frame
 };
 State g;
 
@@ -84,7 +90,8 @@ bool touchedBefore(const Key& k) { return std::binary_search(g.touching.begin(),
 void watchAreas() {
     g.watched.clear();
     g.watchedOf.clear();
-    g.shaped.assign(g.inWorld.size(), Shaped{});
+    g.shaped.clear();
+    g.reshaped.assign(g.inWorld.size(), 1);
     std::unordered_map<const GameObject*, int> place;
     std::vector<const GameObject*> chain;
     for (TouchArea* t : g.inWorld) {
@@ -96,12 +103,14 @@ void watchAreas() {
             g.watched.push_back({*it, up ? place.at(up) : -1, localsOf(**it), true});
         }
         g.watchedOf.push_back(place.at(&t->gameObject()));
+        g.shaped.push_back(shapedOf(*t));
     }
 }
 
 // The live areas in the world, in the order they came on (which is the order of their serials),
-// with what each one's extent hangs on looked at since the last check.
-const std::vector<TouchArea*>& inWorld() {
+// with what each one's extent hangs on compared with the last check. False when nothing came,
+// went, moved or changed its settings: every pair then stands as it was.
+bool lookAtAreas() {
     const std::pair at{TouchArea::liveChanges(), GameObject::hierarchyChanges()};
     if (g.inWorldAt != at) {
         g.inWorld.clear();
@@ -109,14 +118,28 @@ const std::vector<TouchArea*>& inWorld() {
             if (!t->onCanvas()) g.inWorld.push_back(t);
         g.inWorldAt = at;
         watchAreas();
-        return g.inWorld;
+        return true;
     }
+    bool changed = false;
     for (Watched& w : g.watched) {
         const Locals now = localsOf(*w.object);
-        w.moved = std::memcmp(&now, &w.was, sizeof now) != 0 || (w.up >= 0 && g.watched[size_t(w.up)].moved);
-        w.was = now;
+        w.moved = !sameBits(now.position, w.was.position) || !sameBits(now.scale, w.was.scale) ||
+                  !sameBits(now.rotation, w.was.rotation) || !sameBits(now.size, w.was.size) ||
+                  (w.up >= 0 && g.watched[size_t(w.up)].moved);
+        if (w.moved) {
+            w.was = now;
+            changed = true;
+        }
     }
-    return g.inWorld;
+    for (size_t k = 0; k < g.inWorld.size(); ++k) {
+        const Shaped now = shapedOf(*g.inWorld[k]);
+        g.reshaped[k] = !(now == g.shaped[k]);
+        if (g.reshaped[k]) {
+            g.shaped[k] = now;
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 // Every pair tested every frame: the rule itself.
@@ -156,29 +179,25 @@ void setBounds(Listed& l) {
 
 // The areas watching overlaps. An area listed last time whose settings, object and parents
 // have not changed keeps its extent; the others are measured. Bounds are only needed when
-// something moved, which most frames nothing does.
+// something moved.
 const std::vector<Listed>& measure(size_t& fresh) {
     std::vector<Listed>& list = g.list;
     list.clear();
     fresh = 0;
     const GameObject::TransformsHeld held;  // measuring moves nothing
-    const std::vector<TouchArea*>& areas = inWorld();
-    for (size_t k = 0; k < areas.size(); ++k) {
-        TouchArea* t = areas[k];
+    for (size_t k = 0; k < g.inWorld.size(); ++k) {
+        TouchArea* t = g.inWorld[k];
         if (!t->detectOverlaps) continue;
         Listed& l = list.emplace_back();
         l.area = t;
         l.object = &t->gameObject();
-        const Shaped now = shapedOf(*t);
         const bool listedLast = t->seen.check + 1 == g.check;
-        if (listedLast && !g.watched[size_t(g.watchedOf[k])].moved &&
-            std::memcmp(&now, &g.shaped[k], sizeof now) == 0) {
+        if (listedLast && !g.reshaped[k] && !g.watched[size_t(g.watchedOf[k])].moved) {
             l.e = t->seen.extent;
             l.fresh = false;
         } else {
             l.e = t->extent();
             l.fresh = !listedLast || !(t->seen.extent == l.e);
-            g.shaped[k] = now;
             t->seen.extent = l.e;
         }
         fresh += l.fresh;
@@ -284,8 +303,14 @@ int placeOf(const std::vector<Listed>& list, uint64_t serial) {
 }  // namespace
 
 void Overlaps::check() {
+    if (testEveryPair) {
+        ++g.check;
+        return checkEveryPair();
+    }
+    // Nothing came, went, moved or changed: every pair stands as it was and nobody enters. The
+    // check is not counted, so the areas count as listed by it.
+    if (!lookAtAreas()) return;
     ++g.check;
-    if (testEveryPair) return checkEveryPair();
     size_t fresh = 0;
     const std::vector<Listed>& list = measure(fresh);
     // Nothing moved, came or went: every pair stands as it was and nobody enters.
