@@ -98,18 +98,23 @@ public:
     }
 
     // Runs until `object` shows, closing on the way what asks a person (the rate and share
-    // offers, a full-screen ad), as the one watching would. The frames it took, or -1.
+    // offers, a full-screen ad) every 5 s of game, as the one watching would. Looked for once a
+    // second (30 frames), not at every frame: a search of the whole world by name would cost
+    // more than the frame it waits on. The frames it took, or -1.
     long playUntil(const std::string& object) {
-        for (int waits = 0; waits < 200; ++waits) {
-            const Json r = send({{"cmd", "until"}, {"seconds", 30}, {"active", {{"name", object}}}});
-            if (r["ok"] == true) return r["frame"].get<long>();
-            for (const char* close : {"OnClose", "CloseShare"}) {
-                const Json seen = send({{"cmd", "inspect"}, {"name", close}});
-                if (seen["ok"] == true && seen["activeInHierarchy"] == true) tap(close);
-            }
+        for (int seconds = 1; seconds <= 6000; ++seconds) {
+            const Json r = send({{"cmd", "step"}, {"frames", 30}});
+            if (shows(object)) return r["frame"].get<long>();
+            if (seconds % 5) continue;
+            for (const char* close : {"OnClose", "CloseShare"})
+                if (shows(close)) tap(close);
             send({{"cmd", "adclose"}});
         }
         return -1;
+    }
+    bool shows(const std::string& name) {
+        const Json seen = send({{"cmd", "inspect"}, {"name", name}});
+        return seen["ok"] == true && seen["activeInHierarchy"] == true;
     }
 
 private:
