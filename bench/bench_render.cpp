@@ -112,9 +112,11 @@ void BM_BareClearPresentReadback(benchmark::State& state) {
 }
 BENCHMARK(BM_BareClearPresentReadback)->Unit(benchmark::kMicrosecond)->Apply(bench::spread);
 
-// The drawn frame set against the bare floor measured in the same run.
+// The drawn frame set against the bare floor measured in the same run, by the CPU time of the
+// one thread both run on: on a loaded machine the real time counts the other programs' turns.
 void printSummary(const bench::Spreads& seen) {
-    const bench::Spread frame = seen.of("BM_OffscreenFrameWithReadback"), bare = seen.of("BM_BareClearPresentReadback");
+    const bench::Spread frame = seen.of("BM_OffscreenFrameWithReadback", bench::Spreads::kCpu),
+                        bare = seen.of("BM_BareClearPresentReadback", bench::Spreads::kCpu);
     auto cell = [](bench::Spread v) {
         char buf[64] = "not run";
         if (v.measured()) std::snprintf(buf, sizeof buf, "%.0f / %.0f / %.0f us", v.min, v.median, v.max);
@@ -123,8 +125,8 @@ void printSummary(const bench::Spreads& seen) {
     const bool both = frame.measured() && bare.measured();
     char ratio[16] = "-";
     if (both) std::snprintf(ratio, sizeof ratio, "%.2fx", frame.median / bare.median);
-    std::printf("\n%-56s %24s %24s %7s %7s %s\n", "case", "frame: min/median/max", "floor: min/median/max", "ratio",
-                "target", "met");
+    std::printf("\n%-56s %24s %24s %7s %7s %s\n", "case (CPU)", "frame: min/median/max", "floor: min/median/max",
+                "ratio", "target", "met");
     std::printf("%-56s %24s %24s %7s %7s %s\n", "offscreen frame, 200 sprites, 20 labels, with read-back",
                 cell(frame).c_str(), cell(bare).c_str(), ratio, "3x",
                 !both                             ? "-"
