@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 #include "Spreads.h"
+#include "frontend/SavedSettings.h"
 #include "frontend/SceneNames.h"
 
 namespace {
@@ -131,10 +132,11 @@ void match(benchmark::State& state, const std::string& render, Match which) {
     for (auto _ : state) {
         const bool ludo = which == Match::LudoFourHard;
         Game g(render, ludo ? scene::HOME : scene::MENU_Snake);
-        Json seats = {{"npa", 0}};  // the consent prompt was answered once
+        Json seats = {{saved::npa.name, 0}};  // the consent prompt was answered once
         if (ludo)
-            for (const char* colour : {"RED", "BLUE", "GREEN", "YELLOW"})
-                seats[std::string("LudoSeat") + colour] = "hard";
+            for (const auto* seat :
+                 {&saved::LudoSeatRED, &saved::LudoSeatBLUE, &saved::LudoSeatGREEN, &saved::LudoSeatYELLOW})
+                seats[seat->name] = "hard";
         g.send({{"cmd", "prefs"}, {"set", seats}});
         if (ludo) {
             g.send({{"cmd", "open"}, {"scene", scene::GAME_Ludo}});
