@@ -60,8 +60,14 @@ Shaped shapedOf(const TouchArea& t) { return {t.size, t.offset, t.radius, t.shap
 
 struct State {
     uint64_t check = 0;
-    std::vector<Key> touching;                         // sorted
-    std::vector<std::pair<uint64_t, uint64_t>> pairs;  // area serials of the touching pairs
+    std::vector<Key> touching;  // sorted
+    // The touching pairs: the two areas' serials and their places in the list then, where they
+    // mostly still are.
+    struct Touching {
+        uint64_t a, b;
+        int i, j;
+    };
+    std::vector<Touching> pairs;
     size_t listed = 0;
     // The live areas in the world, redone when an area comes on or goes off or the hierarchy
     // changes; which of them watch overlaps is read each check (a setting anyone may change).
@@ -294,7 +300,9 @@ void freshPairs(const std::vector<Listed>& list, size_t fresh, std::vector<Pair>
     }
 }
 
-int placeOf(const std::vector<Listed>& list, uint64_t serial) {
+// An area's place in this check's list: where it was last check, else looked up by serial.
+int placeOf(const std::vector<Listed>& list, uint64_t serial, int was) {
+    if (was < int(list.size()) && list[size_t(was)].area->seen.serial == serial) return was;
     auto it = std::lower_bound(list.begin(), list.end(), serial,
                                [](const Listed& l, uint64_t s) { return l.area->seen.serial < s; });
     return it != list.end() && it->area->seen.serial == serial ? int(it - list.begin()) : -1;
@@ -319,8 +327,8 @@ void Overlaps::check() {
 
     // Pairs of two areas that did not move keep last check's answer; the rest are tested.
     std::vector<Pair> pairs;
-    for (auto [sa, sb] : g.pairs) {
-        int i = placeOf(list, sa), j = placeOf(list, sb);
+    for (const State::Touching& t : g.pairs) {
+        int i = placeOf(list, t.a, t.i), j = placeOf(list, t.b, t.j);
         if (i >= 0 && j >= 0 && !list[size_t(i)].fresh && !list[size_t(j)].fresh) pairs.push_back(std::minmax(i, j));
     }
     if (fresh) freshPairs(list, fresh, pairs);
@@ -331,7 +339,7 @@ void Overlaps::check() {
     std::vector<std::pair<Key, size_t>> keys;  // first pair of each two objects
     for (size_t n = 0; n < pairs.size(); ++n) {
         const Listed &a = list[size_t(pairs[n].first)], &b = list[size_t(pairs[n].second)];
-        g.pairs.push_back({a.area->seen.serial, b.area->seen.serial});
+        g.pairs.push_back({a.area->seen.serial, b.area->seen.serial, pairs[n].first, pairs[n].second});
         keys.push_back({std::minmax(a.object->id, b.object->id), n});
     }
     std::stable_sort(keys.begin(), keys.end(), [](auto& x, auto& y) { return x.first < y.first; });
