@@ -1,14 +1,20 @@
 # SPDX-License-Identifier: MIT
-# What a distribution's package holds beside the game: the AppStream metainfo, the man page, the
-# changelog and the copyright file; the uninstall target; and the .deb CPack builds from the
-# install rules (`cpack -G DEB` in the build folder).
+# What a distribution's package holds beside the game: the AppStream metainfo, the man page,
+# the changelog (in Debian's form) and the copyright file; the uninstall target; and the .deb
+# CPack builds from the install rules (`cpack -G DEB` in the build folder).
 
 set(LS_APP_ID com.example.ludo_snakes)
+set(LS_MAINTAINER "The Ludo & Snakes developers <ludo-snakes@example.com>")
 set(LS_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/ludo-snakes)
 configure_file(${CMAKE_SOURCE_DIR}/config/ludo-snakes.metainfo.xml.in ${CMAKE_BINARY_DIR}/${LS_APP_ID}.metainfo.xml
   @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/docs/ludo-snakes.6.in ${CMAKE_BINARY_DIR}/ludo-snakes.6 @ONLY)
-configure_file(${CMAKE_SOURCE_DIR}/CHANGELOG.md ${CMAKE_BINARY_DIR}/changelog COPYONLY)
+# The changelog in Debian's form, made from CHANGELOG.md.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog
+  COMMAND awk -v package=ludo-snakes -v maintainer=${LS_MAINTAINER} -v out=${CMAKE_BINARY_DIR}/changelog
+    -f ${CMAKE_SOURCE_DIR}/cmake/debian-changelog.awk ${CMAKE_SOURCE_DIR}/CHANGELOG.md
+  DEPENDS ${CMAKE_SOURCE_DIR}/CHANGELOG.md ${CMAKE_SOURCE_DIR}/cmake/debian-changelog.awk
+  VERBATIM)
 
 # The copyright file in Debian's machine-readable form, its licence text taken from LICENSE.
 file(READ ${CMAKE_SOURCE_DIR}/LICENSE LS_LICENSE)
@@ -57,7 +63,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ludo-snakes)
 set(CPACK_PACKAGE_VENDOR "The Ludo & Snakes developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Ludo and Snakes & Ladders for players sharing one device")
-set(CPACK_PACKAGE_CONTACT "The Ludo & Snakes developers <ludo-snakes@example.com>")
+set(CPACK_PACKAGE_CONTACT ${LS_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
