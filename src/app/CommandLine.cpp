@@ -158,7 +158,8 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
     cli.add_flag("--version", s.version, "Print the version and exit");
     cli.footer(R"(
 Data folder: $XDG_DATA_HOME/ludo-snakes/ (else ~/.local/share/ludo-snakes/) holds the saved
-settings, the analytics log and the screenshot, unless --data-dir names another.
+settings, the analytics log (analytics.jsonl, which becomes analytics.jsonl.1 at 2 MiB) and the
+screenshot, unless --data-dir names another.
 Art cache: the pictures come from share/ludo-snakes/art/ beside an installed game (or art/ beside
 the binary in a build tree), painted by the build; $XDG_CACHE_HOME/ludo-snakes/art/ (else
 ~/.cache/ludo-snakes/art/) keeps what a drawn run painted besides, so the next start loads it;
