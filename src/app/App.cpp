@@ -132,6 +132,7 @@ int paintPictures(const std::string& folder) {
 int run(int argc, const char* const* argv) {
     Settings s;
     if (auto code = CommandLine::parse(argc, argv, s, std::cout, std::cerr)) return *code;
+    eng::Log::verbose = s.verbose;
     if (s.version) {
         std::cout << "ludo-snakes " << LS_VERSION << "\n";
         return 0;

@@ -154,18 +154,22 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
     cli.add_option("--paint-art", s.paintArt,
                    "Paint every picture into FOLDER, the art an install ships with (the build does it), and exit")
         ->type_name("FOLDER");
+    cli.add_flag("--verbose", s.verbose, "Also print informational log lines on standard error");
     cli.add_flag("--version", s.version, "Print the version and exit");
     cli.footer(R"(
 Data folder: $XDG_DATA_HOME/ludo-snakes/ (else ~/.local/share/ludo-snakes/) holds the saved
-settings, the analytics log and the screenshot, unless --data-dir names another.
+settings, the analytics log (analytics.jsonl, which becomes analytics.jsonl.1 at 2 MiB) and the
+screenshot, unless --data-dir names another.
 Art cache: the pictures come from share/ludo-snakes/art/ beside an installed game (or art/ beside
 the binary in a build tree), painted by the build; $XDG_CACHE_HOME/ludo-snakes/art/ (else
 ~/.cache/ludo-snakes/art/) keeps what a drawn run painted besides, so the next start loads it;
 deleting it is always safe.
 In the window: the mouse is the finger, Esc or Backspace the back key, F11 full screen.
 Files: the ad settings come from $LS_CONFIG (a file, or a folder with ads.json) when set, else
-from share/ludo-snakes/ads.json beside an installed game, else from the source tree; the fonts
-from $LS_FONTS when set, else /usr/share/fonts/truetype/dejavu.)");
+from ads.json beside the binary in a build tree or share/ludo-snakes/ads.json beside an
+installed game; the fonts from $LS_FONTS (a folder with DejaVuSans.ttf and
+DejaVuSans-Bold.ttf) when set, else "DejaVu Sans" as fontconfig finds it.
+Log: warnings and errors go to standard error; informational lines too with --verbose.)");
 }
 
 // CLI11 quotes the offending value in its message: escaped, it cannot add or forge a line.

@@ -27,6 +27,7 @@ struct Settings {
     std::vector<std::string> launchExtras;    // "KEY=VALUE", for the launch data
     std::optional<std::string> notification;  // "KEY=VALUE,...": launched by a notification tap
     bool version = false;
+    bool verbose = false;  // informational log lines on standard error too
     std::string paintArt;  // --paint-art: the folder to paint every picture into; no game is started
     // --simulate-ludo: the levels in turn order and the number of matches; no game is started.
     std::vector<std::string> simulateLudo;

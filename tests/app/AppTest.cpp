@@ -191,6 +191,26 @@ TEST(App, AutomationWritesOnlyRepliesAndAppQuitExitsAfterItsReply) {
     EXPECT_EQ(game.output(), "");  // nothing after the last reply
 }
 
+TEST(App, StandardErrorHasInformationalLinesOnlyWhenVerboseAndTheLogIsWholeEitherWay) {
+    for (bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "quiet");
+        std::vector<std::string> args = {"--automation", "--render", "none", "--data-dir", freshFolder()};
+        if (verbose) args.push_back("--verbose");
+        // A settings file that is not there: a warning, which standard error always shows.
+        ChildProcess game(ChildProcess::game(), args, {"LS_CONFIG=/nonexistent/ads.json"});
+        reply(game, {{"cmd", "step"}, {"frames", 30}});
+        const json log = reply(game, {{"cmd", "log"}});
+        reply(game, {{"cmd", "quit"}});
+        ASSERT_EQ(game.wait(), 0);
+        int infos = 0;
+        for (const json& l : log["lines"]) infos += l["level"] == "info";
+        EXPECT_GT(infos, 0) << log;  // the start's notification channel, at least
+        const std::string err = game.errors();
+        EXPECT_EQ(err.find("[info] ") != std::string::npos, verbose) << err;
+        EXPECT_NE(err.find("[warning] Ad settings: /nonexistent/ads.json cannot be read"), std::string::npos) << err;
+    }
+}
+
 // A display of our own: Xvfb picks a free number and writes it on the given descriptor.
 struct Display {
     ChildProcess xvfb{"/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "640x960x24", "-nolisten", "tcp"}};
@@ -220,6 +240,29 @@ TEST(App, TheWindowClosesNormallyOnSigterm) {
     EXPECT_EQ(game.wait(), 0) << game.errors();
     auto next = runGame({"--automation", "--render", "none", "--data-dir", dir});
     EXPECT_EQ(next.code, 0) << next.err;  // the lock went with it
+}
+
+// A new window is mapped as shown, hidden, shown: no trip to the background, so the start posts
+// its one notification on the channel the screen names, and nothing about resuming.
+TEST(App, AWindowThatOpensIsNotSentToTheBackground) {
+    if (!std::filesystem::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb";
+    Display display;
+    ASSERT_NE(display.name, ":");
+    std::string dir = freshFolder();
+    ChildProcess game(ChildProcess::game(), {"--data-dir", dir, "--window", "270x432", "--verbose"}, display.env());
+    const std::string line = "Channel created: ", named = line + "NotificationChannel{id=default_channel_id,";
+    // The start's notification is built in the first frame; a second would follow soon after.
+    for (int i = 0; i < 3000 && game.errors().find(line) == std::string::npos; ++i) usleep(10000);
+    usleep(1000000);
+    game.signal(SIGTERM);
+    ASSERT_EQ(game.wait(), 0) << game.errors();
+    const std::string err = game.errors();
+    int channels = 0;
+    for (size_t at = err.find(line); at != std::string::npos; at = err.find(line, at + 1)) {
+        ++channels;
+        EXPECT_EQ(err.compare(at, named.size(), named), 0) << err.substr(at, err.find('\n', at) - at);
+    }
+    EXPECT_EQ(channels, 1) << err;
 }
 
 // A window quit right after its first frame, while its sound system is most likely still

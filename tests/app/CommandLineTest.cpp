@@ -67,14 +67,16 @@ TEST(CommandLine, DefaultsAndAutomationRendering) {
     EXPECT_EQ(parse({"--automation", "--render", "none"}).settings.render, Render::None);
     // A notification tap may carry no parameters.
     EXPECT_EQ(parse({"--launched-by-notification", "--automation"}).settings.notification, "");
+    EXPECT_FALSE(parse({}).settings.verbose);
+    EXPECT_TRUE(parse({"--verbose"}).settings.verbose);
 }
 
 TEST(CommandLine, HelpAndVersion) {
     Parsed help = parse({"--help"});
     EXPECT_EQ(help.code, 0);
-    for (const char* flag :
-         {"--data-dir", "--seed", "--scene", "--fps", "--window", "--fullscreen", "--automation", "--render",
-          "--launch-extra", "--launched-by-notification", "--simulate-ludo", "--matches", "--help", "--version"})
+    for (const char* flag : {"--data-dir", "--seed", "--scene", "--fps", "--window", "--fullscreen", "--automation",
+                             "--render", "--launch-extra", "--launched-by-notification", "--simulate-ludo", "--matches",
+                             "--verbose", "--help", "--version"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     Parsed version = parse({"--version"});
     EXPECT_FALSE(version.code);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "Fonts.h"
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <link.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +15,42 @@
 
 namespace eng {
 
-Fonts::Fonts() : ready_(TTF_Init() == 0) {}
+namespace {
+
+// The file of `face` that fontconfig picks (the nearest it has), wherever the distribution keeps
+// it; "" when it knows no font at all.
+std::string matched(FcConfig* config, const char* face) {
+    std::string file;
+    FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(face));
+    FcConfigSubstitute(config, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* found = FcFontMatch(config, want, &result)) {
+        FcChar8* name = nullptr;
+        if (FcPatternGetString(found, FC_FILE, 0, &name) == FcResultMatch && name)
+            file = reinterpret_cast<const char*>(name);
+        FcPatternDestroy(found);
+    }
+    FcPatternDestroy(want);
+    return file;
+}
+
+std::array<std::string, 2> findFaces() {
+    if (const char* dir = std::getenv("LS_FONTS"); dir && dir[0])
+        return {std::string(dir) + "/DejaVuSans.ttf", std::string(dir) + "/DejaVuSans-Bold.ttf"};
+    std::array<std::string, 2> faces;
+    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
+        faces = {matched(config, "DejaVu Sans"), matched(config, "DejaVu Sans:bold")};
+        FcConfigDestroy(config);
+    }
+    return faces;
+}
+
+}  // namespace
+
+// Reading fontconfig's configuration costs more than the rest of a start's first frame: it
+// runs beside the start and the first line of text waits for it.
+Fonts::Fonts() : lookup_(std::async(std::launch::async, findFaces)), ready_(TTF_Init() == 0) {}
 
 Fonts::~Fonts() {
     for (auto& [k, f] : open_) TTF_CloseFont(f);
@@ -22,9 +59,9 @@ Fonts::~Fonts() {
     if (ready_) TTF_Quit();
 }
 
-std::string Fonts::path(bool bold) {
-    const char* dir = std::getenv("LS_FONTS");
-    return std::string(dir && dir[0] ? dir : LS_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+const std::string& Fonts::path(bool bold) {
+    if (lookup_.valid()) paths_ = lookup_.get();
+    return paths_[bold];
 }
 
 const std::string& Fonts::identity() {
@@ -58,11 +95,13 @@ const std::string& Fonts::identity() {
 const Fonts::File* Fonts::file(bool bold) {
     if (auto it = files_.find(bold); it != files_.end()) return it->second.data ? &it->second : nullptr;
     File& f = files_[bold];
-    const std::string path = Fonts::path(bold);
+    const std::string& path = Fonts::path(bold);
     std::string why;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
+    if (path.empty()) {
+        why = "fontconfig knows no font";
+    } else if (fd < 0 || ::fstat(fd, &st) != 0) {
         why = std::strerror(errno);
     } else if (st.st_size <= 0) {
         why = "empty file";
@@ -75,7 +114,9 @@ const Fonts::File* Fonts::file(bool bold) {
     }
     if (fd >= 0) ::close(fd);
     if (!f.data && !warned_) {
-        Log::warning("Font " + path + " could not be opened: " + why);
+        Log::warning("No font to draw text with (" + (path.empty() ? "DejaVu Sans" : path) + ": " + why +
+                     "); the game plays without text. Install fonts-dejavu-core, or set LS_FONTS to a folder "
+                     "holding DejaVuSans.ttf and DejaVuSans-Bold.ttf");
         warned_ = true;
     }
     return f.data ? &f : nullptr;

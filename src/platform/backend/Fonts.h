@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The game's two faces (regular and bold) opened at the pixel sizes asked for.
+// The game's two faces (regular and bold) opened at the pixel sizes asked for: "DejaVu Sans" as
+// fontconfig finds it, or the files in $LS_FONTS.
 #include <SDL_ttf.h>
+#include <array>
+#include <future>
 #include <map>
 #include <string>
 #include <utility>
@@ -18,6 +21,9 @@ public:
     // What a line's pixels depend on besides the program and its text: each face's file and
     // the libraries that draw it, by path, size and time of change.
     const std::string& identity();
+    // The file of a face: in $LS_FONTS when set, else fontconfig's match for "DejaVu Sans";
+    // "" when there is no font at all.
+    const std::string& path(bool bold);
 
 private:
     // Each face's file is mapped into memory once: every size opened from it, and every glyph
@@ -26,13 +32,14 @@ private:
         void* data = nullptr;
         size_t size = 0;
     };
-    static std::string path(bool bold);
     const File* file(bool bold);
 
     // Sizes follow the window; a resize drag would otherwise keep every size it passed.
     static constexpr size_t kMaxOpen = 24;
     std::map<std::pair<int, bool>, TTF_Font*> open_;
     std::map<bool, File> files_;
+    std::future<std::array<std::string, 2>> lookup_;  // regular, bold
+    std::array<std::string, 2> paths_;
     std::string identity_;
     bool ready_ = false, warned_ = false;
 };

@@ -97,6 +97,9 @@ void WindowBackend::setPaused(bool paused) {
 bool WindowBackend::pumpEvents() {
     updateScreenSize();
     Input& in = Engine::get().input;
+    // The game hears where the window ends up once the queue is read: X11 maps a new window as
+    // shown, hidden, shown, which is no trip to the background (and came before the first frame).
+    bool paused = paused_;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -106,10 +109,10 @@ bool WindowBackend::pumpEvents() {
                     case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: setPaused(true); break;
+                    case SDL_WINDOWEVENT_HIDDEN: paused = true; break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN: setPaused(false); break;
+                    case SDL_WINDOWEVENT_SHOWN: paused = false; break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: updateScreenSize(); break;
                     default: break;
                 }
@@ -140,6 +143,7 @@ bool WindowBackend::pumpEvents() {
             default: break;
         }
     }
+    setPaused(paused);
     return !closed_;
 }
 

@@ -32,7 +32,8 @@ const char* levelName(LogLevel l) {
 void Log::write(LogLevel level, const std::string& text) {
     record().lines.add({level, text}, Engine::get().recordLimit);
     // One call, one line: text from outside (a path, a launch value) cannot start a line of its own.
-    if (toStderr) std::fprintf(stderr, "[%s] %s\n", levelName(level), printable(text, text.size()).c_str());
+    if (toStderr && (verbose || level != LogLevel::Info))
+        std::fprintf(stderr, "[%s] %s\n", levelName(level), printable(text, text.size()).c_str());
 }
 
 void Log::warningOnce(const std::string& text) {

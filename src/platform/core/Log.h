@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The platform log: levelled lines to stderr (unless silenced) and to a record that automation
-// and tests read back.
+// The platform log: levelled lines to a record that automation and tests read back, and to
+// stderr (unless silenced): warnings and errors always, informational lines only when verbose.
 #include <deque>
 #include <string>
 #include <vector>
@@ -30,6 +30,7 @@ public:
     static bool contains(const std::string& text);
     static void clear();
     static inline bool toStderr = true;
+    static inline bool verbose = false;
 };
 
 const char* levelName(LogLevel l);

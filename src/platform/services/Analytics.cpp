@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Analytics.h"
+#include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include "../core/Engine.h"
@@ -46,9 +49,20 @@ const std::string& session() {
     return id;
 }
 
+// A full file becomes the one older file (replacing the one before), so the two hold the
+// newest events and never more than twice the limit.
+void rotateIfFull(const std::string& path, size_t adding) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (size_t(st.st_size) + adding <= Analytics::fileLimit) return;
+    if (std::rename(path.c_str(), (path + ".1").c_str()) != 0)
+        Log::warningOnce("Analytics: cannot rotate " + path + ": " + std::strerror(errno));
+}
+
 void append(const std::string& name) {
     const std::string path = DataFolder::path() + "analytics.jsonl";
     const std::string line = nlohmann::json{{"name", name}, {"time", isoNow()}, {"session", session()}}.dump() + "\n";
+    rotateIfFull(path, line.size());
     if (std::FILE* f = std::fopen(path.c_str(), "a")) {
         const bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
         if (std::fclose(f) == 0 && ok) return;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The analytics service: events by name, a collection switch and a readiness check. Each event
-// is appended as one JSON line to analytics.jsonl in the data folder and kept for automation.
+// is appended as one JSON line to analytics.jsonl in the data folder and kept for automation;
+// a full file becomes analytics.jsonl.1.
 #include <deque>
 #include <functional>
 #include <string>
@@ -37,6 +38,8 @@ public:
     static inline std::string dependencyStatus = "Available";
     // Off, nothing is written to disk (tests that do not look at the file).
     static inline bool fileOutput = true;
+    // Bytes analytics.jsonl may hold before it becomes analytics.jsonl.1.
+    static inline size_t fileLimit = size_t(2) << 20;
     static void clear();
 };
 

@@ -8,28 +8,25 @@ namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
-fs::path binary() {
+
+template <typename Is>
+std::string shipped(const std::string& name, Is is) {
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : exe;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    for (const fs::path& p : {exe.parent_path() / name, exe.parent_path().parent_path() / LS_SHARE_DIR / name})
+        if (is(p, ec)) return p.string();
+    return {};
 }
+
 }  // namespace
 
-std::string installedFile(const std::string& name) {
-    const fs::path exe = binary();
-    if (exe.empty()) return {};
-    const fs::path file = exe.parent_path().parent_path() / LS_SHARE_DIR / name;
-    std::error_code ec;
-    return fs::is_regular_file(file, ec) ? file.string() : std::string();
+std::string shippedFile(const std::string& name) {
+    return shipped(name, [](const fs::path& p, std::error_code& ec) { return fs::is_regular_file(p, ec); });
 }
 
 std::string shippedFolder(const std::string& name) {
-    const fs::path exe = binary();
-    if (exe.empty()) return {};
-    std::error_code ec;
-    for (const fs::path& folder : {exe.parent_path() / name, exe.parent_path().parent_path() / LS_SHARE_DIR / name})
-        if (fs::is_directory(folder, ec)) return folder.string();
-    return {};
+    return shipped(name, [](const fs::path& p, std::error_code& ec) { return fs::is_directory(p, ec); });
 }
 
 }  // namespace eng

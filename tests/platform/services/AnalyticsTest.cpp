@@ -53,6 +53,30 @@ TEST_F(AnalyticsTest, EachEventIsOneJsonLineInTheDataFolder) {
     EXPECT_FALSE(lines[0]["session"].get<std::string>().empty());
 }
 
+TEST_F(AnalyticsTest, AFullFileBecomesTheOlderOneAndTheNewestEventsStay) {
+    Analytics::fileOutput = true;
+    const size_t limit = Analytics::fileLimit;
+    Analytics::fileLimit = 1000;
+    const auto readNames = [](const fs::path& file) {
+        std::vector<std::string> names;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) names.push_back(nlohmann::json::parse(line)["name"]);
+        return names;
+    };
+    constexpr int kEvents = 60;  // about 90 bytes a line: several rotations
+    for (int i = 0; i < kEvents; ++i) Analytics::logEvent("E" + std::to_string(i));
+    Analytics::fileLimit = limit;
+    EXPECT_LE(fs::file_size(dir / "analytics.jsonl"), 1000u);
+    EXPECT_LE(fs::file_size(dir / "analytics.jsonl.1"), 1000u);
+    EXPECT_GT(fs::file_size(dir / "analytics.jsonl.1"), 900u);  // rotated only when the next line would not fit
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+    // The older file, then the current one: the newest events, in order, none missing.
+    std::vector<std::string> names = readNames(dir / "analytics.jsonl.1");
+    for (const std::string& n : readNames(dir / "analytics.jsonl")) names.push_back(n);
+    ASSERT_GE(names.size(), 10u);
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], "E" + std::to_string(kEvents - names.size() + i));
+}
+
 TEST_F(AnalyticsTest, EventsAreRecordedWithFrameAndGameTime) {
     step(3, 0.25f);
     eng::Engine::get().clock.timeScale = 0;

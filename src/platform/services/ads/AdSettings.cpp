@@ -78,9 +78,10 @@ std::string AdSettings::defaultPath() {
         if (std::filesystem::is_directory(env, ec)) return (std::filesystem::path(env) / "ads.json").string();
         return env;
     }
-    // An installed game reads its own copy; a build reads the source tree's.
-    if (std::string installed = installedFile("ads.json"); !installed.empty()) return installed;
-    return LS_SOURCE_DIR "/config/ads.json";
+    // An installed game reads its own copy, a build the copy beside its binary; with neither,
+    // the warning names where an install keeps it.
+    if (std::string shipped = shippedFile("ads.json"); !shipped.empty()) return shipped;
+    return LS_SHARE_DIR "/ads.json";
 }
 
 bool AdSettings::isSdkKey(const std::string& key) { return run(key, 86, keyChar); }

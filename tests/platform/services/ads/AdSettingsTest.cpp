@@ -48,7 +48,7 @@ TEST_F(AdSettingsTest, LsConfigNamesTheFile) {
     write(valid());
     EXPECT_EQ(AdSettings::load(AdSettings::defaultPath()).mainInt, "ca-app-pub-1111111111111111/2222222225");
     unsetenv("LS_CONFIG");
-    EXPECT_EQ(AdSettings::defaultPath(), LS_SOURCE_DIR "/config/ads.json");
+    EXPECT_EQ(AdSettings::defaultPath(), LS_BINARY_DIR "/ads.json");
 }
 
 TEST_F(AdSettingsTest, ThePrivacyPagesSchemeIsReadWithoutRegardToCase) {
