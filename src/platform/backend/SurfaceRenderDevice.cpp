@@ -13,8 +13,15 @@ std::atomic<long> g_resampled{0};
 
 Uint8 byte(float v) { return Uint8(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); }
 
-bool opaque(const Image& img) {
-    return std::all_of(img.pixels.begin(), img.pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
+std::shared_ptr<const Coverage> solid() {
+    static const auto all = std::make_shared<const Coverage>(Coverage{true, {}, {}});
+    return all;
+}
+
+// What the art cache read with the pixels, or worked out now.
+std::shared_ptr<const Coverage> coverageOf(const Image& img) {
+    if (img.coverage) return img.coverage;
+    return std::make_shared<const Coverage>(Coverage::of(img.pixels.data(), img.width, img.height));
 }
 }  // namespace
 
@@ -68,9 +75,9 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
     const bool ownSize = k.angle10 == 0 && k.flips == 0 && k.w == img.width && k.h == img.height;
     // Drawn at its own size, untinted (backgrounds are made to fit the screen): the source's
     // own pixels. Its forms go before it does.
-    if (ownSize && k.tint == 0xFFFFFFFFu) return keep(k, opaque(img), {-float(k.w) / 2, -float(k.h) / 2}, {}, &img);
+    if (ownSize && k.tint == 0xFFFFFFFFu) return keep(k, {-float(k.w) / 2, -float(k.h) / 2}, {}, &img);
     // Tinted at its own size (a text's shadows): a copy to tint, nothing to resample.
-    Resampled r = ownSize ? Resampled{img, {-float(k.w) / 2, -float(k.h) / 2}, opaque(img)} : resampled(k, img);
+    Resampled r = ownSize ? Resampled{img, {-float(k.w) / 2, -float(k.h) / 2}, false} : resampled(k, img);
     if (r.image.empty()) return nullptr;
     if (k.tint != 0xFFFFFFFFu) {
         uint32_t ta = k.tint >> 24, tr = k.tint >> 16 & 0xFF, tg = k.tint >> 8 & 0xFF, tb = k.tint & 0xFF;
@@ -78,9 +85,12 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
         for (auto& p : r.image.pixels)
             p = mul(p >> 24, ta) << 24 | mul(p >> 16 & 0xFF, tr) << 16 | mul(p >> 8 & 0xFF, tg) << 8 |
                 mul(p & 0xFF, tb);
+        r.image.coverage.reset();  // the tint's alpha changes it
         r.opaque = r.opaque && ta == 255;
     }
-    return keep(k, r.opaque, r.topLeft, std::move(r.image));
+    // Resampling found out whether every pixel is solid; no need to look again.
+    if (r.opaque && !r.image.coverage) r.image.coverage = solid();
+    return keep(k, r.topLeft, std::move(r.image));
 }
 
 // The texture's picture scaled, turned or flipped. An art-code sprite's, on the first frame, is
@@ -93,7 +103,6 @@ Resampled SurfaceRenderDevice::resampled(const Key& k, const Image& source) {
         Resampled kept;
         if (ArtCache::loadEarly(name, kept.image)) {
             kept.topLeft = {-float(kept.image.width) / 2, -float(kept.image.height) / 2};
-            kept.opaque = opaque(kept.image);
             return kept;
         }
     }
@@ -106,44 +115,20 @@ Resampled SurfaceRenderDevice::resampled(const Key& k, const Image& source) {
 long SurfaceRenderDevice::resampledForms() { return g_resampled; }
 
 // A form over its own pixels, or over the texture's source (`borrowed`) when drawn as it is.
-const SurfaceRenderDevice::Form* SurfaceRenderDevice::keep(const Key& k, bool opaque, Vec2 topLeft, Image own,
+const SurfaceRenderDevice::Form* SurfaceRenderDevice::keep(const Key& k, Vec2 topLeft, Image own,
                                                            const Image* borrowed) {
     const Image& shown = borrowed ? *borrowed : own;
     const int w = shown.width, h = shown.height;
     const size_t px = size_t(w) * size_t(h);
     while (!forms_.empty() && (forms_.size() >= kMaxForms || pixels_ + px > kMaxPixels))
         dropForm(std::prev(forms_.end()));
-    forms_.push_front({k, nullptr, w, h, opaque, topLeft, std::move(own), {}, {}});
+    std::shared_ptr<const Coverage> coverage = coverageOf(shown);
+    forms_.push_front({k, nullptr, w, h, topLeft, std::move(own), std::move(coverage)});
     Form& f = forms_.front();
     f.pixels = borrowed ? borrowed->pixels.data() : f.image.pixels.data();
-    if (!opaque) findRuns(f);
     index_[k] = forms_.begin();
     pixels_ += px;
     return &f;
-}
-
-// Each row's runs of solid and of partly clear pixels, in order; fully clear ones are left out.
-void SurfaceRenderDevice::findRuns(Form& f) {
-    f.rowRuns.assign(size_t(f.height) + 1, 0);
-    for (int y = 0; y < f.height; ++y) {
-        const uint32_t* row = f.pixels + size_t(y) * size_t(f.width);
-        for (int x = 0; x < f.width;) {
-            const uint32_t a = row[x] >> 24;
-            const int from = x;
-            // Each kind scanned by a loop of its own: a large form's first draw reads every pixel.
-            if (a == 0) {
-                while (x < f.width && row[x] < 0x01000000u) ++x;
-                continue;
-            }
-            if (a == 255) {
-                while (x < f.width && row[x] >= 0xFF000000u) ++x;
-            } else {
-                while (x < f.width && row[x] - 0x01000000u < 0xFE000000u) ++x;  // alpha 1 to 254
-            }
-            f.runs.push_back({from, x, a == 255});
-        }
-        f.rowRuns[size_t(y) + 1] = uint32_t(f.runs.size());
-    }
 }
 
 void SurfaceRenderDevice::applyClip() { SDL_SetClipRect(target_, clipped_ ? &clip_ : nullptr); }
@@ -236,12 +221,13 @@ void SurfaceRenderDevice::blit(const Form& f, int x, int y) {
         auto* dst = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target_->pixels) +
                                                 size_t(row + y) * size_t(target_->pitch)) +
                     x;
-        if (f.opaque) {
+        const Coverage& cover = *f.coverage;
+        if (cover.opaque) {
             std::memcpy(dst + c0, src + c0, size_t(c1 - c0) * 4);
             continue;
         }
-        for (uint32_t i = f.rowRuns[size_t(row)]; i < f.rowRuns[size_t(row) + 1]; ++i) {
-            const Run& run = f.runs[i];
+        for (uint32_t i = cover.rowRuns[size_t(row)]; i < cover.rowRuns[size_t(row) + 1]; ++i) {
+            const Coverage::Run& run = cover.runs[i];
             const int from = std::max(run.from, c0), to = std::min(run.to, c1);
             if (from >= to) continue;
             if (run.solid) {

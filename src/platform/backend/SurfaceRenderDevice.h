@@ -5,8 +5,10 @@
 // scaled or turned form is made once and blitted until its size or angle or tint changes.
 // Triangles still go through the software renderer.
 #include <list>
+#include <memory>
 #include <unordered_map>
 #include <vector>
+#include "../render/Coverage.h"
 #include "../render/Resample.h"
 #include "SdlRenderDevice.h"
 
@@ -42,24 +44,16 @@ private:
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
-    // Columns [from, to) of one row, all solid or all partly clear.
-    struct Run {
-        int from, to;
-        bool solid;
-    };
     struct Form {
         Key key;
         const uint32_t* pixels;  // `image`'s, or the texture's own when drawn as it is
         int width, height;
-        bool opaque;
         Vec2 topLeft;
         Image image;
-        std::vector<Run> runs;          // row by row; none for an opaque form
-        std::vector<uint32_t> rowRuns;  // row y's runs: [rowRuns[y], rowRuns[y + 1])
+        std::shared_ptr<const Coverage> coverage;
     };
     const Form* form(const Key& k);
-    const Form* keep(const Key& k, bool opaque, Vec2 topLeft, Image own, const Image* borrowed = nullptr);
-    static void findRuns(Form& f);
+    const Form* keep(const Key& k, Vec2 topLeft, Image own, const Image* borrowed = nullptr);
     Resampled resampled(const Key& k, const Image& source);
     void dropForm(std::list<Form>::iterator it);
     void applyClip();

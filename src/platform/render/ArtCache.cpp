@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ArtCache.h"
-#include <fcntl.h>
 #include <link.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zstd.h>
 #include <atomic>
 #include <cctype>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -15,6 +16,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include "../storage/SafeFile.h"
+#include "Coverage.h"
 
 namespace eng {
 
@@ -23,20 +26,30 @@ namespace {
 namespace fs = std::filesystem;
 
 // The first bytes of every file; the digits change with the layout below.
-constexpr char kMagic[8] = {'L', 'S', 'A', 'R', 'T', '0', '2', '\n'};
+constexpr char kMagic[8] = {'L', 'S', 'A', 'R', 'T', '0', '3', '\n'};
 
-// The header, the sprite's name padded with zeros to a multiple of four bytes (so the pixels
-// that follow are aligned once mapped), the pixels.
-
+// The header, the picture's name padded with zeros to a multiple of four bytes, then two zstd
+// frames: the pixels, and where they are clear, solid or partly clear (the coverage: the row
+// table, then the runs; nothing for a solid picture), so a start reads both ready to blit.
+// The checksum covers every byte after it, so nothing in the header goes unchecked either: a
+// file whose size, name or build is not what it says is painted again.
 struct Header {
     char magic[8];
+    uint64_t checksum;
     uint64_t build;
     uint32_t width, height;
     uint32_t nameLength;
+    uint32_t opaque;    // 1: every pixel solid
+    uint32_t runCount;  // of the coverage
+    uint32_t packedPixels, packedCoverage;
     uint32_t unused;
-    uint64_t checksum;  // of the pixels
 };
-static_assert(sizeof(Header) == 40);
+static_assert(sizeof(Header) == 56);
+constexpr size_t kChecked = offsetof(Header, build);
+
+// Packing runs at build time or on the writer's thread, never in a frame: a level that packs
+// the shipped art to a fifteenth of its pixels and still unpacks about as fast as the fastest.
+constexpr int kPackLevel = 9;
 
 size_t paddedName(const std::string& name) { return (name.size() + 3) & ~size_t(3); }
 std::string withSlash(const std::string& folder) { return folder.back() == '/' ? folder : folder + "/"; }
@@ -49,18 +62,18 @@ constexpr size_t kLargestPicture = size_t(8192) * 8192;
 constexpr uint64_t kMul1 = 0x9E3779B97F4A7C15ull, kMul2 = 0xC2B2AE3D27D4EB4Full;
 uint64_t rotl(uint64_t v, int r) { return v << r | v >> (64 - r); }
 
-// Not a guard against tampering, only against damage: every changed word changes the sum.
-// Four lanes run side by side, so reading a large picture's sum costs about what copying it does.
-uint64_t checksum(const uint32_t* p, size_t n) {
+// Not a guard against tampering, only against damage: every changed byte changes the sum.
+// Four lanes run side by side, so even a large file costs about what copying it does.
+uint64_t checksum(const char* p, size_t n) {
     uint64_t lane[4] = {kMul1, kMul2, ~kMul1, ~kMul2};
     size_t i = 0;
-    for (; i + 8 <= n; i += 8)
+    for (; i + 32 <= n; i += 32)
         for (int k = 0; k < 4; ++k) {
             uint64_t w;
-            std::memcpy(&w, p + i + 2 * k, 8);
+            std::memcpy(&w, p + i + 8 * k, 8);
             lane[k] = rotl(lane[k] ^ w * kMul1, 31) * kMul2;
         }
-    for (; i < n; ++i) lane[0] = rotl(lane[0] ^ p[i] * kMul1, 31) * kMul2;
+    for (; i < n; ++i) lane[0] = rotl(lane[0] ^ uint8_t(p[i]) * kMul1, 31) * kMul2;
     uint64_t h = n;
     for (uint64_t l : lane) h = (h ^ l) * kMul2;
     return h ^ h >> 29;
@@ -103,60 +116,65 @@ uint64_t build() {
     return key;
 }
 
-bool writeAll(int fd, const void* from, size_t n) {
-    const auto* p = static_cast<const char*>(from);
-    while (n > 0) {
-        const ssize_t put = ::write(fd, p, n);
-        if (put <= 0) return false;
-        p += put;
-        n -= size_t(put);
-    }
-    return true;
-}
-
 struct Job {
     std::string name;
     Image image;
 };
 
-bool writeBody(int fd, const std::string& sprite, const Image& img) {
+// Kept per thread: a context holds its tables, so each picture does not make them anew.
+ZSTD_CCtx* packer() {
+    static thread_local std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> c(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    return c.get();
+}
+ZSTD_DCtx* unpacker() {
+    static thread_local std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> d(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    return d.get();
+}
+
+// Appends `n` bytes packed to `out`; their packed size, or 0 when packing failed.
+uint32_t pack(std::string& out, const void* from, size_t n) {
+    if (n == 0) return 0;
+    const size_t at = out.size();
+    out.resize(at + ZSTD_compressBound(n));
+    const size_t packed = ZSTD_compressCCtx(packer(), out.data() + at, out.size() - at, from, n, kPackLevel);
+    if (ZSTD_isError(packed) || packed > UINT32_MAX) return 0;
+    out.resize(at + packed);
+    return uint32_t(packed);
+}
+
+// The whole file for `img`, or nothing when it cannot be packed.
+std::string encode(const std::string& sprite, const Image& img) {
+    const Coverage cover = img.coverage ? *img.coverage : Coverage::of(img.pixels.data(), img.width, img.height);
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.build = build();
     h.width = uint32_t(img.width);
     h.height = uint32_t(img.height);
     h.nameLength = uint32_t(sprite.size());
-    h.checksum = checksum(img.pixels.data(), img.pixels.size());
-    std::string name = sprite;
-    name.resize(paddedName(name), '\0');
-    return writeAll(fd, &h, sizeof h) && writeAll(fd, name.data(), name.size()) &&
-           writeAll(fd, img.pixels.data(), img.pixels.size() * 4);
+    h.opaque = cover.opaque ? 1 : 0;
+    h.runCount = uint32_t(cover.runs.size());
+    std::string file(sizeof h, '\0');
+    file += sprite;
+    file.resize(sizeof h + paddedName(sprite), '\0');
+    h.packedPixels = pack(file, img.pixels.data(), img.pixels.size() * 4);
+    if (h.packedPixels == 0) return {};
+    if (!cover.opaque) {
+        std::string table(reinterpret_cast<const char*>(cover.rowRuns.data()), cover.rowRuns.size() * 4);
+        table.append(reinterpret_cast<const char*>(cover.runs.data()), cover.runs.size() * sizeof(Coverage::Run));
+        h.packedCoverage = pack(file, table.data(), table.size());
+        if (h.packedCoverage == 0) return {};
+    }
+    std::memcpy(file.data(), &h, sizeof h);
+    h.checksum = checksum(file.data() + kChecked, file.size() - kChecked);
+    std::memcpy(file.data(), &h, sizeof h);
+    return file;
 }
 
-std::atomic<unsigned> g_writes{0};
+std::string fileName(const std::string& name);
 
-// Under a temporary name, renamed over the old file once complete. Where the file system
-// allows it the file has no name at all until it is complete, so a run killed mid-write
-// leaves nothing behind.
 bool writeFile(const std::string& folder, const std::string& sprite, const Image& img) {
-    const std::string target = ArtCache::fileFor(sprite);
-    // Unique to this write: two processes, or two threads of one, may write the same sprite.
-    const std::string temp = target + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(g_writes++);
-    bool named = false;
-    if (int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644); fd >= 0) {
-        named = writeBody(fd, sprite, img) && ::linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(fd)).c_str(),
-                                                       AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
-        ::close(fd);
-    }
-    if (!named) {
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) return false;
-        named = writeBody(fd, sprite, img);
-        ::close(fd);
-    }
-    if (named && ::rename(temp.c_str(), target.c_str()) == 0) return true;
-    ::unlink(temp.c_str());
-    return false;
+    const std::string file = encode(sprite, img);
+    return !file.empty() && writeFileWhole(folder + fileName(sprite), file.data(), file.size()).ok;
 }
 
 struct State {
@@ -169,6 +187,7 @@ struct State {
     bool busy = false;     // a file is being written
     bool writable = true;  // no write has failed
     bool stopping = false;
+    bool swept = false;  // the folder's stale temporary files are gone
     std::thread writer;
     std::thread::id main;  // the thread that opened the cache: the one drawing frames
     // A run that never closed the cache still finishes its files.
@@ -192,7 +211,11 @@ void writeQueued() {
         s.queue.pop_front();
         s.busy = true;
         const std::string folder = s.folder;
+        const bool first = !s.swept;
+        s.swept = true;
         lock.unlock();
+        // What a write cut short by the end of an earlier run left behind.
+        if (first) removeStaleTemporaries(folder);
         const bool ok = writeFile(folder, job.name, job.image);
         lock.lock();
         s.busy = false;
@@ -232,6 +255,7 @@ void ArtCache::open(const std::string& folder, const std::string& shipped) {
     s.shipped = shipped.empty() ? shipped : withSlash(shipped);
     s.writable = true;
     s.writing = false;
+    s.swept = false;
     s.main = std::this_thread::get_id();
 }
 
@@ -282,37 +306,66 @@ std::string fileName(const std::string& name) {
     return file + ".art";
 }
 
+// Unpacks exactly `n` bytes into `to`.
+bool unpack(void* to, size_t n, const char* from, size_t packed) {
+    if (n == 0) return packed == 0;
+    const size_t got = ZSTD_decompressDCtx(unpacker(), to, n, from, packed);
+    return !ZSTD_isError(got) && got == n;
+}
+
 // The picture `file` holds for `name`: of the size `img` already has, or of any size when
-// `img` is empty.
+// `img` is empty. Only a regular file is read, never through a link: anything else at the
+// name (a FIFO would block the start for good) is a missing picture.
 bool readFile(const std::string& file, const std::string& name, Image& img) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openRegularFile(file);
     if (fd < 0) return false;
     const size_t before = sizeof(Header) + paddedName(name);
     struct stat st {};
     Header h{};
     const bool sized = ::fstat(fd, &st) == 0 && size_t(st.st_size) >= before &&
-                       ::pread(fd, &h, sizeof h, 0) == sizeof h &&
+                       ::pread(fd, &h, sizeof h, 0) == sizeof h && std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 &&
+                       h.build == build() && h.nameLength == name.size() && h.width > 0 && h.height > 0 &&
                        (img.empty() || (h.width == uint32_t(img.width) && h.height == uint32_t(img.height)));
     const size_t count = size_t(h.width) * size_t(h.height);
-    const size_t size = before + count * 4;
-    // Mapped, so the pixels are copied once, straight from the file's pages into the picture.
-    void* map = sized && h.width > 0 && h.height > 0 && count <= kLargestPicture && size_t(st.st_size) == size
+    const size_t size = before + size_t(h.packedPixels) + size_t(h.packedCoverage);
+    // Mapped, so the packed bytes are read where they lie and unpacked straight into the picture.
+    void* map = sized && count <= kLargestPicture && size_t(st.st_size) == size
                     ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0)
                     : MAP_FAILED;
     ::close(fd);
     if (map == MAP_FAILED) return false;
     const char* bytes = static_cast<const char*>(map);
-    const auto* pixels = reinterpret_cast<const uint32_t*>(bytes + before);
-    const bool ok = std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.build == build() &&
-                    h.nameLength == name.size() && std::memcmp(bytes + sizeof h, name.data(), name.size()) == 0 &&
-                    checksum(pixels, count) == h.checksum;
+    bool ok = checksum(bytes + kChecked, size - kChecked) == h.checksum &&
+              std::memcmp(bytes + sizeof h, name.data(), name.size()) == 0;
+    std::vector<uint32_t> pixels;
+    auto cover = std::make_shared<Coverage>();
     if (ok) {
-        img.width = int(h.width);
-        img.height = int(h.height);
-        img.pixels.assign(pixels, pixels + count);
+        pixels.resize(count);
+        ok = unpack(pixels.data(), count * 4, bytes + before, h.packedPixels);
+        cover->opaque = h.opaque == 1;
+        // A crafted file could pass the sum: the runs are checked before a blit trusts them.
+        if (ok && !cover->opaque && h.runCount <= count) {
+            std::vector<char> table((size_t(h.height) + 1) * 4 + size_t(h.runCount) * sizeof(Coverage::Run));
+            ok = unpack(table.data(), table.size(), bytes + before + h.packedPixels, h.packedCoverage);
+            if (ok) {
+                cover->rowRuns.resize(size_t(h.height) + 1);
+                cover->runs.resize(h.runCount);
+                std::memcpy(cover->rowRuns.data(), table.data(), cover->rowRuns.size() * 4);
+                std::memcpy(cover->runs.data(), table.data() + cover->rowRuns.size() * 4,
+                            cover->runs.size() * sizeof(Coverage::Run));
+            }
+        }
+        ok = ok && cover->fits(int(h.width), int(h.height));
     }
     munmap(map, size);
     if (!ok) return false;
+    // Only the pixels change when the size was asked: the main thread may be reading it.
+    if (img.empty()) {
+        img.width = int(h.width);
+        img.height = int(h.height);
+    }
+    img.pixels = std::move(pixels);
+    img.coverage = std::move(cover);
     ++g_loads;
     return true;
 }

@@ -23,7 +23,10 @@ std::shared_ptr<Sprite> blank(const std::string& name, int width, int height, fl
     return s;
 }
 
-void dropPixels(Sprite& s) { std::vector<uint32_t>().swap(s.image.pixels); }
+void dropPixels(Sprite& s) {
+    std::vector<uint32_t>().swap(s.image.pixels);
+    s.image.coverage.reset();
+}
 
 std::atomic<long> g_paintings{0};
 }  // namespace
@@ -76,6 +79,7 @@ Image Sprites::take(const Sprite& s) {
             out.width = own.image.width;
             out.height = own.image.height;
             out.pixels = std::move(own.image.pixels);
+            out.coverage = std::move(own.image.coverage);
             dropPixels(own);
             taken = true;
         });

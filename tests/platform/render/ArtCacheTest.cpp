@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The art cache: a second start loads what the first painted, and the text lines and the scaled
 // or turned pictures of the first frame, and draws the same frame; a file that is damaged, cut short or painted by
-// another build is painted again and rewritten; lines first drawn later are never kept; a cache folder that cannot be
-// written, or cannot exist, never stops a start.
+// another build, or whose header says other than what was asked, is painted again and rewritten; a name that holds
+// no plain file is a missing picture and never blocks a start; lines first drawn later are never kept; a cache
+// folder that cannot be written, or cannot exist, never stops a start.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +34,8 @@ using eng::ArtCache;
 using eng::Sprites;
 
 constexpr const char* kBackdrop = "front/bg_loader";
+// Where a file's header keeps the build that painted it, and the picture's width and height.
+constexpr size_t kBuildAt = 16, kWidthAt = 24, kHeightAt = 28;
 
 class ArtCacheTest : public testing_support::GameTest {
 protected:
@@ -187,7 +196,7 @@ TEST_F(ArtCacheTest, TheArtABuildShipsIsReadOnAFirstStartAndNeverWritten) {
 
     // Shipped by another build: painted, and kept in the writable folder; the shipped file stays.
     std::string stale = storage_test::readFile(shippedBackdrop);
-    stale[8] = char(stale[8] ^ 0x5A);
+    stale[kBuildAt] = char(stale[kBuildAt] ^ 0x5A);
     storage_test::writeFile(shippedBackdrop, stale);
     const Start again = start();
     EXPECT_EQ(again.painted, 1);
@@ -214,7 +223,7 @@ TEST_F(ArtCacheTest, ADamagedShortOrStaleFileIsPaintedAgainAndRewritten) {
         {"cut short", [&] { fs::resize_file(file, size - 1000); }},
         {"empty", [&] { fs::resize_file(file, 0); }},
         {"one pixel changed", [&] { poke(size - 3); }},
-        {"painted by another build", [&] { poke(8); }},
+        {"painted by another build", [&] { poke(kBuildAt); }},
         {"longer than its picture", [&] { fs::resize_file(file, size + 4); }},
         {"another sprite's file",
          [&] { fs::copy_file(ArtCache::fileFor("front/ribbon"), file, fs::copy_options::overwrite_existing); }},
@@ -263,6 +272,110 @@ TEST_F(ArtCacheTest, AReadOnlyCacheIsReadAndNeverWritten) {
         ArtCache::close();
         umount(folder.c_str());
     });
+}
+
+namespace {
+// Opens the writing end of a FIFO again and again once `patience` has passed, so that a reader
+// blocked on it sees the end of it: a start that blocks on the FIFO then fails instead of hanging.
+class FifoUnblocker {
+public:
+    FifoUnblocker(const fs::path& fifo, std::chrono::seconds patience)
+        : thread_([this, fifo, patience] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              if (done_changed_.wait_for(lock, patience, [&] { return done_; })) return;
+              while (!done_) {
+                  fired_ = true;
+                  if (int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+                  done_changed_.wait_for(lock, std::chrono::milliseconds(100), [&] { return done_; });
+              }
+          }) {}
+    // Whether the reader had to be set free.
+    bool stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        done_changed_.notify_all();
+        thread_.join();
+        return fired_;
+    }
+    ~FifoUnblocker() {
+        if (thread_.joinable()) stop();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_changed_;
+    bool done_ = false, fired_ = false;
+    std::thread thread_;
+};
+}  // namespace
+
+TEST_F(ArtCacheTest, ANameThatHoldsNoPlainFileIsAMissingPictureAndNeverBlocksTheStart) {
+    openCache(dir.str());
+    const Start first = start();
+    const fs::path file = ArtCache::fileFor(kBackdrop);
+    const std::string good = storage_test::readFile(file);
+    storage_test::TempDir other;
+    const fs::path elsewhere = other.path / "copy.art";
+    storage_test::writeFile(elsewhere, good);
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0) << std::strerror(errno); }},
+        {"a link to a good copy", [&] { fs::create_symlink(elsewhere, file); }},
+        {"a folder", [&] { fs::create_directory(file); }},
+    };
+    for (const auto& c : cases) {
+        fs::remove(file);
+        c.make();
+        FifoUnblocker unblocker(file, std::chrono::seconds(10));
+        const Start again = start();
+        EXPECT_FALSE(unblocker.stop()) << c.what << ": the start waited on it";
+        EXPECT_EQ(again.painted, 1) << c.what << ": the backdrop is painted, not read through it";
+        EXPECT_TRUE(same(again.frame, first.frame)) << c.what;
+        EXPECT_EQ(storage_test::readFile(elsewhere), good) << c.what << ": nothing written through a link";
+        std::error_code ec;
+        fs::remove_all(file, ec);
+    }
+}
+
+TEST_F(ArtCacheTest, AFileWhoseHeaderIsNotWhatItHoldsIsPaintedAgainAndRewritten) {
+    openCache(dir.str());
+    const Start first = start();
+    // Kept with the size they came out at, so the size in the file is all a start has to go by.
+    const fs::path line = textFiles(dir.path).front();
+    const fs::path form = ArtCache::fileFor(ArtCache::madeName("form", "ui/bar_bg", {400, 44, 0, 0}));
+    ASSERT_TRUE(fs::exists(form)) << "the loader's stretched bar";
+    auto swapped = [](const fs::path& file) {
+        std::string bytes = storage_test::readFile(file);
+        char width[4];
+        std::memcpy(width, &bytes[kWidthAt], 4);
+        std::memcpy(&bytes[kWidthAt], &bytes[kHeightAt], 4);
+        std::memcpy(&bytes[kHeightAt], width, 4);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        fs::path file;
+        long Start::*remade;
+    } cases[] = {
+        {"a line of text with its width and height swapped", line, &Start::lines},
+        {"a stretched picture with its width and height swapped", form, &Start::resampled},
+    };
+    for (const auto& c : cases) {
+        const std::string good = storage_test::readFile(c.file);
+        const std::string bad = swapped(c.file);
+        ASSERT_NE(bad, good) << c.what;
+        storage_test::writeFile(c.file, bad);
+        const Start again = start();
+        EXPECT_EQ(again.*c.remade, 1) << c.what << ": made again";
+        EXPECT_TRUE(same(again.frame, first.frame)) << c.what;
+        EXPECT_EQ(storage_test::readFile(c.file), good) << c.what << ": rewritten";
+    }
+    const Start last = start();
+    EXPECT_EQ(last.lines + last.resampled, 0) << "the rewritten files are used";
 }
 
 }  // namespace
