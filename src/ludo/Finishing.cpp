@@ -5,9 +5,8 @@
 #include <vector>
 #include "GameManager.h"
 #include "ads/AdInfo.h"
-#include "ads/AdManager.h"
 #include "audio/SoundManager.h"
-#include "engagement/Share/OxShare.h"
+#include "match/PanelSequence.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/UI.h"
@@ -164,30 +163,13 @@ void GameManager::finishingChecks() {
 }
 
 void GameManager::GameOver() {
-    AdManager::OnScreen(&AdManager::HideBanner);
+    // Counted before the flag goes up, so its event comes before the screenshot's.
     AdInfo::gameOverLudo();
-    AdInfo::SetStringTo("PopON");
-    Orlix::SharingSystem::OxShare::ShotClick();
-    AdInfo::CustomEvent("_GameOver");
-    invoke("gameOverIn", 0.5f);
+    match::openPanel(*this, "_GameOver", "gameOverIn");
 }
 
-void GameManager::WinAds() {
-    AdManager::OnScreen(&AdManager::HideBanner);
-    AdInfo::SetStringTo("PopON");
-    Orlix::SharingSystem::OxShare::ShotClick();
-    AdInfo::CustomEvent("_WinAds");
-    invoke("winAdsIn", 0.5f);
-}
+void GameManager::WinAds() { match::openPanel(*this, "_WinAds", "winAdsIn"); }
 
-void GameManager::gameOverIn() {
-    if (UIGameOver) UIGameOver->setActive(true);
-    Orlix::SharingSystem::OxShare::ShotOpen();
-    invoke("showAdInt", 0.6f);
-}
+void GameManager::gameOverIn() { match::showPanel(*this, UIGameOver, "showAdInt"); }
 
-void GameManager::winAdsIn() {
-    if (UIWinAds) UIWinAds->setActive(true);
-    Orlix::SharingSystem::OxShare::ShotOpen();
-    invoke("showAdInt", 0.6f);
-}
+void GameManager::winAdsIn() { match::showPanel(*this, UIWinAds, "showAdInt"); }

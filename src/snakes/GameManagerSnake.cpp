@@ -8,9 +8,9 @@
 #include "ads/AdInfo.h"
 #include "ads/AdManager.h"
 #include "audio/SoundManagerSnake.h"
-#include "engagement/Share/OxShare.h"
 #include "frontend/SavedSettings.h"
 #include "frontend/Stars.h"
+#include "match/PanelSequence.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Rig.h"
@@ -233,21 +233,13 @@ void GameManagerSnake::CheckForEndGame() {
     }
     for (PlayerInfo* p : active) p->EndAnim();
     if (auto* own = gameObject().get<eng::AudioSource>()) own->play();
-    AdManager::OnScreen(&AdManager::HideBanner);
-    AdInfo::SetStringTo("PopON");
     if (pauseMenu) pauseMenu->setActive(false);
-    Orlix::SharingSystem::OxShare::ShotHide();
     HideButtons();
-    AdInfo::gameOverSnake();
-    AdInfo::CustomEvent("_GameOver");
-    invoke("gameOverUI", 0.5f);
+    // The end shows the last screenshot rather than the board under the podium.
+    match::openPanel(*this, "_GameOver", "gameOverUI", match::Shot::OfferLast, &AdInfo::gameOverSnake);
 }
 
-void GameManagerSnake::gameOverUI() {
-    if (GameOver) GameOver->setActive(true);
-    Orlix::SharingSystem::OxShare::ShotOpen();
-    invoke("showAdIn", 0.6f);
-}
+void GameManagerSnake::gameOverUI() { match::showPanel(*this, GameOver, "showAdIn"); }
 
 void GameManagerSnake::showAdIn() {
     AdManager::OnScreen(&AdManager::ShowInt);
