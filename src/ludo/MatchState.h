@@ -24,14 +24,20 @@ struct MatchState {
     bool finished(int colour) const { return home[colour] == 4; }
 };
 
+// What the end of a turn did besides the mover's step, for a screen to show it.
+struct TurnEnd {
+    unsigned captured = 0;        // bit k: token k went back to its yard
+    bool passedFinished = false;  // the turn went on past a finished colour
+};
+
 // The tokens of the colour to play that can use the roll: bit i for its token of numeral i.
 unsigned offers(const Board& board, const MatchState& m, int roll);
 
 // Plays token `token` of the colour to play with the roll, which it can use; returns how many
 // opponent tokens it sent back to their yards.
-int play(const Board& board, MatchState& m, int token, int roll);
+int play(const Board& board, MatchState& m, int token, int roll, TurnEnd* end = nullptr);
 
 // No token could use the roll: the next colour plays.
-void pass(MatchState& m);
+void pass(MatchState& m, TurnEnd* end = nullptr);
 
 }  // namespace ludo
