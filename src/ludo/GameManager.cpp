@@ -2,6 +2,7 @@
 #include "GameManager.h"
 #include <algorithm>
 #include <map>
+#include <utility>
 #include "MainMenu.h"
 #include "Rules.h"
 #include "TokenCode.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A Ludo match as numbers: every token's step counter and the colour to play. One turn is
-// "roll, then play one offered token or pass", with the match screen's rules: a six, leaving
-// the yard, entering the house and a capture roll again; finished colours are skipped; the
-// match ends when one colour is left. The simulator and the computer colours' search play it
-// without the screen; a test plays one seeded match both ways and compares every move.
+// "roll, then play one offered token or pass": a six, leaving the yard, entering the house and
+// a capture roll again; finished colours are skipped; the match ends when one colour is left.
+// The match screen plays by it and draws what it says; the simulator and the computer colours'
+// search play it without the screen.
 #include <array>
 #include <cstdint>
 #include "Board.h"
