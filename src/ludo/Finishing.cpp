@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The finishing order: a colour with all four tokens in the house is announced once, its turns
-// are skipped from then on, and the match ends when one colour is left playing.
+// are skipped from then on (the rules hand the turn on), and the match ends when one colour is
+// left playing.
 #include <algorithm>
 #include <vector>
 #include "GameManager.h"
 #include "ads/AdInfo.h"
-#include "ads/AdManager.h"
 #include "audio/SoundManager.h"
-#include "engagement/Share/OxShare.h"
+#include "match/PanelSequence.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/UI.h"
@@ -20,7 +20,6 @@ enum class Act { First, Second, End };
 
 struct Row {
     unsigned finished;  // the exact set of finished colours, one bit each
-    unsigned turns;     // the turns that let the row act; 0: any
     Act act;
     std::vector<int> order;  // first: X; second: X then Y; end: the set in its order
     const char* message;
@@ -33,63 +32,38 @@ constexpr unsigned R = 1u << Red, G = 1u << Green, B = 1u << Blue, Y = 1u << Yel
 
 const std::vector<Row>& rows(int players) {
     static const std::vector<Row> four = {
-        {R, R, Act::First, {Red}, "Red WON.!!", "_P4Won1_Red", "Red Player WON"},
-        {B, B, Act::First, {Blue}, "Blue WON.!!", "_P4Won1_Blue", "Blue Player WON"},
-        {G, G, Act::First, {Green}, "Green WON.!!", "_P4Won1_Green", "Green Player WON"},
-        {Y, Y, Act::First, {Yellow}, "Yellow WON.!!", "_P4Won1_Yellow", "Yellow Player WON"},
-        {R | B, R | B, Act::Second, {Red, Blue}, "Red & Blue.!!", "_P4Won2_RedBlue", "RED & BLUE - ALREADY WON"},
-        {B | G,
-         B | G,
-         Act::Second,
-         {Blue, Green},
-         "Green & Blue.!!",
-         "_P4Won2_GreenBlue",
-         "GREEN & BLUE - ALREADY WON"},
+        {R, Act::First, {Red}, "Red WON.!!", "_P4Won1_Red", "Red Player WON"},
+        {B, Act::First, {Blue}, "Blue WON.!!", "_P4Won1_Blue", "Blue Player WON"},
+        {G, Act::First, {Green}, "Green WON.!!", "_P4Won1_Green", "Green Player WON"},
+        {Y, Act::First, {Yellow}, "Yellow WON.!!", "_P4Won1_Yellow", "Yellow Player WON"},
+        {R | B, Act::Second, {Red, Blue}, "Red & Blue.!!", "_P4Won2_RedBlue", "RED & BLUE - ALREADY WON"},
+        {B | G, Act::Second, {Blue, Green}, "Green & Blue.!!", "_P4Won2_GreenBlue", "GREEN & BLUE - ALREADY WON"},
         {G | Y,
-         G | Y,
          Act::Second,
          {Green, Yellow},
          "Green & Yellow.!!",
          "_P4Won2_GreenYellow",
          "GREEN & YELLOW - ALREADY WON",
          true},
-        {Y | R,
-         Y | R,
-         Act::Second,
-         {Red, Yellow},
-         "Red & Yellow.!!",
-         "_P4Won2_RedYellow",
-         "YELLOW & RED - ALREADY WON"},
-        {B | Y,
-         B | Y,
-         Act::Second,
-         {Yellow, Blue},
-         "Blue & Yellow.!!",
-         "_P4Won2_BlueYellow",
-         "BLUE & YELLOW - ALREADY WON"},
-        {R | G, R | G, Act::Second, {Red, Green}, "Red & Green.!!", "_P4Won2_RedGreen", "RED & GREEN - ALREADY WON"},
-        {R | G | B, 0, Act::End, {Red, Green, Blue}, "Red, Green & Blue WON!", "_P4Won3_RedGreenBlue", nullptr},
-        {R | G | Y, 0, Act::End, {Red, Green, Yellow}, "Red, Green & Yellow WON!", "_P4Won3_RedGreenYellow", nullptr},
-        {B | G | Y,
-         0,
-         Act::End,
-         {Blue, Green, Yellow},
-         "Blue, Green & Yellow WON!",
-         "_P4Won3_BlueGreenYellow",
-         nullptr},
-        {B | R | Y, 0, Act::End, {Blue, Red, Yellow}, "Blue, Red & Yellow WON!", "_P4Won3_BlueRedYellow", nullptr},
+        {Y | R, Act::Second, {Red, Yellow}, "Red & Yellow.!!", "_P4Won2_RedYellow", "YELLOW & RED - ALREADY WON"},
+        {B | Y, Act::Second, {Yellow, Blue}, "Blue & Yellow.!!", "_P4Won2_BlueYellow", "BLUE & YELLOW - ALREADY WON"},
+        {R | G, Act::Second, {Red, Green}, "Red & Green.!!", "_P4Won2_RedGreen", "RED & GREEN - ALREADY WON"},
+        {R | G | B, Act::End, {Red, Green, Blue}, "Red, Green & Blue WON!", "_P4Won3_RedGreenBlue", nullptr},
+        {R | G | Y, Act::End, {Red, Green, Yellow}, "Red, Green & Yellow WON!", "_P4Won3_RedGreenYellow", nullptr},
+        {B | G | Y, Act::End, {Blue, Green, Yellow}, "Blue, Green & Yellow WON!", "_P4Won3_BlueGreenYellow", nullptr},
+        {B | R | Y, Act::End, {Blue, Red, Yellow}, "Blue, Red & Yellow WON!", "_P4Won3_BlueRedYellow", nullptr},
     };
     static const std::vector<Row> three = {
-        {R, R, Act::First, {Red}, "Red WON.!!", "_P3Won1_Red", "Red Player WON"},
-        {B, B, Act::First, {Blue}, "Blue WON.!!", "_P3Won1_Blue", "Blue Player WON"},
-        {Y, Y, Act::First, {Yellow}, "Yellow WON.!!", "_P3Won1_Yellow", "Yellow Player WON"},
-        {R | B, 0, Act::End, {Red, Blue}, "Blue & Red WON!", "_P3Won2_BlueRed", "GAME ENDED"},
-        {B | Y, 0, Act::End, {Blue, Yellow}, "Blue & Yellow WON!", "_P3Won2_BlueYellow", "GAME ENDED"},
-        {Y | R, 0, Act::End, {Yellow, Red}, "Yellow & Red WON!", "_P3Won2_YellowRed", "GAME ENDED"},
+        {R, Act::First, {Red}, "Red WON.!!", "_P3Won1_Red", "Red Player WON"},
+        {B, Act::First, {Blue}, "Blue WON.!!", "_P3Won1_Blue", "Blue Player WON"},
+        {Y, Act::First, {Yellow}, "Yellow WON.!!", "_P3Won1_Yellow", "Yellow Player WON"},
+        {R | B, Act::End, {Red, Blue}, "Blue & Red WON!", "_P3Won2_BlueRed", "GAME ENDED"},
+        {B | Y, Act::End, {Blue, Yellow}, "Blue & Yellow WON!", "_P3Won2_BlueYellow", "GAME ENDED"},
+        {Y | R, Act::End, {Yellow, Red}, "Yellow & Red WON!", "_P3Won2_YellowRed", "GAME ENDED"},
     };
     static const std::vector<Row> two = {
-        {R, 0, Act::End, {Red}, "Red WON!", "_P2Won_Red", nullptr},
-        {G, 0, Act::End, {Green}, "Green WON!", "_P2Won_Green", nullptr},
+        {R, Act::End, {Red}, "Red WON!", "_P2Won_Red", nullptr},
+        {G, Act::End, {Green}, "Green WON!", "_P2Won_Green", nullptr},
     };
     static const std::vector<Row> none;
     return players == 4 ? four : players == 3 ? three : players == 2 ? two : none;
@@ -99,7 +73,7 @@ bool shown(const eng::GameObject* o) { return o && o->activeSelf(); }
 
 }  // namespace
 
-void GameManager::finishingChecks() {
+void GameManager::finishingChecks(bool passedFinished) {
     const int n = players();
     unsigned finished = 0;
     for (int c : turnOrder(n))
@@ -108,10 +82,11 @@ void GameManager::finishingChecks() {
             // One token moves a turn, so at most one colour is new here: the order is exact.
             if (std::find(finishOrder_.begin(), finishOrder_.end(), c) == finishOrder_.end()) finishOrder_.push_back(c);
         }
-    const int turn = colourOfTurn(playTurn);
     for (const Row& row : rows(n)) {
         if (row.finished != finished) continue;
-        if (row.turns && (turn < 0 || !(row.turns & (1u << turn)))) return;
+        // Until the match ends a row acts only on the turn that finishes a colour or is handed
+        // on past one (the rules have already chosen who plays next).
+        if (row.act != Act::End && !passedFinished) return;
         auto win = [&] { SoundManager::play(SoundManager::winAudioSource); };
         auto announce = [&] {
             if (row.winAdsFirst) WinAds();
@@ -128,7 +103,6 @@ void GameManager::finishingChecks() {
             AdInfo::CustomToast(row.message);
             AdInfo::CustomEvent(row.event);
             if (row.line) eng::Log::info(row.line);
-            playTurn = "NONE";
             return;
         }
         if (row.act == Act::First) {
@@ -152,42 +126,18 @@ void GameManager::finishingChecks() {
             }
         }
         eng::Log::info(row.line);
-        // The next colour in turn order that has not finished.
-        const auto& order = turnOrder(n);
-        size_t i = 0;
-        while (order[i] != turn) ++i;
-        do i = (i + 1) % order.size();
-        while (finished & (1u << order[i]));
-        playTurn = kTurn[order[i]];
         return;
     }
 }
 
 void GameManager::GameOver() {
-    AdManager::OnScreen(&AdManager::HideBanner);
+    // Counted before the flag goes up, so its event comes before the screenshot's.
     AdInfo::gameOverLudo();
-    AdInfo::SetStringTo("PopON");
-    Orlix::SharingSystem::OxShare::ShotClick();
-    AdInfo::CustomEvent("_GameOver");
-    invoke("gameOverIn", 0.5f);
+    match::openPanel(*this, "_GameOver", "gameOverIn");
 }
 
-void GameManager::WinAds() {
-    AdManager::OnScreen(&AdManager::HideBanner);
-    AdInfo::SetStringTo("PopON");
-    Orlix::SharingSystem::OxShare::ShotClick();
-    AdInfo::CustomEvent("_WinAds");
-    invoke("winAdsIn", 0.5f);
-}
+void GameManager::WinAds() { match::openPanel(*this, "_WinAds", "winAdsIn"); }
 
-void GameManager::gameOverIn() {
-    if (UIGameOver) UIGameOver->setActive(true);
-    Orlix::SharingSystem::OxShare::ShotOpen();
-    invoke("showAdInt", 0.6f);
-}
+void GameManager::gameOverIn() { match::showPanel(*this, UIGameOver, "showAdInt"); }
 
-void GameManager::winAdsIn() {
-    if (UIWinAds) UIWinAds->setActive(true);
-    Orlix::SharingSystem::OxShare::ShotOpen();
-    invoke("showAdInt", 0.6f);
-}
+void GameManager::winAdsIn() { match::showPanel(*this, UIWinAds, "showAdInt"); }

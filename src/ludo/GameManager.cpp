@@ -2,6 +2,7 @@
 #include "GameManager.h"
 #include <algorithm>
 #include <map>
+#include <utility>
 #include "MainMenu.h"
 #include "Rules.h"
 #include "TokenCode.h"
@@ -31,6 +32,8 @@ void setInteractable(eng::Button* b, bool on) {
     if (b) b->interactable = on;
 }
 
+const char* turnWord(int colour) { return colour >= 0 ? kTurn[colour] : "NONE"; }
+
 }  // namespace
 
 int GameManager::players() { return MainMenu::howManyPlayers; }
@@ -51,7 +54,8 @@ ludo::MatchState GameManager::matchState() const {
     m.turn = colourOfTurn(playTurn);
     m.steps = Steps;
     m.home = totAtHome;
-    return m;  // the screen keeps no record of who finished first
+    // Who finished first is left out: the computer colours' search plays on as if nobody had.
+    return m;
 }
 
 // ---- inspector and named operations ----
@@ -149,8 +153,9 @@ void GameManager::start() {
     for (GameObject* b : Border) show(b, false);
     for (GameObject* w : Win) show(w, false);
 
+    board_ = rulesBoard();
     const int n = players();
-    const int first = n == 3 ? Yellow : Red;
+    const int first = MatchState::start(n).turn;
     playTurn = kTurn[first];
     for (int c = 0; c < kColours; ++c) show(active[c], c == first);
     // Two players start with the dice where the layout put it.
@@ -174,20 +179,22 @@ eng::Routine GameManager::PlayersNotInitialized() {
     co_await eng::wait(0.7f);
     const int c = colourOfTurn(playTurn);
     if (c < 0) co_return;
-    const int d = selectDiceNumAn;
-    const int n = int(PathBlocks[c].size());
-    bool offered = false;
+    const unsigned offered = offers(board_, matchState(), selectDiceNumAn);
     for (int i = 0; i < ludo::kTokensPerColour; ++i) {
         const int k = c * ludo::kTokensPerColour + i;
-        const bool can = canUse(Steps[k], n, d);
-        show(Border[k], can);
-        setInteractable(BTN[k], can);
-        offered = offered || can;
+        show(Border[k], offered & (1u << i));
+        setInteractable(BTN[k], offered & (1u << i));
     }
-    if (offered) co_return;
-    const std::string next = nextColour(playTurn, players());
-    if (next == playTurn) co_return;
-    playTurn = next;
+    // A colour that does not play with this count keeps the turn.
+    if (offered || !inPlay(c, players())) co_return;
+    passTurn();
+}
+
+void GameManager::passTurn() {
+    MatchState m = matchState();
+    TurnEnd end;
+    pass(m, &end);
+    ended_ = {end, m.turn};
     InitDice();
 }
 
@@ -198,8 +205,15 @@ void GameManager::InitDice() {
         if (auto* code = codeOf(moving_)) code->arrive();
         moving_ = -1;
     }
-    finishingChecks();
-    captureCheck();
+    const std::optional<Ended> ended = std::exchange(ended_, std::nullopt);
+    // A turn the rules ended: first the finishing order, then the captured tokens go home.
+    finishingChecks(ended && ended->how.passedFinished);
+    if (ended) {
+        for (int k = 0; k < kTokens; ++k)
+            if (ended->how.captured & (1u << k)) sendHome(k);
+        playTurn = turnWord(ended->turn);
+    }
+    if (const int mover = moverToken(); mover >= 0) curPlayer = TokenCodeBase::Col[mover];
     placeDice();
     selectDiceNumAn = 0;
 }
@@ -237,45 +251,32 @@ void GameManager::move(int k) {
     };
     // A press out of turn is answered like a roll that is too long.
     const MoveKind kind = playTurn == kTurn[c] ? moveKind(s, n, d) : MoveKind::PastHouse;
-    const std::string next = rollsAgain(kind, d) ? kTurn[c] : nextColour(playTurn, players());
-    switch (kind) {
-        case MoveKind::Walk: {
-            auto points = squares(s, d);
-            s += d;
-            playTurn = next;
-            curPlayerName = playerName(k);
-            sendMove(k, points);
-            break;
-        }
-        case MoveKind::LeaveYard:
-            s = 1;
-            playTurn = next;
-            curPlayerName = playerName(k);
-            sendMove(k, squares(0, 1));
-            break;
-        case MoveKind::EnterHouse: {
-            auto points = squares(s, d);
-            s = n;
-            playTurn = next;
-            sendMove(k, points);
-            ++totAtHome[c];
-            eng::Log::info("Cool !!");
-            if (BTN[k]) BTN[k]->setEnabled(false);
-            break;
-        }
-        case MoveKind::StayInYard: break;
-        case MoveKind::PastHouse: {
-            eng::Log::info("You need " + std::to_string(n - s) + " to enter into the house.");
-            int others = 0;
-            for (int i = c * ludo::kTokensPerColour; i < (c + 1) * ludo::kTokensPerColour; ++i)
-                if (i != k) others += Steps[i];
-            if (others == 0 && d != 6) {
-                playTurn = nextColour(playTurn, players());
-                InitDice();
-            }
-            break;
-        }
+    if (kind == MoveKind::StayInYard) return;
+    if (kind == MoveKind::PastHouse) {
+        eng::Log::info("You need " + std::to_string(n - s) + " to enter into the house.");
+        int others = 0;
+        for (int i = c * ludo::kTokensPerColour; i < (c + 1) * ludo::kTokensPerColour; ++i)
+            if (i != k) others += Steps[i];
+        if (others == 0 && d != 6) passTurn();
+        return;
     }
+    MatchState m = matchState();
+    TurnEnd end;
+    play(board_, m, k, d, &end);
+    // The mover's step and the house count change now, the rest when the move has ended.
+    const int from = s;
+    s = m.steps[k];
+    playTurn = turnWord(m.turn);
+    ended_ = {end, m.turn};
+    if (kind == MoveKind::EnterHouse) {
+        sendMove(k, squares(from, d));
+        totAtHome[c] = m.home[c];
+        eng::Log::info("Cool !!");
+        if (BTN[k]) BTN[k]->setEnabled(false);
+        return;
+    }
+    curPlayerName = playerName(k);
+    sendMove(k, kind == MoveKind::LeaveYard ? squares(0, 1) : squares(from, d));
 }
 
 void GameManager::sendMove(int k, const std::vector<eng::Vec3>& points) {
@@ -297,25 +298,15 @@ void GameManager::sendMove(int k, const std::vector<eng::Vec3>& points) {
 
 // ---- capture ----
 
-void GameManager::captureCheck() {
-    int mover = -1;
+int GameManager::moverToken() const {
     for (int k = 0; k < kTokens; ++k)
-        if (curPlayerName == playerName(k)) mover = k;
-    if (mover < 0) return;  // "none": nobody has moved yet
-    curPlayer = TokenCodeBase::Col[mover];
-    // Opponents in the order of comparison, the mover's own colour left out.
-    static const std::vector<int> kFour{Red, Green, Blue, Yellow}, kThree{Red, Yellow, Blue}, kTwo{Red, Green};
-    const int moverColour = colourOf(mover), n = players();
-    for (int c : n == 4 ? kFour : n == 3 ? kThree : kTwo) {
-        if (c == moverColour) continue;
-        for (int k = c * ludo::kTokensPerColour; k < (c + 1) * ludo::kTokensPerColour; ++k) {
-            const std::string& at = TokenCodeBase::Col[k];
-            if (curPlayer != at || curPlayer == "Star" || at == "Star") continue;
-            SoundManager::play(SoundManager::dismissalAudioSource);
-            if (token[k]) token[k]->setPosition(Pos[k]);
-            TokenCodeBase::Col[k] = "none";
-            Steps[k] = 0;
-            playTurn = kTurn[moverColour];
-        }
-    }
+        if (curPlayerName == playerName(k)) return k;
+    return -1;  // "none": nobody has moved yet
+}
+
+void GameManager::sendHome(int k) {
+    SoundManager::play(SoundManager::dismissalAudioSource);
+    if (token[k]) token[k]->setPosition(Pos[k]);
+    TokenCodeBase::Col[k] = "none";
+    Steps[k] = 0;
 }

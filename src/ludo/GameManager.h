@@ -5,6 +5,7 @@
 // (RedI_Steps, RedI_BTN, RedI_UI ...) are arrays indexed by token = colour × 4 + numeral
 // underneath; the inspector and the named operations give them their names back.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 #include "Board.h"
@@ -97,11 +98,24 @@ public:
     const std::vector<int>& finishOrder() const { return finishOrder_; }
 
 private:
+    // A turn the rules have ended, shown when the move's tween is over: the colour to play
+    // next (-1: nobody) and who went home.
+    struct Ended {
+        ludo::TurnEnd how;
+        int turn;
+    };
+
     ludo::TokenCodeBase* codeOf(int k) const;
-    void finishingChecks();
-    void captureCheck();
+    // Announces finished colours and the match end; a turn handed on past a finished colour
+    // repeats that colour's line.
+    void finishingChecks(bool passedFinished);
+    void passTurn();  // no token can use the roll
+    int moverToken() const;
+    void sendHome(int k);  // a captured token
     void placeDice();
     void sendMove(int k, const std::vector<eng::Vec3>& points);
+    ludo::Board board_;
+    std::optional<Ended> ended_;
     int moving_ = -1;  // the token whose move InitDice ends
     std::vector<int> finishOrder_;
 };

@@ -8,7 +8,7 @@ namespace {
 
 // The turn goes to `next`, past finished colours; one colour left ends the match. A capture
 // gives the mover another roll after that.
-void endTurn(MatchState& m, int next, int capturer) {
+void endTurn(MatchState& m, int next, int capturer, TurnEnd* end) {
     const auto& order = turnOrder(m.players);
     int finished = 0;
     for (int c : order) finished += m.finished(c);
@@ -18,6 +18,7 @@ void endTurn(MatchState& m, int next, int capturer) {
     }
     m.turn = next;
     if (m.finished(next)) {
+        if (end) end->passedFinished = true;
         size_t i = 0;
         while (order[i] != next) ++i;
         do i = (i + 1) % order.size();
@@ -52,7 +53,7 @@ unsigned offers(const Board& board, const MatchState& m, int roll) {
     return bits;
 }
 
-int play(const Board& board, MatchState& m, int token, int roll) {
+int play(const Board& board, MatchState& m, int token, int roll, TurnEnd* end) {
     const int c = colourOf(token), n = board.length(c);
     int& s = m.steps[token];
     const MoveKind kind = moveKind(s, n, roll);
@@ -67,13 +68,14 @@ int play(const Board& board, MatchState& m, int token, int roll) {
                 if (m.steps[k] > 0 && board.square(o, m.steps[k]) == at) {
                     m.steps[k] = 0;
                     ++captured;
+                    if (end) end->captured |= 1u << k;
                 }
         }
     }
-    endTurn(m, rollsAgain(kind, roll) ? c : nextInOrder(m.players, c), captured ? c : -1);
+    endTurn(m, rollsAgain(kind, roll) ? c : nextInOrder(m.players, c), captured ? c : -1, end);
     return captured;
 }
 
-void pass(MatchState& m) { endTurn(m, nextInOrder(m.players, m.turn), -1); }
+void pass(MatchState& m, TurnEnd* end) { endTurn(m, nextInOrder(m.players, m.turn), -1, end); }
 
 }  // namespace ludo

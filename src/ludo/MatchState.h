@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A Ludo match as numbers: every token's step counter and the colour to play. One turn is
-// "roll, then play one offered token or pass", with the match screen's rules: a six, leaving
-// the yard, entering the house and a capture roll again; finished colours are skipped; the
-// match ends when one colour is left. The simulator and the computer colours' search play it
-// without the screen; a test plays one seeded match both ways and compares every move.
+// "roll, then play one offered token or pass": a six, leaving the yard, entering the house and
+// a capture roll again; finished colours are skipped; the match ends when one colour is left.
+// The match screen plays by it and draws what it says; the simulator and the computer colours'
+// search play it without the screen.
 #include <array>
 #include <cstdint>
 #include "Board.h"
@@ -24,14 +24,20 @@ struct MatchState {
     bool finished(int colour) const { return home[colour] == 4; }
 };
 
+// What the end of a turn did besides the mover's step, for a screen to show it.
+struct TurnEnd {
+    unsigned captured = 0;        // bit k: token k went back to its yard
+    bool passedFinished = false;  // the turn went on past a finished colour
+};
+
 // The tokens of the colour to play that can use the roll: bit i for its token of numeral i.
 unsigned offers(const Board& board, const MatchState& m, int roll);
 
 // Plays token `token` of the colour to play with the roll, which it can use; returns how many
 // opponent tokens it sent back to their yards.
-int play(const Board& board, MatchState& m, int token, int roll);
+int play(const Board& board, MatchState& m, int token, int roll, TurnEnd* end = nullptr);
 
 // No token could use the roll: the next colour plays.
-void pass(MatchState& m);
+void pass(MatchState& m, TurnEnd* end = nullptr);
 
 }  // namespace ludo

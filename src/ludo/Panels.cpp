@@ -6,11 +6,10 @@
 #include "audio/SoundManager.h"
 #include "engagement/Share/OxShare.h"
 #include "frontend/SceneNames.h"
+#include "match/PanelSequence.h"
 #include "platform/core/Engine.h"
 
 namespace {
-
-bool open(const eng::GameObject* panel) { return panel && panel->activeSelf(); }
 
 void resumeClock() { eng::engine().clock.timeScale = 1; }
 
@@ -21,21 +20,12 @@ using Orlix::SharingSystem::OxShare;
 void GameManager::Pause() {
     // One panel at a time: a second press before the panel shows, or a pause over a panel that
     // is opening, would leave two panels and "PopOFF" written under the one still open.
-    if (isInvoking("pauseIn") || isInvoking("gameOverIn") || isInvoking("winAdsIn") || open(UIPause) ||
-        open(UIGameOver) || open(UIWinAds))
+    if (match::panelUp({{this, "pauseIn", UIPause}, {this, "gameOverIn", UIGameOver}, {this, "winAdsIn", UIWinAds}}))
         return;
-    AdManager::OnScreen(&AdManager::HideBanner);
-    AdInfo::SetStringTo("PopON");
-    OxShare::ShotClick();
-    AdInfo::CustomEvent("_Pause");
-    invoke("pauseIn", 0.5f);
+    match::openPanel(*this, "_Pause", "pauseIn");
 }
 
-void GameManager::pauseIn() {
-    if (UIPause) UIPause->setActive(true);
-    OxShare::ShotOpen();
-    invoke("showAdInt", 0.6f);
-}
+void GameManager::pauseIn() { match::showPanel(*this, UIPause, "showAdInt"); }
 
 void GameManager::showAdInt() { AdManager::OnScreen(&AdManager::ShowInt); }
 
@@ -43,12 +33,7 @@ void GameManager::showAdInt() { AdManager::OnScreen(&AdManager::ShowInt); }
 void GameManager::Pause_Resume() {
     SoundManager::play(SoundManager::buttonAudioSource);
     cancelInvoke("showAdInt");
-    resumeClock();
-    if (UIPause) UIPause->setActive(false);
-    OxShare::ShotHide();
-    AdInfo::SetStringTo("PopOFF");
-    AdInfo::CustomEvent("_Pause_ToResume");
-    AdManager::OnScreen(&AdManager::ResumeGame);
+    match::resumeFromPanel(UIPause, "_Pause_ToResume");
 }
 
 void GameManager::Pause_Home() {
@@ -80,10 +65,7 @@ void GameManager::GameOver_Retry() {
 void GameManager::WinAdsContinue() {
     SoundManager::play(SoundManager::buttonAudioSource);
     cancelInvoke("showAdInt");
-    resumeClock();
-    if (UIWinAds) UIWinAds->setActive(false);
+    // Its event comes before the share button hides.
     AdInfo::CustomEvent("_WinAds_Continue");
-    OxShare::ShotHide();
-    AdInfo::SetStringTo("PopOFF");
-    AdManager::OnScreen(&AdManager::ResumeGame);
+    match::resumeFromPanel(UIWinAds, nullptr);
 }

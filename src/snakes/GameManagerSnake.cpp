@@ -4,13 +4,12 @@
 #include <string>
 #include "BoardTables.h"
 #include "PlayerInfo.h"
-#include "Rules.h"
 #include "ads/AdInfo.h"
 #include "ads/AdManager.h"
 #include "audio/SoundManagerSnake.h"
-#include "engagement/Share/OxShare.h"
 #include "frontend/SavedSettings.h"
 #include "frontend/Stars.h"
+#include "match/PanelSequence.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Rig.h"
@@ -28,9 +27,7 @@ void playSound(int clip) {
 void GameManagerSnake::start() {
     SetStar(0);
     dieRenderer = gameObject().get<eng::SpriteRenderer>();
-    DiceTime = true;
-    Win = false;
-    Rolling = false;
+    enter(snakes::Phase::Waiting);
     Index(0);
     if (selectedPlayer && !Players.empty() && Players[index])
         selectedPlayer->setPosition(Players[index]->gameObject().position());
@@ -53,13 +50,41 @@ void GameManagerSnake::onDisable() {
 void GameManagerSnake::ShowRate() { AdManager::OnScreen(&AdManager::ShowRate); }
 void GameManagerSnake::ShowShare() { AdManager::OnScreen(&AdManager::ShowShare); }
 
+snakes::MatchState GameManagerSnake::matchState() const {
+    snakes::MatchState m;
+    m.board = SelectedBoard;
+    m.squares = squareCount();
+    m.seats = playerCount;
+    m.turn = index;
+    m.roll = Number;
+    m.phase = phase();
+    for (size_t i = 0; i < Players.size() && i < size_t(snakes::kSeats); ++i)
+        if (const PlayerInfo* p = Players[i]) {
+            m.square[i] = p->PlayerPos;
+            m.place[i] = p->PlayerRate();
+        }
+    m.stars = starsHanded_;
+    return m;
+}
+
+snakes::Phase GameManagerSnake::phase() const {
+    using snakes::Phase;
+    return Win ? Phase::Over : Rolling ? Phase::Rolling : DiceTime ? Phase::Waiting : Phase::Moving;
+}
+
+void GameManagerSnake::enter(snakes::Phase phase) {
+    using snakes::Phase;
+    DiceTime = phase == Phase::Waiting;
+    Rolling = phase == Phase::Rolling;
+    Win = phase == Phase::Over;
+}
+
 void GameManagerSnake::Index(int value) {
-    int number = Number;
-    int board = SelectedBoard;
     PlayerInfo* current = index < int(Players.size()) ? Players[index] : nullptr;
     if (!current) return;
 
-    if (auto jump = snakes::jumpFrom(board, current->PlayerPos)) {
+    snakes::MatchState m = matchState();
+    if (auto jump = snakes::landed(m)) {
         if (jump->kind == snakes::JumpKind::Ladder)
             current->Ladders(jump->to - 1);
         else
@@ -67,23 +92,24 @@ void GameManagerSnake::Index(int value) {
         // A climb onto the goal finishes the piece now, and that finish passes the turn; finishing
         // it later, after the turn had already passed, would pass it a second time and could move
         // the wrong piece with a roll under way.
-        if (current->exPlayerPos >= squareCount()) {
+        if (m.square[size_t(index)] >= m.squares) {
             current->Finish();
             return;
         }
     }
     SortPlayer(current->PlayerPos);
-    index = snakes::seatAsked(value, number, playerCount);
+    snakes::handOn(m, value);
+    index = m.turn;
     NextTurn();
 }
 
 void GameManagerSnake::NextTurn() {
     if (Players.empty()) return;
-    std::vector<bool> finished;
-    for (PlayerInfo* p : Players) finished.push_back(p && p->finish);
-    index = snakes::firstUnfinished(index, playerCount, finished);
+    snakes::MatchState m = matchState();
+    snakes::skipFinished(m);
+    index = m.turn;
     _checkTime = float(eng::engine().clock.time) + 1;
-    DiceTime = true;
+    enter(snakes::Phase::Waiting);
     PlayerInfo* current = Players[index];
     if (selectedPlayer) {
         selectedPlayer->setParent(&current->gameObject());
@@ -106,7 +132,7 @@ void GameManagerSnake::showIcons(const PlayerInfo& piece) {
 
 void GameManagerSnake::lateUpdate() {
     auto& clock = eng::engine().clock;
-    if (Win || !DiceTime || clock.timeScale == 0 || Players.empty()) return;
+    if (phase() != snakes::Phase::Waiting || clock.timeScale == 0 || Players.empty()) return;
     gameObject().setPosition(kDiePlace);
     gameObject().localRotation = 0;
     if (dieRenderer) dieRenderer->setEnabled(true);
@@ -122,8 +148,7 @@ void GameManagerSnake::lateUpdate() {
     auto& input = eng::engine().input;
     bool roll = Players[index]->isAi || (input.pointerUp() && !eng::Pointer::releaseTaken());
     if (!roll) return;
-    DiceTime = false;
-    Rolling = true;
+    enter(snakes::Phase::Rolling);
     startRoutine(rotateRoll());
     SetRoll();
     playSound(snake_clip::Dice);
@@ -155,14 +180,17 @@ void GameManagerSnake::SetNumber() {
 void GameManagerSnake::SetMove() {
     PlayerInfo* current = Players[index];
     pos = current->PlayerPos;
-    current->PlayerPos = snakes::squareAfterRoll(current->PlayerPos, Number, squareCount());
+    snakes::MatchState m = matchState();
+    snakes::rolled(m, Number);
+    current->PlayerPos = m.square[size_t(index)];
     current->NextMove();
     invoke("sort", 0.3f);
     if (dieRenderer) dieRenderer->setEnabled(false);
-    Rolling = false;
+    if (phase() == snakes::Phase::Rolling) enter(snakes::Phase::Moving);
     if (Number == 6) {
         if (auto* s = SoundManagerSnake::current()) s->PlaySounds(snake_clip::SixChime, snake_clip::SixCheer);
         int k = stars_.range(1, 4);
+        handOutStars(k);
         for (int i = 0; i < k; ++i) invoke("CreateStar", i / 5.f);
     }
 }
@@ -197,57 +225,43 @@ void GameManagerSnake::ShowButtons() {
 }
 
 void GameManagerSnake::SetRate(PlayerInfo* pi) {
-    pi->PlayerRate(rate);
-    rate += 1;
+    snakes::MatchState m = matchState();
+    const int place = snakes::finish(m, pi->playerNumber);
+    pi->PlayerRate(place);
+    rate = place + 1;
     CheckForEndGame();
 }
 
 void GameManagerSnake::CheckForEndGame() {
-    std::vector<PlayerInfo*> active;
-    for (PlayerInfo* p : Players)
-        if (p && p->gameObject().activeInHierarchy()) active.push_back(p);
-    int finished = int(std::count_if(active.begin(), active.end(), [](PlayerInfo* p) { return p->finish; }));
-
-    if (finished < playerCount - 1) {
-        Index(index + 1);
-        return;
-    }
-    if (playerCount >= 2 && finished == playerCount - 1) {
-        // The last piece walks home by itself: no roll, no jumps, no turns.
-        auto last = std::find_if(active.begin(), active.end(), [](PlayerInfo* p) { return !p->finish; });
-        DiceTime = false;
-        Rolling = false;
-        if (dieRenderer) dieRenderer->setEnabled(false);
-        (*last)->PlayerPos = squareCount();
-        (*last)->NextMove();
-        return;
+    const snakes::MatchState m = matchState();
+    switch (snakes::afterFinish(m)) {
+        case snakes::AfterFinish::PlayOn: Index(index + 1); return;
+        case snakes::AfterFinish::LastWalksHome: {
+            // The last piece walks home by itself: no roll, no jumps, no turns.
+            PlayerInfo* last = Players[size_t(snakes::lastSeat(m))];
+            enter(snakes::Phase::Moving);
+            if (dieRenderer) dieRenderer->setEnabled(false);
+            last->PlayerPos = squareCount();
+            last->NextMove();
+            return;
+        }
+        case snakes::AfterFinish::Over: break;
     }
 
-    Win = true;
+    enter(snakes::Phase::Over);
     if (dieRenderer) dieRenderer->setEnabled(false);
     if (selectedPlayer) selectedPlayer->setActive(false);
-    for (PlayerInfo* p : Players) {
-        if (!p || p->PlayerRate() != 1) continue;
-        showIcons(*p);
-        break;
-    }
-    for (PlayerInfo* p : active) p->EndAnim();
+    if (const int first = snakes::winner(m); first >= 0) showIcons(*Players[size_t(first)]);
+    for (PlayerInfo* p : Players)
+        if (p && p->gameObject().activeInHierarchy()) p->EndAnim();
     if (auto* own = gameObject().get<eng::AudioSource>()) own->play();
-    AdManager::OnScreen(&AdManager::HideBanner);
-    AdInfo::SetStringTo("PopON");
     if (pauseMenu) pauseMenu->setActive(false);
-    Orlix::SharingSystem::OxShare::ShotHide();
     HideButtons();
-    AdInfo::gameOverSnake();
-    AdInfo::CustomEvent("_GameOver");
-    invoke("gameOverUI", 0.5f);
+    // The end shows the last screenshot rather than the board under the podium.
+    match::openPanel(*this, "_GameOver", "gameOverUI", match::Shot::OfferLast, &AdInfo::gameOverSnake);
 }
 
-void GameManagerSnake::gameOverUI() {
-    if (GameOver) GameOver->setActive(true);
-    Orlix::SharingSystem::OxShare::ShotOpen();
-    invoke("showAdIn", 0.6f);
-}
+void GameManagerSnake::gameOverUI() { match::showPanel(*this, GameOver, "showAdIn"); }
 
 void GameManagerSnake::showAdIn() {
     AdManager::OnScreen(&AdManager::ShowInt);

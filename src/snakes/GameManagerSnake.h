@@ -5,6 +5,7 @@
 // object on once the seats are filled; that starts the match.
 #include <optional>
 #include <vector>
+#include "MatchState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
@@ -38,6 +39,13 @@ public:
     int Index() const { return index; }
     void Index(int value);  // passes the turn (jump check, re-arrangement, six rule)
 
+    // The match as the rules see it, read from the pieces and the turn.
+    snakes::MatchState matchState() const;
+    // Where the turn stands: DiceTime, Rolling and Win are its three faces.
+    snakes::Phase phase() const;
+    // A six or a finish sends `count` stars flying to the balance.
+    void handOutStars(int count) { starsHanded_ += count; }
+
     void NextTurn();
     void SetRoll();
     eng::Routine rotateRoll();
@@ -67,6 +75,7 @@ public:
 
 private:
     void showIcons(const PlayerInfo& piece);  // PlayerIcon and PlayerIconBack
+    void enter(snakes::Phase phase);
 
     eng::SpriteRenderer* dieRenderer = nullptr;
     int SelectedBoard = 0;
@@ -78,6 +87,7 @@ private:
     eng::Random stars_ = eng::RandomSource::make("snakes.sixStars");
     std::optional<int> riggedFace_;  // the result face of the roll under way, when rigged
     int facesShown_ = 0;             // face changes of the roll under way
+    int starsHanded_ = 0;            // stars this match has sent flying to the balance
 
 public:
     void inspect(eng::Fields& f) const override;  // defined where both classes are complete

@@ -1,24 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "PauseMenu.h"
 #include "GameManagerSnake.h"
-#include "ads/AdInfo.h"
 #include "ads/AdManager.h"
-#include "engagement/Share/OxShare.h"
+#include "match/PanelSequence.h"
 #include "platform/core/Engine.h"
 
 void PauseMenu::act() {
-    AdManager::OnScreen(&AdManager::HideBanner);
-    AdInfo::SetStringTo("PopON");
-    Orlix::SharingSystem::OxShare::ShotClick();
-    AdInfo::CustomEvent("_Pause");
-    invoke("pauseIn", 0.5f);
+    // One panel at a time: a second press while the panel is on its way or open, or a pause
+    // over the game-over panel, would log the pause again and stack a second interstitial.
+    auto* gm = eng::engine().findObjectOfType<GameManagerSnake>();
+    if (match::panelUp({{this, "pauseIn", pauseMenu}, {gm, "gameOverUI", gm ? gm->GameOver : nullptr}})) return;
+    match::openPanel(*this, "_Pause", "pauseIn");
 }
 
-void PauseMenu::pauseIn() {
-    if (pauseMenu) pauseMenu->setActive(true);
-    Orlix::SharingSystem::OxShare::ShotOpen();
-    invoke("showAdInt", 0.6f);
-}
+void PauseMenu::pauseIn() { match::showPanel(*this, pauseMenu, "showAdInt"); }
 
 void PauseMenu::showAdInt() {
     AdManager::OnScreen(&AdManager::ShowInt);

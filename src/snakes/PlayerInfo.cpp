@@ -59,7 +59,8 @@ void PlayerInfo::lateUpdate() {
         }
         return;
     }
-    if (!gm || gm->Rolling || gm->DiceTime || gm->Win || finish) return;
+    // Pieces walk only between a roll and the hand-on; a finished one waits for the podium.
+    if (!gm || gm->phase() != snakes::Phase::Moving || finish) return;
     if (exPlayerPos == PlayerPos) {
         if (gm->Index() == playerNumber) gm->Index(gm->Index() + 1);
         return;
@@ -89,6 +90,7 @@ void PlayerInfo::Finish() {
     gm->SetRate(this);
     if (auto* own = gameObject().get<eng::AudioSource>()) own->play();
     int k = stars_.range(3, 6);
+    gm->handOutStars(k);
     for (int i = 0; i < k; ++i) invoke("CreateStar", i / 5.f);
 }
 
