@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include "../storage/SafeFile.h"
 
 namespace eng {
 
@@ -133,15 +134,13 @@ bool writeBody(int fd, const std::string& sprite, const Image& img) {
            writeAll(fd, img.pixels.data(), img.pixels.size() * 4);
 }
 
-std::atomic<unsigned> g_writes{0};
-
 // Under a temporary name, renamed over the old file once complete. Where the file system
 // allows it the file has no name at all until it is complete, so a run killed mid-write
 // leaves nothing behind.
 bool writeFile(const std::string& folder, const std::string& sprite, const Image& img) {
     const std::string target = ArtCache::fileFor(sprite);
     // Unique to this write: two processes, or two threads of one, may write the same sprite.
-    const std::string temp = target + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(g_writes++);
+    const std::string temp = temporaryNameFor(target);
     bool named = false;
     if (int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644); fd >= 0) {
         named = writeBody(fd, sprite, img) && ::linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(fd)).c_str(),
@@ -149,7 +148,8 @@ bool writeFile(const std::string& folder, const std::string& sprite, const Image
         ::close(fd);
     }
     if (!named) {
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        // Never through a link or into a file already at the name.
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) return false;
         named = writeBody(fd, sprite, img);
         ::close(fd);
@@ -292,7 +292,7 @@ bool readFile(const std::string& file, const std::string& name, Image& img) {
     Header h{};
     const bool sized = ::fstat(fd, &st) == 0 && size_t(st.st_size) >= before &&
                        ::pread(fd, &h, sizeof h, 0) == sizeof h &&
-                       (img.empty() || (h.width == uint32_t(img.width) && h.height == uint32_t(img.height)));
+                       (!img.hasSize() || (h.width == uint32_t(img.width) && h.height == uint32_t(img.height)));
     const size_t count = size_t(h.width) * size_t(h.height);
     const size_t size = before + count * 4;
     // Mapped, so the pixels are copied once, straight from the file's pages into the picture.
@@ -340,7 +340,7 @@ std::string ArtCache::fileFor(const std::string& name) {
     return s.folder.empty() ? std::string() : s.folder + fileName(name);
 }
 
-bool ArtCache::load(const std::string& name, Image& img) { return !img.empty() && read(name, img); }
+bool ArtCache::load(const std::string& name, Image& img) { return img.hasSize() && read(name, img); }
 
 bool ArtCache::takesEarly() {
     State& s = state();

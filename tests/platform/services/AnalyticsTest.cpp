@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -51,6 +52,22 @@ TEST_F(AnalyticsTest, EachEventIsOneJsonLineInTheDataFolder) {
     }
     EXPECT_EQ(lines[0]["session"], lines[1]["session"]);
     EXPECT_FALSE(lines[0]["session"].get<std::string>().empty());
+}
+
+// What stands at the file's name and is not a file of ours is left alone: a link is not followed,
+// a FIFO (nobody reading it) does not stop the game.
+TEST_F(AnalyticsTest, TheFileIsNeverWrittenThroughALinkNorIntoAFifo) {
+    Analytics::fileOutput = true;
+    const fs::path file = dir / "analytics.jsonl", precious = dir / "prefs.sqlite";
+    std::ofstream(precious) << "the saved settings";
+    fs::create_symlink(precious, file);
+    Analytics::logEvent(scene::HOME);
+    std::ifstream in(precious);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the saved settings");
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    Analytics::logEvent(scene::HOME);
+    EXPECT_EQ(Analytics::all().size(), 2u) << "the events are kept in memory";
 }
 
 TEST_F(AnalyticsTest, EventsAreRecordedWithFrameAndGameTime) {
