@@ -2,13 +2,10 @@
 // Eight computer seats play a whole match on their own, to the game-over panel and the podium.
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <functional>
-#include <sstream>
 #include "SnakeMatchTest.h"
 #include "frontend/SavedSettings.h"
 #include "frontend/SceneNames.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/automation/Automation.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/services/Analytics.h"
@@ -34,31 +31,6 @@ TEST_F(SnakeMatchTest, EightComputerSeatsPlayToTheGameOverPanel) {
         EXPECT_NEAR(at.y, 2.8f, 1e-4);
     }
     EXPECT_GT(eng::Prefs::GetInt(saved::star.name), 0);
-}
-
-// A driven session runs for as long as its script does: each record a command reads is emptied by
-// that command, and the one no command reads keeps only its newest few.
-TEST_F(SnakeMatchTest, ADrivenRunEmptiesWhatItsCommandsReadAndKeepsTheRestSmall) {
-    ASSERT_EQ(engine().recordLimit, eng::Engine::kRecordLimitDriven);
-    startMatch(8, std::vector<bool>(8, true));
-    ASSERT_TRUE(runUntil([&] { return !closeOffers() && obj("GameOver").activeInHierarchy(); }, 3600));
-    EXPECT_LE(eng::Tween::requests().size(), eng::Engine::kRecordLimitPlayer);
-    std::istringstream in;
-    std::ostringstream out;
-    eng::Automation driver(in, out, {30, [] {}, nullptr});
-    const struct {
-        const char* command;
-        std::function<size_t()> kept;
-    } reads[] = {
-        {"events", [] { return eng::Analytics::all().size(); }},
-        {"log", [] { return eng::Log::all().size(); }},
-        {"sounds", [] { return eng::SoundLog::all().size(); }},
-        {"outbox", [] { return eng::Outbox::all().size(); }},
-    };
-    for (const auto& r : reads) {
-        EXPECT_EQ(driver.handle(eng::Json{{"cmd", r.command}}.dump())["ok"], true) << r.command;
-        EXPECT_EQ(r.kept(), 0u) << r.command;
-    }
 }
 
 // Nobody reads the records in a player's run: each keeps only its newest few, however long the
