@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
-// A long session in one process: 600 all-computer Snakes & Ladders matches, each set up through
-// the menus and played to the game-over panel with the automation driver, nothing drawn. Reported:
-// the heap in use and the resident size after the first 10 matches and after the last, and the
-// growth per match in between. Target: flat after the first few (well under 1 KB a match).
+// A long session in one process: 300 all-computer Ludo and 300 all-computer Snakes & Ladders
+// matches, taking turns, each set up through the menus and played to the game-over panel with the
+// automation driver, nothing drawn. Reported: the heap in use and the resident size after match
+// 20 and every 100 matches, and the heap's growth per match after match 20. Target: the resident
+// size within 2 MiB of its value after match 20 to the end.
 //
 // Two sessions: "driven" reads the log, sounds, events and platform requests after every match,
 // as a QA script does; "player" never reads them and keeps the small window of a player's run.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -55,12 +58,19 @@ public:
         game::loadContent();
         if (!driven) Engine::get().recordLimit = Engine::kRecordLimitPlayer;
         Engine::get().openSceneNow(scene::MENU_Snake);
-        send({{"cmd", "prefs"}, {"set", {{saved::npa.name, 0}}}});  // the consent prompt was answered once
+        // The consent prompt was answered once; every Ludo seat is a computer.
+        send({{"cmd", "prefs"},
+              {"set",
+               {{saved::npa.name, 0},
+                {saved::LudoSeatRED.name, "hard"},
+                {saved::LudoSeatBLUE.name, "normal"},
+                {saved::LudoSeatGREEN.name, "easy"},
+                {saved::LudoSeatYELLOW.name, "normal"}}}});
     }
     ~Session() { Engine::reset(); }
 
     // Eight computer seats from the menu to the game-over panel.
-    bool playOneMatch() {
+    bool playSnakes() {
         send({{"cmd", "open"}, {"scene", scene::MENU_Snake}});
         send({{"cmd", "step"}, {"frames", 2}});
         tap("OpenLevel_GAME_Snake");
@@ -68,11 +78,23 @@ public:
         for (int seat = 0; seat < 8; ++seat) tap("ai" + std::to_string(seat));
         tap("SubmitGame");
         tap("btnStart");
-        // Nobody at the table but the one watching, who closes what asks a person: the rate and
-        // share offers (they stop the clock) and a full-screen ad.
+        return playToThe("GameOver", 120);
+    }
+    // Four computer colours from the menu to the game-over panel.
+    bool playLudo() {
+        send({{"cmd", "open"}, {"scene", scene::MENU_Ludo}});
+        send({{"cmd", "step"}, {"frames", 2}});
+        tap("Player_4");
+        return playToThe("UIGameOver", 400);
+    }
+
+private:
+    // Nobody at the table but the one watching, who closes what asks a person: the rate and
+    // share offers (they stop the clock) and a full-screen ad.
+    bool playToThe(const char* gameOver, int waits) {
         bool over = false;
-        for (int waits = 0; waits < 120 && !over; ++waits) {
-            over = send({{"cmd", "until"}, {"seconds", 30}, {"active", {{"name", "GameOver"}}}})["ok"] == true;
+        for (int wait = 0; wait < waits && !over; ++wait) {
+            over = send({{"cmd", "until"}, {"seconds", 30}, {"active", {{"name", gameOver}}}})["ok"] == true;
             if (!over) {
                 for (const char* close : {"OnClose", "CloseShare"})
                     if (active(close)) tap(close);
@@ -84,7 +106,6 @@ public:
         return over;
     }
 
-private:
     Json send(const Json& request) { return driver_.handle(request.dump()); }
     void tap(const std::string& name) { send({{"cmd", "tap"}, {"name", name}}); }
     bool active(const std::string& name) {
@@ -101,23 +122,30 @@ private:
 void BM_SixHundredComputerMatches(benchmark::State& state) {
     const bool driven = state.range(0) == 1;
     state.SetLabel(driven ? "driven" : "player");
+    constexpr int kMatches = 600, kSettled = 20;
     for (auto _ : state) {
         Session session(driven);
-        double heapEarly = 0, rssEarly = 0;
-        int finished = 0;
-        for (int match = 1; match <= 600; ++match) {
-            finished += session.playOneMatch();
-            if (match == 10) {
-                heapEarly = heapMB();
-                rssEarly = residentMB();
+        double heapSettled = 0, rssSettled = 0, rssFurthest = 0;
+        int ludo = 0, snakes = 0;
+        for (int match = 1; match <= kMatches; ++match) {
+            if (match % 2)
+                ludo += session.playLudo();
+            else
+                snakes += session.playSnakes();
+            if (match == kSettled) {
+                heapSettled = heapMB();
+                rssSettled = residentMB();
             }
+            if (match % 100 == 0 || match == kSettled) {
+                state.counters["rss_MB_after_" + std::to_string(match)] = residentMB();
+                state.counters["heap_MB_after_" + std::to_string(match)] = heapMB();
+            }
+            if (match > kSettled) rssFurthest = std::max(rssFurthest, std::abs(residentMB() - rssSettled));
         }
-        state.counters["heap_MB_after_10"] = heapEarly;
-        state.counters["heap_MB_after_600"] = heapMB();
-        state.counters["rss_MB_after_10"] = rssEarly;
-        state.counters["rss_MB_after_600"] = residentMB();
-        state.counters["heap_KB_per_match"] = (heapMB() - heapEarly) * 1024.0 / 590.0;
-        state.counters["matches_finished"] = finished;
+        state.counters["rss_MB_furthest_from_match_20"] = rssFurthest;
+        state.counters["heap_KB_per_match"] = (heapMB() - heapSettled) * 1024.0 / (kMatches - kSettled);
+        state.counters["ludo_finished"] = ludo;
+        state.counters["snakes_finished"] = snakes;
     }
 }
 BENCHMARK(BM_SixHundredComputerMatches)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);

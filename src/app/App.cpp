@@ -31,6 +31,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/InstallDir.h"
 #include "platform/storage/Prefs.h"
+#include "platform/storage/SafeFile.h"
 
 namespace app {
 
@@ -175,6 +176,8 @@ int run(int argc, const char* const* argv) {
         std::cerr << "ludo-snakes: " << refusal << "\n";
         return 1;
     }
+    // What a copy killed while writing a file left behind; the folder is ours now.
+    eng::removeStaleTemporaries(eng::DataFolder::path());
     eng::Prefs::open(eng::DataFolder::path());
     eng::RandomSource::seed(s.seed ? *s.seed : std::random_device{}());
     for (const std::string& e : s.launchExtras) eng::LaunchData::addExtra(e);
@@ -191,8 +194,10 @@ int run(int argc, const char* const* argv) {
     // next start. Nothing is painted, or read, without a renderer.
     if (!paintingFolder.empty())
         eng::ArtCache::open(s.paintArt);
-    else if (backend->renderer())
+    else if (backend->renderer()) {
         eng::ArtCache::open(eng::ArtCache::defaultFolder(), eng::shippedFolder("art"));
+        eng::removeStaleTemporaries(eng::ArtCache::defaultFolder());
+    }
     // Headless runs record what the game asks of the phone; a player's run acts on it.
     if (!s.automation) {
         eng::Services::useDesktop();

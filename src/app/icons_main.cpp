@@ -17,8 +17,9 @@ int main(int argc, char** argv) {
         const std::filesystem::path dir = std::filesystem::path(argv[1]) / (n + "x" + n) / "apps";
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
-        if (!eng::savePng(frontend::appIcon(size), (dir / "ludo-snakes.png").string())) {
-            std::cerr << "ludo-snakes-icons: cannot write " << (dir / "ludo-snakes.png").string() << "\n";
+        const eng::FileResult saved = eng::savePng(frontend::appIcon(size), (dir / "ludo-snakes.png").string());
+        if (!saved.ok) {
+            std::cerr << "ludo-snakes-icons: " << saved.error << "\n";
             return 1;
         }
     }

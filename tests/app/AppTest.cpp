@@ -88,6 +88,10 @@ TEST(App, ASecondCopyOnTheSameDataFolderIsRefused) {
     EXPECT_EQ(second.code, 1);
     EXPECT_NE(second.err.find("already using the data folder"), std::string::npos) << second.err;
     EXPECT_EQ(second.out, "");
+    // The lock file only names the holder: without it the folder is still held.
+    std::filesystem::remove(dir + "lock");
+    auto unnamed = runGame({"--automation", "--render", "none", "--data-dir", dir});
+    EXPECT_EQ(unnamed.code, 1) << unnamed.err;
 
     first.send(R"({"cmd":"quit"})");
     EXPECT_EQ(json::parse(first.readLine())["ok"], true);
@@ -95,6 +99,30 @@ TEST(App, ASecondCopyOnTheSameDataFolderIsRefused) {
     // Closed, the folder is free again.
     auto third = runGame({"--automation", "--render", "none", "--data-dir", dir});
     EXPECT_EQ(third.code, 0) << third.err;
+}
+
+// A copy killed while it wrote a file leaves its temporary behind; the next start clears those of
+// copies that are gone, in the data folder and in the art cache, and no other file.
+TEST(App, AStartRemovesTheTemporariesKilledCopiesLeft) {
+    namespace fs = std::filesystem;
+    const std::string dir = freshFolder();
+    storage_test::TempDir cache;
+    const fs::path art = cache.path / "ludo-snakes" / "art";
+    fs::create_directories(art);
+    const pid_t gone = storage_test::endedPid();
+    const struct {
+        fs::path file;
+        bool stays;
+    } cases[] = {
+        {storage_test::temporaryName(dir + "ScreenshotOxShare.png", gone, 0), false},
+        {storage_test::temporaryName(art / "ui%2Fstar.art", gone, 7), false},
+        {storage_test::temporaryName(dir + "ScreenshotOxShare.png", getpid(), 0), true},
+        {dir + "notes.tmp", true},
+    };
+    for (const auto& k : cases) storage_test::writeFile(k.file, "half a file");
+    auto r = runGame({"--automation", "--render", "offscreen", "--data-dir", dir}, {"XDG_CACHE_HOME=" + cache.str()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    for (const auto& k : cases) EXPECT_EQ(fs::exists(k.file), k.stays) << k.file;
 }
 
 TEST(App, SigtermCommitsPendingSettings) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The photo of the board: taken on a Ludo pause, popped up as an icon on the panel, grown into
 // the share window and shared as a PNG, all pressed where it is drawn on an offscreen frame.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include "EngagementTest.h"
@@ -18,6 +20,7 @@
 #include "platform/services/Notifications.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/StorageTestSupport.h"
 #include "snakes/GameManagerSnake.h"
 
 namespace engagement_test {
@@ -57,6 +60,22 @@ protected:
     bool atDefaultSize() {
         const eng::Vec2 d = share().shareElement->defaultSizeDelta;
         return element().size.x == d.x && element().size.y == d.y;
+    }
+    // Opens the share window and presses share with the picture's file unwritable: nothing is
+    // shared, and one log line says so and why.
+    void expectShareRefused(const std::string& why) {
+        press("Pause");
+        ASSERT_TRUE(reach(State::isIcon));
+        press("buttonOpenOrShareScreenshot");
+        ASSERT_TRUE(reach(State::isShareWindows));
+        eng::Log::take();
+        press("buttonOpenOrShareScreenshot");
+        EXPECT_TRUE(requests("share").empty());
+        std::vector<std::string> lines;
+        for (const auto& l : eng::Log::take())
+            if (l.text.find("Could not write the screenshot") != std::string::npos) lines.push_back(l.text);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(why), std::string::npos) << lines[0];
     }
     bool fileIsPng() {
         std::ifstream in(file(), std::ios::binary);
@@ -210,7 +229,7 @@ TEST_F(ScreenshotShareTest, ASecondPhotoReplacesTheSharedFile) {
         ASSERT_TRUE(reach(State::isShareWindows));
         press("buttonOpenOrShareScreenshot");
         EXPECT_TRUE(fileIsPng());
-        EXPECT_FALSE(fs::exists(file() + ".tmp"));
+        EXPECT_TRUE(storage_test::filesStartingWith(eng::DataFolder::path(), "ScreenshotOxShare.png.").empty());
         press("buttonClose");
         ASSERT_TRUE(reach(State::isIcon));
         press("Pause_Resume");
@@ -224,16 +243,38 @@ TEST_F(ScreenshotShareTest, AFileThatCannotBeWrittenSkipsTheShareSheet) {
     openLudo();
     // Something that is not a file stands where the picture must go.
     fs::create_directories(file() + "/taken");
+    expectShareRefused(std::strerror(EISDIR));
+}
+
+TEST_F(ScreenshotShareTest, AFullDiskSkipsTheShareSheetAndLeavesNoFile) {
+    storage_test::FullDisk disk;
+    if (!disk.mounted) GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+    const std::string dataFolder = eng::DataFolder::path();
+    eng::DataFolder::set(disk.dir.str());
+    openLudo();
+    expectShareRefused(std::strerror(ENOSPC));
+    EXPECT_TRUE(disk.written().empty()) << disk.written().front();
+    eng::DataFolder::set(dataFolder);
+}
+
+// The issue was a fixed temporary name that a link could stand at: the picture is never written
+// through a link, at its own name or at any other.
+TEST_F(ScreenshotShareTest, LinksAtThePicturesNamesLeaveWhatTheyPointAtAlone) {
+    openLudo();
+    const std::string precious = eng::DataFolder::path() + "precious";
+    storage_test::writeFile(precious, "the saved settings");
     press("Pause");
     ASSERT_TRUE(reach(State::isIcon));
     press("buttonOpenOrShareScreenshot");
     ASSERT_TRUE(reach(State::isShareWindows));
-    eng::Log::take();
+    for (const std::string& name : {file(), file() + ".tmp"}) fs::create_symlink(precious, name);
     press("buttonOpenOrShareScreenshot");
-    EXPECT_TRUE(requests("share").empty());
-    int lines = 0;
-    for (const auto& l : eng::Log::take()) lines += l.text.find("Could not write the screenshot") != std::string::npos;
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(requests("share").size(), 1u);
+    EXPECT_EQ(storage_test::readFile(precious), "the saved settings");
+    EXPECT_FALSE(fs::is_symlink(file()));
+    EXPECT_TRUE(fileIsPng());
+    fs::remove(precious);
+    fs::remove(file() + ".tmp");
 }
 
 TEST_F(ScreenshotShareTest, TheSnakesPauseShowsThePhotoAndTheMatchEndOffersItAgain) {

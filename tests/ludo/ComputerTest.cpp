@@ -2,6 +2,8 @@
 // Computer colours on the real match screen: they roll and choose by themselves through the
 // match's own operations, a person's finger does nothing on their turns, and the choice made on
 // the setup menu is kept for the next start.
+#include <functional>
+#include <sstream>
 #include "LudoTest.h"
 #include "frontend/SavedSettings.h"
 #include "frontend/SceneNames.h"
@@ -10,10 +12,17 @@
 #include "ludo/LudoComputer.h"
 #include "ludo/SeatSettings.h"
 #include "ludo/Simulator.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/automation/Automation.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
 #include "platform/input/Pointer.h"
 #include "platform/render/UI.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Outbox.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "platform/tween/Tween.h"
 
 namespace ludo_test {
 namespace {
@@ -145,6 +154,37 @@ TEST_F(ComputerTest, AFingerDuringAComputerTurnDoesNothing) {
     EXPECT_EQ(gm().Steps[tok(Red, 3)], 0);
     ASSERT_TRUE(runUntil([&] { return gm().Steps[tok(Red, 0)] == 1; }, 3));
     for (int i = 1; i < 4; ++i) EXPECT_EQ(gm().Steps[tok(Red, i)], 0);
+}
+
+// A driven session runs for as long as its script does: each record a command reads is emptied by
+// that command, and the one no command reads (the tween requests: every token's step is one) keeps
+// only its newest few.
+TEST_F(ComputerTest, ADrivenRunEmptiesWhatItsCommandsReadAndKeepsTheRestSmall) {
+    const size_t few = eng::Engine::kRecordLimitPlayer;
+    ASSERT_EQ(engine().recordLimit, eng::Engine::kRecordLimitDriven);
+    seats(Level::Normal, Level::Normal, Level::Normal, Level::Normal);
+    openMatch(4);
+    // Each motion counts once as it starts and once as it stops.
+    const uint64_t before = eng::Tween::changes();
+    ASSERT_TRUE(runUntil([&] { return !closeOffers() && eng::Tween::changes() - before > 4 * few; }, 3000))
+        << eng::Tween::changes() - before << " changes, game over: " << gm().UIGameOver->activeSelf();
+    EXPECT_LE(eng::Tween::requests().size(), few);
+    std::istringstream in;
+    std::ostringstream out;
+    eng::Automation driver(in, out, {30, [] {}, nullptr});
+    const struct {
+        const char* command;
+        std::function<size_t()> kept;
+    } reads[] = {
+        {"events", [] { return eng::Analytics::all().size(); }},
+        {"log", [] { return eng::Log::all().size(); }},
+        {"sounds", [] { return eng::SoundLog::all().size(); }},
+        {"outbox", [] { return eng::Outbox::all().size(); }},
+    };
+    for (const auto& r : reads) {
+        EXPECT_EQ(driver.handle(eng::Json{{"cmd", r.command}}.dump())["ok"], true) << r.command;
+        EXPECT_EQ(r.kept(), 0u) << r.command;
+    }
 }
 
 TEST_F(ComputerTest, TheMenuChoiceIsSavedAndReadByTheNextStart) {

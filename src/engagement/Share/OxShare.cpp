@@ -245,8 +245,8 @@ void OxShare::share(const std::string& text) const {
     std::error_code ec;
     if (fs::exists(path, ec)) eng::Log::info("old screenshot deetcted ==> deleting...");
     // Written beside the old file and renamed over it: the name never holds half a picture.
-    if (!eng::savePng(shot->image, path)) {
-        eng::Log::warning("Could not write the screenshot to " + path + "; not sharing");
+    if (const eng::FileResult saved = eng::savePng(shot->image, path); !saved.ok) {
+        eng::Log::warning("Could not write the screenshot: " + saved.error + "; not sharing");
         return;
     }
     eng::ShareSheet::share({"", text, path, "Share", shot});

@@ -478,7 +478,8 @@ Json Automation::screenshot(const Json& a) {
     std::string path = text(a, "path");
     Image shot = options_.backend ? options_.backend->capture() : Image();
     if (shot.empty()) throw BadCommand("nothing is drawn with --render none");
-    if (!savePng(shot, path)) throw BadCommand("cannot write '" + path + "'");
+    if (const FileResult saved = savePng(shot, path); !saved.ok)
+        throw BadCommand("cannot write '" + path + "': " + saved.error);
     return {{"width", shot.width}, {"height", shot.height}};
 }
 

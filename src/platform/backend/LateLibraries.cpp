@@ -63,7 +63,7 @@ const MixerLibrary* MixerLibrary::get(std::string& why) {
 
 const ImageLibrary* ImageLibrary::get(std::string& why) {
     static const Loaded<ImageLibrary> i = load<ImageLibrary>(
-        "libSDL2_image-2.0.so.0", [](Loader& l, ImageLibrary& f) { l.bind(f.SavePNG, "IMG_SavePNG"); });
+        "libSDL2_image-2.0.so.0", [](Loader& l, ImageLibrary& f) { l.bind(f.SavePNG_RW, "IMG_SavePNG_RW"); });
     why = i.error;
     return i.ok ? &i.lib : nullptr;
 }

@@ -28,7 +28,7 @@ struct MixerLibrary {
 };
 
 struct ImageLibrary {
-    decltype(&IMG_SavePNG) SavePNG;
+    decltype(&IMG_SavePNG_RW) SavePNG_RW;
     static const ImageLibrary* get(std::string& why);
 };
 

@@ -50,6 +50,22 @@ public:
         e->made = false;
     }
 
+    // What the warm-up does with an entry it has made: `settle` may put its result away (true),
+    // and the next use makes it again.
+    void settle(const std::string& name, const std::function<bool(T&)>& settle) {
+        if (std::shared_ptr<Entry> e = entry(name)) settleEntry(*e, settle);
+    }
+    // Makes the entry if need be and hands it to `take`, which clears it, in one hold of its lock:
+    // no other thread sees it made in between.
+    void makeAndUnmake(const std::string& name, const std::function<void(T&)>& take) {
+        std::shared_ptr<Entry> e = entry(name);
+        if (!e || !e->fill) return;
+        std::lock_guard<std::mutex> lock(e->mutex);
+        if (!e->made) fill(*e);
+        take(*e->item);
+        e->made = false;
+    }
+
     bool has(const std::string& name) { return entry(name) != nullptr; }
     std::vector<std::string> names() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -74,9 +90,7 @@ public:
             for (auto& e : chosen) {
                 if (stop_) break;
                 make(*e);
-                if (!settle) continue;
-                std::lock_guard<std::mutex> lock(e->mutex);
-                if (e->made && settle(*e->item)) e->made = false;  // unless a use took it meanwhile
+                if (settle) settleEntry(*e, settle);
             }
         });
     }
@@ -114,7 +128,14 @@ private:
     };
     void make(Entry& e) {
         std::lock_guard<std::mutex> lock(e.mutex);
-        if (e.made) return;
+        if (!e.made) fill(e);
+    }
+    void settleEntry(Entry& e, const std::function<bool(T&)>& settle) {
+        std::lock_guard<std::mutex> lock(e.mutex);
+        if (e.made && e.fill && settle(*e.item)) e.made = false;  // unless a use took it meanwhile
+    }
+    // With the entry's lock held.
+    void fill(Entry& e) {
         e.fill(*e.item);
         e.made = e.everMade = true;
     }

@@ -325,7 +325,7 @@ bool readFile(const std::string& file, const std::string& name, Image& img) {
     const bool sized = ::fstat(fd, &st) == 0 && size_t(st.st_size) >= before &&
                        ::pread(fd, &h, sizeof h, 0) == sizeof h && std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 &&
                        h.build == build() && h.nameLength == name.size() && h.width > 0 && h.height > 0 &&
-                       (img.empty() || (h.width == uint32_t(img.width) && h.height == uint32_t(img.height)));
+                       (!img.hasSize() || (h.width == uint32_t(img.width) && h.height == uint32_t(img.height)));
     const size_t count = size_t(h.width) * size_t(h.height);
     const size_t size = before + size_t(h.packedPixels) + size_t(h.packedCoverage);
     // Mapped, so the packed bytes are read where they lie and unpacked straight into the picture.
@@ -360,7 +360,7 @@ bool readFile(const std::string& file, const std::string& name, Image& img) {
     munmap(map, size);
     if (!ok) return false;
     // Only the pixels change when the size was asked: the main thread may be reading it.
-    if (img.empty()) {
+    if (!img.hasSize()) {
         img.width = int(h.width);
         img.height = int(h.height);
     }
@@ -393,7 +393,7 @@ std::string ArtCache::fileFor(const std::string& name) {
     return s.folder.empty() ? std::string() : s.folder + fileName(name);
 }
 
-bool ArtCache::load(const std::string& name, Image& img) { return !img.empty() && read(name, img); }
+bool ArtCache::load(const std::string& name, Image& img) { return img.hasSize() && read(name, img); }
 
 bool ArtCache::takesEarly() {
     State& s = state();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "platform/storage/SafeFile.h"
 
 namespace eng {
 
@@ -20,10 +21,14 @@ struct Image {
     Image(int w, int h, uint32_t fill = 0) : width(w), height(h), pixels(size_t(w) * h, fill) {}
     uint32_t& at(int x, int y) { return pixels[size_t(y) * width + x]; }
     uint32_t at(int x, int y) const { return pixels[size_t(y) * width + x]; }
-    bool empty() const { return width == 0 || height == 0; }
+    // A size is known before the pixels are (a sprite not painted yet, or let go): only a picture
+    // with all its pixels is something to draw or save.
+    bool hasSize() const { return width > 0 && height > 0; }
+    bool empty() const { return !hasSize() || pixels.size() != size_t(width) * size_t(height); }
 };
 
-// Writes a PNG file; false on failure.
-bool savePng(const Image& img, const std::string& path);
+// Writes a PNG file whole or not at all; the error says why not (the image library's own words
+// when encoding fails).
+FileResult savePng(const Image& img, const std::string& path);
 
 }  // namespace eng

@@ -59,7 +59,7 @@ Renderer::~Renderer() {
 void Renderer::addOverlay(Overlay fn) { overlays().push_back(std::move(fn)); }
 
 TextureId Renderer::textureOf(const SpritePtr& s) {
-    if (!s || s->image.empty()) return 0;
+    if (!s || !s->image.hasSize()) return 0;
     if (s->texture && s->textureGeneration == d_.generation()) return s->texture;
     // A sprite whose texture was reset, or whose address now belongs to a new sprite, and any
     // sprite the game has let go: their old textures go before the new one is made.
@@ -72,8 +72,7 @@ TextureId Renderer::textureOf(const SpritePtr& s) {
         d_.destroyTexture(e.second.id);
         return true;
     });
-    Sprites::paint(*s);
-    s->texture = d_.createTexture(Sprites::take(*s));
+    s->texture = d_.createTexture(Sprites::paintAndTake(*s));
     if (s->fromArtCode) d_.nameTexture(s->texture, s->name);
     s->textureGeneration = d_.generation();
     uploads_[s.get()] = {s, s->texture};

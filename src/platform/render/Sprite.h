@@ -42,10 +42,14 @@ public:
 
     // Paints the sprite's pixels if it has none (again, if they were let go).
     static void paint(const Sprite& s);
-    // Hands the painted pixels over to a renderer, which keeps them: the sprite lets them go
-    // and paints them again if they are needed again. One that cannot be painted again (added
-    // with its pixels, or made outside the table) keeps its own and hands over a copy.
-    static Image take(const Sprite& s);
+    // Paints the sprite if need be and hands its pixels over (to a renderer, which keeps them) in
+    // one step, so the warm-up cannot let them go in between: the sprite lets them go and paints
+    // them again if they are needed again. One that cannot be painted again (added with its
+    // pixels, or made outside the table) keeps its own and hands over a copy.
+    static Image paintAndTake(const Sprite& s);
+    // Runs between the painting and the taking, the table's lock held (tests only: the point
+    // where another thread once could let the pixels go).
+    static std::function<void(const Sprite&)> betweenPaintAndTake;
     // Lets go of the pixels of every sprite no live screen holds.
     static void releaseUnused();
     // Pictures painted since the start (not those read back from the art cache).
@@ -58,6 +62,9 @@ public:
     // the art cache, when it is open, rather than memory).
     static void warm();
     static void stopWarming();
+    // What the warm-up does with a sprite it has painted: with the art cache open, its pixels go
+    // (they are on disk) until it is shown.
+    static void putAway(const Sprite& s);
 };
 
 }  // namespace eng

@@ -71,11 +71,14 @@ bool inTable(const Sprite& s) { return table().peek(s.name).get() == &s; }
 void Sprites::paint(const Sprite& s) {
     if (inTable(s)) table().make(s.name);
 }
-Image Sprites::take(const Sprite& s) {
+std::function<void(const Sprite&)> Sprites::betweenPaintAndTake;
+
+Image Sprites::paintAndTake(const Sprite& s) {
     Image out;
     bool taken = false;
     if (inTable(s))
-        table().unmake(s.name, [&](Sprite& own) {
+        table().makeAndUnmake(s.name, [&](Sprite& own) {
+            if (betweenPaintAndTake) betweenPaintAndTake(own);
             out.width = own.image.width;
             out.height = own.image.height;
             out.pixels = std::move(own.image.pixels);
@@ -98,16 +101,22 @@ void Sprites::paintAll() {
     }
 }
 
+namespace {
+bool putAwayPixels(Sprite& s) {
+    if (!ArtCache::isOpen()) return false;
+    dropPixels(s);
+    return true;
+}
+}  // namespace
+
 // The table holds one reference to every sprite; another is a live screen's (or a persistent
 // object's). With the art cache open, what the warm-up paints goes to disk and out of memory
 // until it is shown: reading it back then is far quicker than painting it.
 void Sprites::warm() {
-    table().warm([](const SpritePtr& s) { return s.use_count() > 1; },
-                 [](Sprite& s) {
-                     if (!ArtCache::isOpen()) return false;
-                     dropPixels(s);
-                     return true;
-                 });
+    table().warm([](const SpritePtr& s) { return s.use_count() > 1; }, putAwayPixels);
+}
+void Sprites::putAway(const Sprite& s) {
+    if (inTable(s)) table().settle(s.name, putAwayPixels);
 }
 void Sprites::stopWarming() { table().stopWarming(); }
 

@@ -11,6 +11,7 @@
 #include "../core/Engine.h"
 #include "../core/Log.h"
 #include "../storage/DataFolder.h"
+#include "../storage/SafeFile.h"
 #include "Outbox.h"
 #include "ServiceThread.h"
 
@@ -63,7 +64,11 @@ void append(const std::string& name) {
     const std::string path = DataFolder::path() + "analytics.jsonl";
     const std::string line = nlohmann::json{{"name", name}, {"time", isoNow()}, {"session", session()}}.dump() + "\n";
     rotateIfFull(path, line.size());
-    if (std::FILE* f = std::fopen(path.c_str(), "a")) {
+    // Never through a link, nor into a FIFO or a device standing at the name.
+    const int fd = openForAppend(path);
+    std::FILE* f = fd >= 0 ? fdopen(fd, "a") : nullptr;
+    if (!f && fd >= 0) ::close(fd);
+    if (f) {
         const bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
         if (std::fclose(f) == 0 && ok) return;
     }

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/core/OutsideText.h"
+#include "platform/storage/SafeFile.h"
 
 namespace eng {
 
@@ -45,9 +46,12 @@ std::string withSlash(std::string p) {
 }
 
 // The pid the holder wrote into the lock file, for the message.
-std::string holderPid(int fd) {
+std::string holderPid(const std::string& file) {
+    const int fd = openRegularFile(file);
+    if (fd < 0) return {};
     char buf[32] = {};
     const ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
+    ::close(fd);
     if (n <= 0) return {};
     std::string pid(buf, static_cast<size_t>(n));
     while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
@@ -68,27 +72,23 @@ std::string DataFolder::path() {
 bool DataFolder::lock(std::string& error) {
     State& s = state();
     const std::string folder = path();
-    const std::string file = folder + "lock";
-    if (s.lockFd >= 0 && s.lockedPath == file) return true;
+    if (s.lockFd >= 0 && s.lockedPath == folder) return true;
     unlock();
 
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // A folder that cannot be written still plays: the store keeps changes in memory. flock works on
-    // a read-only descriptor, of the lock file left by an earlier run or else of the folder itself.
-    const bool readOnly = fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM);
-    if (readOnly) {
-        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0 && errno == ENOENT) fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    }
+    // The lock is on the folder itself: a file in it could be deleted, or replaced, under the
+    // holder, letting a second copy in. flock works on a read-only descriptor, so a folder that
+    // cannot be written still plays (the store keeps changes in memory) and still holds.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         error = "Cannot use the data folder " + printable(folder) + ": " + std::strerror(errno) +
                 ". Pass --data-dir to choose another folder.";
         return false;
     }
+    const std::string file = folder + "lock";
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         if (err == EWOULDBLOCK) {
-            const std::string pid = holderPid(fd);
+            const std::string pid = holderPid(file);
             error = "Another copy of Ludo & Snakes" + (pid.empty() ? std::string() : " (pid " + printable(pid) + ")") +
                     " is already using the data folder " + printable(folder) +
                     ". Close it first, or pass --data-dir to use another folder.";
@@ -98,14 +98,12 @@ bool DataFolder::lock(std::string& error) {
         ::close(fd);
         return false;
     }
+    // Only for the message a second copy shows, so never synced; a folder that cannot be written
+    // goes without.
     const std::string pid = std::to_string(getpid()) + "\n";
-    // Written over the last holder's number, then trimmed to it: emptying the file first freed
-    // its block, a journal commit on every start (0.5-1 ms).
-    if (!readOnly && pwrite(fd, pid.data(), pid.size(), 0) == ssize_t(pid.size())) {
-        [[maybe_unused]] const int trimmed = ftruncate(fd, off_t(pid.size()));
-    }
+    writeFileWhole(file, pid.data(), pid.size(), false);
     s.lockFd = fd;
-    s.lockedPath = file;
+    s.lockedPath = folder;
     return true;
 }
 

@@ -49,9 +49,13 @@ bool isTemporaryName(const std::string& name, long& pid) {
 
 }  // namespace
 
-FileResult writeFileWhole(const std::string& path, const void* data, size_t size) {
+std::string temporaryNameFor(const std::string& path) {
     static std::atomic<unsigned long> counter{0};
-    const std::string temp = path + kTempMark + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    return path + kTempMark + std::to_string(getpid()) + "-" + std::to_string(counter++);
+}
+
+FileResult writeFileWhole(const std::string& path, const void* data, size_t size, bool sync) {
+    const std::string temp = temporaryNameFor(path);
     // O_EXCL with O_NOFOLLOW: a link or a file already at the name is refused, never written through.
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return failed("Cannot create", temp, errno);
@@ -69,7 +73,7 @@ FileResult writeFileWhole(const std::string& path, const void* data, size_t size
         if (n == 0) return discard("Cannot write", EIO);
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) return discard("Cannot sync", errno);
+    if (sync && ::fsync(fd) != 0) return discard("Cannot sync", errno);
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
@@ -81,6 +85,7 @@ FileResult writeFileWhole(const std::string& path, const void* data, size_t size
         return failed("Cannot rename to", path, err);
     }
     // The rename is only durable once the folder is; the file itself is whole either way.
+    if (!sync) return {true, {}};
     const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
@@ -89,17 +94,28 @@ FileResult writeFileWhole(const std::string& path, const void* data, size_t size
     return {true, {}};
 }
 
-int openRegularFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+namespace {
+// A FIFO or a device opened without blocking is let go; a regular file never blocks anyway.
+int keepIfRegular(int fd) {
     if (fd < 0) return -1;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        errno = EINVAL;
         return -1;
     }
-    // Regular files never block; reads go on as usual.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+}  // namespace
+
+int openRegularFile(const std::string& path) {
+    return keepIfRegular(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+}
+
+int openForAppend(const std::string& path) {
+    return keepIfRegular(
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
 }
 
 void removeStaleTemporaries(const std::string& folder) {

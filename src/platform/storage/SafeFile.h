@@ -14,11 +14,19 @@ struct FileResult {
 // Writes `size` bytes to a unique temporary name in the folder of `path` (O_CREAT|O_EXCL|O_NOFOLLOW|O_CLOEXEC,
 // named "<file name>.tmp-<pid>-<counter>"), checks every write and the fsync, then renames it over `path`
 // (and syncs the folder). On any failure the temporary file is removed and `path` is untouched.
-FileResult writeFileWhole(const std::string& path, const void* data, size_t size);
+// `sync` false skips both syncs, for a file worth having only while this process runs.
+FileResult writeFileWhole(const std::string& path, const void* data, size_t size, bool sync = true);
+
+// A name in the folder of `path` no other write uses: "<file name>.tmp-<pid>-<counter>".
+std::string temporaryNameFor(const std::string& path);
 
 // Opens `path` read-only without following a link and without blocking (O_NOFOLLOW|O_NONBLOCK), and keeps it
 // only if it is a regular file (fstat); otherwise returns -1 (a FIFO, a device, a folder or a link read as missing).
 int openRegularFile(const std::string& path);
+
+// Opens `path` for appending (created if missing) without following a link or blocking, and keeps it only if it
+// is a regular file; otherwise returns -1 with errno set.
+int openForAppend(const std::string& path);
 
 // Removes this game's stale temporary files (the names above) in `folder` whose process is gone.
 void removeStaleTemporaries(const std::string& folder);

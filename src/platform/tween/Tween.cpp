@@ -11,6 +11,8 @@ namespace eng {
 namespace {
 struct Requests : Recorder<Tween::Request> {};
 Requests& record() { return Engine::get().own<Requests>(); }
+// No command reads this record, so a driven run keeps only the newest few, as a player's does.
+size_t kept() { return std::min(Engine::get().recordLimit, Engine::kRecordLimitPlayer); }
 
 uint64_t motionChanges = 0;
 void setActive(TweenMotion& m, bool on) {
@@ -51,7 +53,7 @@ float pathLength(const std::vector<Vec3>& pts) {
 }  // namespace
 
 void Tween::MoveTo(GameObject& target, const TweenArgs& args) {
-    record().add({pathOf(&target), "move", args}, Engine::get().recordLimit);
+    record().add({pathOf(&target), "move", args}, kept());
     TweenMotion& m = motionOf(target, true);
     m.isLocal = arg<bool>(args, "islocal") && *arg<bool>(args, "islocal");
     Vec3 from = m.isLocal ? target.localPosition : target.position();
@@ -77,7 +79,7 @@ void Tween::MoveTo(GameObject& target, const TweenArgs& args) {
 
 void Tween::ScaleAxis(GameObject& target, int axis, float value, float time, const std::string& easeType) {
     record().add({pathOf(&target), "scale", {{"axis", axis}, {"value", value}, {"time", time}, {"easetype", easeType}}},
-                 Engine::get().recordLimit);
+                 kept());
     TweenMotion& m = motionOf(target, false);
     m.axis = std::clamp(axis, 0, 2);
     const float* s = &target.localScale.x;

@@ -17,7 +17,7 @@ TEST(UiSprites, RegistersEveryNameOnceWithWorldScale) {
     for (const char* n : expected) {
         auto s = eng::Sprites::get(n);
         ASSERT_TRUE(s) << n;
-        EXPECT_FALSE(s->image.empty()) << n;
+        EXPECT_TRUE(s->image.hasSize()) << n;
         EXPECT_EQ(s->pixelsPerUnit, art::kPixelsPerUnit) << n;
     }
     EXPECT_EQ(art::uiSpriteNames().size(), std::size(expected));

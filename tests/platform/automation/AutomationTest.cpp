@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include "frontend/SavedSettings.h"
@@ -24,6 +26,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/storage/Prefs.h"
+#include "platform/storage/StorageTestSupport.h"
 
 namespace {
 
@@ -431,6 +434,19 @@ TEST_F(AutomationTest, ScreenshotWritesTheDrawnFrameAsPng) {
     eng::Automation blind(in, out, {30, [] {}, none.get()});
     EXPECT_EQ(blind.handle(Json{{"cmd", "screenshot"}, {"path", path}}.dump())["ok"], false);
     EXPECT_EQ(driver.handle(Json{{"cmd", "screenshot"}, {"path", path}}.dump())["ok"], false);
+}
+
+TEST_F(AutomationTest, ScreenshotOnAFullDiskSaysWhyAndLeavesNoFile) {
+    storage_test::FullDisk disk;
+    if (!disk.mounted) GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+    auto offscreen = eng::Backend::offscreen();
+    ASSERT_TRUE(offscreen);
+    eng::Automation drawing(in, out, {30, [] {}, offscreen.get()});
+    const std::string path = (disk.dir.path / "shot.png").string();
+    const Json r = drawing.handle(Json{{"cmd", "screenshot"}, {"path", path}}.dump());
+    EXPECT_EQ(r["ok"], false) << r;
+    EXPECT_NE(r.value("error", "").find(std::strerror(ENOSPC)), std::string::npos) << r;
+    EXPECT_TRUE(disk.written().empty()) << disk.written().front();
 }
 
 struct BadLine {

@@ -18,7 +18,8 @@ TEST(SavePngTest, WritesAPngThroughATempFile) {
     fs::path dir = tmpl;
     eng::Image img(64, 32, 0xFF336699u);
     std::string path = (dir / "shot.png").string();
-    ASSERT_TRUE(eng::savePng(img, path));
+    const eng::FileResult saved = eng::savePng(img, path);
+    ASSERT_TRUE(saved.ok) << saved.error;
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(bytes.size(), 24u);
@@ -30,11 +31,16 @@ TEST(SavePngTest, WritesAPngThroughATempFile) {
     };
     EXPECT_EQ(be32(16), 64u);
     EXPECT_EQ(be32(20), 32u);
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "a temporary was left";
 
-    EXPECT_FALSE(eng::savePng(img, (dir / "missing" / "shot.png").string()));
+    const eng::FileResult missing = eng::savePng(img, (dir / "missing" / "shot.png").string());
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("No such file or directory"), std::string::npos) << missing.error;
     EXPECT_FALSE(fs::exists(dir / "missing"));
-    EXPECT_FALSE(eng::savePng(eng::Image(), (dir / "empty.png").string()));
+    EXPECT_FALSE(eng::savePng(eng::Image(), (dir / "empty.png").string()).ok);
+    eng::Image letGo(64, 32);
+    letGo.pixels.clear();
+    EXPECT_FALSE(eng::savePng(letGo, (dir / "let-go.png").string()).ok) << "a size without its pixels";
     fs::remove_all(dir);
 }
 

@@ -2,18 +2,23 @@
 // The renderer drawing real scenes through the frame loop onto the offscreen surface, checked
 // pixel by pixel at known points.
 #include <gtest/gtest.h>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <ostream>
+#include <thread>
 #include <vector>
 #include "platform/backend/Backend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Button.h"
+#include "platform/render/ArtCache.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UI.h"
+#include "platform/storage/StorageTestSupport.h"
 
 namespace {
 
@@ -119,6 +124,38 @@ TEST_F(RendererTest, SpriteLandsAtItsWorldPositionAndSize) {
     EXPECT_TRUE(looks(img, 184 + 47, 259, kBackground));
     EXPECT_TRUE(looks(img, 184, 259 + 47, kBackground));
     EXPECT_TRUE(looks(img, 10, 10, kBackground));
+}
+
+// The warm-up lets go of what it has painted (it is on disk) while a frame may be painting the
+// same sprite to draw it: the frame paints and takes the pixels in one step, so the warm-up,
+// run right between the two, waits and the frame draws the whole picture.
+TEST_F(RendererTest, WarmUpLettingGoBetweenPaintAndTakeStillDrawsThePicture) {
+    storage_test::TempDir dir;
+    ArtCache::open(dir.str());
+    Sprites::define("test/raced", 100, 100, [] { return Image(100, 100, argb(kRed)); });
+    Engine::get().create("Sprite").add<SpriteRenderer>().sprite = Sprites::get("test/raced");
+    std::thread warmUp;
+    Sprites::betweenPaintAndTake = [&](const Sprite& s) {
+        if (s.name != "test/raced" || warmUp.joinable()) return;
+        std::promise<void> done;
+        std::future<void> finished = done.get_future();
+        warmUp = std::thread([&s, done = std::move(done)]() mutable {
+            Sprites::putAway(s);
+            done.set_value();
+        });
+        // Ample for the warm-up to finish when nothing holds it back.
+        finished.wait_for(std::chrono::milliseconds(200));
+    };
+    const Image img = frame();
+    Sprites::betweenPaintAndTake = nullptr;
+    ASSERT_TRUE(warmUp.joinable()) << "the frame did not paint the sprite";
+    warmUp.join();
+    ArtCache::close();
+    EXPECT_TRUE(looks(img, 270, 432, kRed));
+
+    Image letGo(100, 100);
+    letGo.pixels.clear();
+    EXPECT_TRUE(letGo.empty()) << "a picture whose pixels went is nothing to draw";
 }
 
 TEST_F(RendererTest, SortingOrderThenHierarchyDecidesWhatIsOnTop) {

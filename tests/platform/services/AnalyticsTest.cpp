@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -75,6 +76,22 @@ TEST_F(AnalyticsTest, AFullFileBecomesTheOlderOneAndTheNewestEventsStay) {
     for (const std::string& n : readNames(dir / "analytics.jsonl")) names.push_back(n);
     ASSERT_GE(names.size(), 10u);
     for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], "E" + std::to_string(kEvents - names.size() + i));
+}
+
+// What stands at the file's name and is not a file of ours is left alone: a link is not followed,
+// a FIFO (nobody reading it) does not stop the game.
+TEST_F(AnalyticsTest, TheFileIsNeverWrittenThroughALinkNorIntoAFifo) {
+    Analytics::fileOutput = true;
+    const fs::path file = dir / "analytics.jsonl", precious = dir / "prefs.sqlite";
+    std::ofstream(precious) << "the saved settings";
+    fs::create_symlink(precious, file);
+    Analytics::logEvent(scene::HOME);
+    std::ifstream in(precious);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the saved settings");
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    Analytics::logEvent(scene::HOME);
+    EXPECT_EQ(Analytics::all().size(), 2u) << "the events are kept in memory";
 }
 
 TEST_F(AnalyticsTest, EventsAreRecordedWithFrameAndGameTime) {

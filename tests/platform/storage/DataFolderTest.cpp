@@ -4,6 +4,7 @@
 #include "platform/storage/StorageTestSupport.h"
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 using eng::DataFolder;
@@ -56,40 +57,73 @@ TEST_F(DataFolderTest, DefaultFollowsXdgDataHomeThenHome) {
     EXPECT_EQ(DataFolder::path(), (dir.path / "chosen").string() + "/");
 }
 
+// The lock file only carries the holder's pid: deleting it, or putting something else at its
+// name, does not let a second copy in.
 TEST_F(DataFolderTest, SecondProcessIsRefusedWhileTheFirstHoldsTheFolder) {
-    DataFolder::set(dir.str());
-    writeFile(dir.path / "lock", "99999999999\n");  // a longer number, left by an earlier holder
-    int ready[2], release[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(release), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        close(ready[0]);
-        close(release[1]);
+    const struct {
+        const char* meddling;
+        std::function<void(const fs::path&)> meddle;
+        bool pidShown;
+    } cases[] = {
+        {"none", [](const fs::path&) {}, true},
+        {"lock file deleted", [](const fs::path& lock) { fs::remove(lock); }, false},
+        {"lock file replaced",
+         [](const fs::path& lock) {
+             fs::remove(lock);
+             writeFile(lock, "");
+         },
+         false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.meddling);
+        TempDir folder;
+        DataFolder::set(folder.str());
+        writeFile(folder.path / "lock", "99999999999\n");  // a longer number, left by an earlier holder
+        int ready[2], release[2];
+        ASSERT_EQ(pipe(ready), 0);
+        ASSERT_EQ(pipe(release), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(ready[0]);
+            close(release[1]);
+            std::string error;
+            const char ok = DataFolder::lock(error) ? 1 : 0;
+            [[maybe_unused]] ssize_t n = write(ready[1], &ok, 1);
+            char c;
+            n = read(release[0], &c, 1);  // returns when the parent closes its end
+            _exit(0);
+        }
+        close(ready[1]);
+        close(release[0]);
+        char childLocked = 0;
+        ASSERT_EQ(read(ready[0], &childLocked, 1), 1);
+        ASSERT_EQ(childLocked, 1);
+        k.meddle(folder.path / "lock");
+
         std::string error;
-        const char ok = DataFolder::lock(error) ? 1 : 0;
-        [[maybe_unused]] ssize_t n = write(ready[1], &ok, 1);
-        char c;
-        n = read(release[0], &c, 1);  // returns when the parent closes its end
-        _exit(0);
+        EXPECT_FALSE(DataFolder::lock(error));
+        EXPECT_NE(error.find("already using the data folder " + DataFolder::path()), std::string::npos) << error;
+        if (k.pidShown) EXPECT_NE(error.find("(pid " + std::to_string(pid) + ")"), std::string::npos) << error;
+
+        close(release[1]);
+        waitpid(pid, nullptr, 0);
+        close(ready[0]);
+        error.clear();
+        EXPECT_TRUE(DataFolder::lock(error)) << error;
+        DataFolder::unlock();
     }
-    close(ready[1]);
-    close(release[0]);
-    char childLocked = 0;
-    ASSERT_EQ(read(ready[0], &childLocked, 1), 1);
-    ASSERT_EQ(childLocked, 1);
+}
 
+TEST_F(DataFolderTest, ALinkAtTheLockFileLeavesWhatItPointsAtAlone) {
+    DataFolder::set(dir.str());
+    writeFile(dir.store(), "the saved settings");
+    fs::create_symlink(dir.store(), dir.path / "lock");
     std::string error;
-    EXPECT_FALSE(DataFolder::lock(error));
-    EXPECT_NE(error.find("already using the data folder " + DataFolder::path()), std::string::npos) << error;
-    EXPECT_NE(error.find("(pid " + std::to_string(pid) + ")"), std::string::npos) << error;
-
-    close(release[1]);
-    waitpid(pid, nullptr, 0);
-    close(ready[0]);
-    error.clear();
     EXPECT_TRUE(DataFolder::lock(error)) << error;
+    EXPECT_EQ(readFile(dir.store()), "the saved settings");
+    EXPECT_FALSE(fs::is_symlink(dir.path / "lock"));
+    EXPECT_EQ(readFile(dir.path / "lock"), std::to_string(getpid()) + "\n");
 }
 
 TEST_F(DataFolderTest, FolderThatCannotBeCreatedIsRefusedWithAReason) {

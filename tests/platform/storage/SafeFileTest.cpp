@@ -14,19 +14,6 @@ using namespace storage_test;
 
 namespace {
 
-std::string temporaryName(const fs::path& file, long pid, int counter) {
-    return file.string() + ".tmp-" + std::to_string(pid) + "-" + std::to_string(counter);
-}
-
-// A pid no process has: a child that has ended and been reaped.
-pid_t endedPid() {
-    const pid_t pid = fork();
-    if (pid == 0) _exit(0);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return pid;
-}
-
 TEST(SafeFileTest, WritesTheWholeFileOverTheOldOneAndLeavesNoTemporary) {
     TempDir dir;
     const fs::path file = dir.path / "picture.png";

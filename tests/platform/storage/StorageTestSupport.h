@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,44 @@ struct TempDir {
     }
     std::string str() const { return path.string(); }
     fs::path store() const { return path / "prefs.sqlite"; }
+};
+
+// A pid no process has: a child that has ended and been reaped.
+inline pid_t endedPid() {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return pid;
+}
+
+// The name writeFileWhole gives its temporary for `file`, written by `pid`.
+inline std::string temporaryName(const fs::path& file, long pid, int counter) {
+    return file.string() + ".tmp-" + std::to_string(pid) + "-" + std::to_string(counter);
+}
+
+// A disk with no room left: a small tmpfs mounted at a fresh folder (root only: `mounted` is false
+// elsewhere) and filled to the last byte, unmounted when done.
+struct FullDisk {
+    TempDir dir;
+    bool mounted = mount("tmpfs", dir.str().c_str(), "tmpfs", 0, "size=64k") == 0;
+    FullDisk() {
+        if (!mounted) return;
+        std::FILE* f = std::fopen((dir.path / "filler").c_str(), "w");
+        const std::string block(4096, 'x');
+        while (f && std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {}
+        if (f) std::fclose(f);
+    }
+    ~FullDisk() {
+        if (mounted) umount2(dir.str().c_str(), MNT_DETACH);
+    }
+    // What is there besides the filler.
+    std::vector<fs::path> written() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir.path))
+            if (e.path().filename() != "filler") out.push_back(e.path());
+        return out;
+    }
 };
 
 inline std::string readFile(const fs::path& p) {
