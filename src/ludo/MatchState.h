@@ -22,6 +22,7 @@ struct MatchState {
     static MatchState start(int players);
     bool over() const { return turn < 0; }
     bool finished(int colour) const { return home[colour] == 4; }
+    bool operator==(const MatchState&) const = default;
 };
 
 // The tokens of the colour to play that can use the roll: bit i for its token of numeral i.
