@@ -303,7 +303,12 @@ double hitChance(const Board& board, const MatchState& m, int colour, int square
     return 1 - miss;
 }
 
-int chooseMove(Level level, const Board& board, const MatchState& m, int roll, unsigned offered, eng::Random& rng) {
+int chooseMove(Level level, const Board& board, const MatchState& now, int roll, unsigned offered, eng::Random& rng) {
+    // Once a colour has finished the others race for the next place: the searches count the
+    // first colour to finish from here as the winner, whoever finished before (the match
+    // screen keeps no record of that, and its choices are the simulator's).
+    MatchState m = now;
+    m.firstFinished = -1;
     switch (level) {
         case Level::Easy: return easyMove(m, offered, rng);
         case Level::Normal: return normalMove(board, m, roll, offered);

@@ -11,15 +11,16 @@ using namespace ludo;
 
 TEST(LudoSimulator, TheThreadsChangeNothing) {
     const Board board = ludo_board::rulesBoard();
-    const std::vector<Level> levels{Level::Hard, Level::OnePly, Level::Easy, Level::Averaging};
-    const Simulation one = simulate(board, levels, 24, 5, true, 1);
+    // Hard is a pure function of the match like the others, and costs the most: not needed here.
+    const std::vector<Level> levels{Level::Normal, Level::OnePly, Level::Easy, Level::Averaging};
+    const Simulation one = simulate(board, levels, 40, 5, true, 1);
     for (unsigned threads : {2u, 5u, 0u}) {
-        const Simulation many = simulate(board, levels, 24, 5, true, threads);
+        const Simulation many = simulate(board, levels, 40, 5, true, threads);
         EXPECT_EQ(many.wins, one.wins) << threads;
         EXPECT_EQ(many.moves, one.moves) << threads;
     }
     // Another seed, other matches.
-    EXPECT_NE(simulate(board, levels, 24, 6, true, 1).moves, one.moves);
+    EXPECT_NE(simulate(board, levels, 40, 6, true, 1).moves, one.moves);
 }
 
 TEST(LudoSimulator, ARotatedRunSeatsEachLevelInEverySeatInTurn) {
