@@ -2,14 +2,30 @@
 // The time a Ludo computer colour takes to choose its move, at each level: whole matches (the
 // measured level in the first seat, Normal in the others), every choice timed. The counters
 // give the median and the worst choice over all the matches run; the iteration time is a
-// whole match. Also the simulator's pace with Easy and Normal only.
+// whole match. Then the frames of the match screen with four Hard computers: the choice is
+// worked out on a worker during the computer's pause, so no frame waits for it. Also the
+// simulator's pace.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <string>
+#include <thread>
 #include <vector>
+#include "frontend/SceneNames.h"
+#include "layouts/Scenes.h"
+#include "ludo/GameManager.h"
 #include "ludo/LudoBoard.h"
+#include "ludo/MainMenu.h"
+#include "ludo/SeatSettings.h"
 #include "ludo/Simulator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Pointer.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Prefs.h"
 
 namespace {
 
@@ -46,21 +62,86 @@ void BM_ChooseMove(benchmark::State& state) {
 }
 BENCHMARK(BM_ChooseMove)
     ->ArgNames({"level", "players"})
-    ->ArgsProduct({{int(Level::Easy), int(Level::Normal), int(Level::Hard)}, {2, 4}})
+    ->ArgsProduct({{int(Level::Easy), int(Level::Normal), int(Level::Hard), int(Level::OnePly), int(Level::Averaging)},
+                   {2, 4}})
     ->Unit(benchmark::kMillisecond);
 
-// Matches a second of the simulator, four Normal players or four Easy ones.
+// The match screen with four Hard computers, headless, nothing drawn, paced as a window is: a
+// frame every 1/30 s of real time, so the worker thinks while the main thread waits for the next
+// frame, as it does in play. Each frame's own time is measured, by the clock and by the main
+// thread's CPU time (which a busy machine's scheduling does not inflate). The offers a person
+// would close are closed between frames.
+void BM_HardComputerFrames(benchmark::State& state) {
+    using namespace eng;
+    using Clock = std::chrono::steady_clock;
+    constexpr float kFrame = 1.f / 30;
+    const auto cpu = [] {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+    };
+    Log::toStderr = false;
+    char folder[] = "/tmp/ls-bench-ludo-ai-XXXXXX";
+    DataFolder::set(mkdtemp(folder));
+    std::vector<double> wall, own;
+    int choices = 0;
+    for (auto _ : state) {
+        Engine::reset();
+        Prefs::resetForTests();
+        RandomSource::seed(1);
+        game::registerScenes();
+        game::loadContent();
+        for (int c = 0; c < ludo::kColours; ++c) ludo::setSeatLevel(c, Level::Hard);
+        MainMenu::howManyPlayers = 4;
+        Engine::get().openSceneNow(scene::GAME_Ludo);
+        GameManager* gm = Engine::get().findObjectOfType<GameManager>();
+        auto next = Clock::now();
+        for (int f = 0; f < int(state.range(0)) && !gm->UIGameOver->activeSelf(); ++f) {
+            for (const char* close : {"__ad__/Close", "OnClose", "CloseShare"})
+                if (GameObject* o = Engine::get().find(close); o && o->activeInHierarchy()) {
+                    const Vec2 at = Pointer::screenCentre(*o);
+                    Engine::get().input.queuePointer(true, at);
+                    Engine::get().frame(kFrame);
+                    Engine::get().input.queuePointer(false, at);
+                }
+            next += std::chrono::microseconds(33333);
+            std::this_thread::sleep_until(next);
+            const int rolled = gm->selectDiceNumAn;
+            const auto t0 = Clock::now();
+            const double c0 = cpu();
+            Engine::get().frame(kFrame);
+            own.push_back(cpu() - c0);
+            wall.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+            choices += rolled && !gm->selectDiceNumAn;
+        }
+    }
+    Engine::reset();
+    std::sort(wall.begin(), wall.end());
+    std::sort(own.begin(), own.end());
+    state.counters["frames"] = double(wall.size());
+    state.counters["turns"] = choices;
+    state.counters["p50_us"] = wall[wall.size() / 2];
+    state.counters["p99_us"] = wall[wall.size() * 99 / 100];
+    state.counters["worst_us"] = wall.back();
+    state.counters["cpu_p99_us"] = own[own.size() * 99 / 100];
+    state.counters["cpu_worst_us"] = own.back();
+}
+// 45 s of play: some twenty Hard choices.
+BENCHMARK(BM_HardComputerFrames)->Arg(1350)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// Matches a second of the simulator, four players of one level, on one core.
 void BM_SimulateMatch(benchmark::State& state) {
     const ludo::Board board = ludo_board::rulesBoard();
     const std::vector<Level> levels(4, Level(state.range(0)));
     uint64_t seed = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(ludo::simulate(board, levels, 1, ++seed).wins);
+    for (auto _ : state) benchmark::DoNotOptimize(ludo::simulate(board, levels, 1, ++seed, false, 1).wins);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SimulateMatch)
     ->ArgName("level")
     ->Arg(int(Level::Easy))
     ->Arg(int(Level::Normal))
+    ->Arg(int(Level::Hard))
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

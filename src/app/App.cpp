@@ -142,7 +142,8 @@ int run(int argc, const char* const* argv) {
         std::vector<ludo::Level> levels;
         for (const std::string& name : s.simulateLudo) levels.push_back(*ludo::levelNamed(name));
         const uint64_t seed = s.seed ? *s.seed : std::random_device{}();
-        std::cout << ludo::report(ludo::simulate(ludo_board::rulesBoard(), levels, s.matches, seed)) << "\n";
+        std::cout << ludo::report(ludo::simulate(ludo_board::rulesBoard(), levels, s.matches, seed, s.rotateSeats))
+                  << "\n";
         return 0;
     }
     // The art a build ships: every picture, then the first frame of a first start (the loader

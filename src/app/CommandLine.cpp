@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include "ludo/MoveChoice.h"
 #include "platform/core/OutsideText.h"
 #include "platform/services/LaunchData.h"
 
@@ -39,7 +40,7 @@ bool parseLevels(const std::string& text, std::vector<std::string>& levels) {
     std::vector<std::string> out;
     std::stringstream in(text);
     for (std::string item; std::getline(in, item, ',');) {
-        if (item != "easy" && item != "normal" && item != "hard") return false;
+        if (!ludo::levelNamed(item)) return false;
         out.push_back(item);
     }
     if (text.empty() || text.back() == ',' || out.size() < 2 || out.size() > 4) return false;
@@ -134,15 +135,15 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
         ->expected(0, 1)
         ->check(check(isPairList, "expected KEY=VALUE pairs joined by commas"));
     cli.add_option("--simulate-ludo", raw.simulate,
-                   "Play headless Ludo matches between computer levels (easy, normal, hard; two to four, in "
-                   "turn order) and print the wins as JSON")
+                   "Play headless Ludo matches between computer levels (easy, normal, hard, or the yardsticks "
+                   "oneply and averaging; two to four, in turn order) and print the wins as JSON")
         ->type_name("LEVELS")
         ->check(check(
             [](const std::string& v) {
                 std::vector<std::string> l;
                 return parseLevels(v, l);
             },
-            "expected two to four of easy, normal, hard joined by commas"));
+            "expected two to four of easy, normal, hard, oneply, averaging joined by commas"));
     cli.add_option("--matches", raw.matches, "Number of matches --simulate-ludo plays")
         ->type_name("N")
         ->check(check(
@@ -151,6 +152,8 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
                 return parseMatches(v, n);
             },
             "expected a whole number from 1 to 100000000"));
+    cli.add_flag("--rotate-seats", s.rotateSeats,
+                 "--simulate-ludo: each match moves every level one seat on; wins are counted by level");
     cli.add_option("--paint-art", s.paintArt,
                    "Paint every picture into FOLDER, the art an install ships with (the build does it), and exit")
         ->type_name("FOLDER");
@@ -221,6 +224,10 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv, Setting
     if (cli.count("--launched-by-notification")) s.notification = raw.notification;
     if (cli.count("--simulate-ludo") != cli.count("--matches")) {
         err << "ludo-snakes: --simulate-ludo and --matches go together\n" << cli.help();
+        return 2;
+    }
+    if (s.rotateSeats && raw.simulate.empty()) {
+        err << "ludo-snakes: --rotate-seats goes with --simulate-ludo\n" << cli.help();
         return 2;
     }
     if (!raw.simulate.empty()) {

@@ -32,6 +32,7 @@ struct Settings {
     // --simulate-ludo: the levels in turn order and the number of matches; no game is started.
     std::vector<std::string> simulateLudo;
     int matches = 0;
+    bool rotateSeats = false;  // --rotate-seats: every level plays every seat in turn
 };
 
 class CommandLine {

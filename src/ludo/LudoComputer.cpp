@@ -42,7 +42,10 @@ bool LudoComputer::offerShown() const {
 void LudoComputer::update() {
     if (!game) return;
     if (canRoll() && !isInvoking("Roll")) invoke("Roll", rollPause);
-    if (offerShown() && !isInvoking("Choose")) invoke("Choose", choosePause);
+    if (offerShown() && !isInvoking("Choose")) {
+        think();
+        invoke("Choose", choosePause);
+    }
     bool person = false;
     for (int c : turnOrder(GameManager::players())) person = person || !seats_[c];
     if (!person && game->UIWinAds && game->UIWinAds->activeSelf() && !isInvoking("Continue"))
@@ -53,13 +56,45 @@ void LudoComputer::Roll() {
     if (canRoll()) game->DiceRoll();
 }
 
-void LudoComputer::Choose() {
-    if (!offerShown()) return;
-    const MatchState m = game->matchState();
+unsigned LudoComputer::offeredNow(const MatchState& m) const {
     unsigned offered = 0;
     for (int i = 0; i < 4; ++i)
         if (game->BTN[m.turn * 4 + i]->accepts()) offered |= 1u << i;
-    game->move(chooseMove(*seats_[m.turn], board_, m, game->selectDiceNumAn, offered, choice_));
+    return offered;
+}
+
+// Hard searches for up to tens of milliseconds: it thinks on a worker while the pause runs.
+// The others choose in well under a microsecond, Easy from the match's own stream, in Choose.
+void LudoComputer::think() {
+    const MatchState m = game->matchState();
+    if (seats_[m.turn] != Level::Hard) return;
+    const int roll = game->selectDiceNumAn;
+    const unsigned offered = offeredNow(m);
+    if (thinking_.token.valid() && thinking_.match == m && thinking_.roll == roll && thinking_.offered == offered)
+        return;
+    thinking_.match = m;
+    thinking_.roll = roll;
+    thinking_.offered = offered;
+    thinking_.token = std::async(std::launch::async, [board = board_, m, roll, offered] {
+                          eng::Random unused;
+                          return chooseMove(Level::Hard, board, m, roll, offered, unused);
+                      }).share();
+}
+
+void LudoComputer::Choose() {
+    if (!offerShown()) return;
+    const MatchState m = game->matchState();
+    const int roll = game->selectDiceNumAn;
+    const unsigned offered = offeredNow(m);
+    // The worker's answer is the one chooseMove gives here: waiting for it (it has had the
+    // whole pause) keeps a run the same whatever the machine's speed.
+    if (thinking_.token.valid() && thinking_.match == m && thinking_.roll == roll && thinking_.offered == offered) {
+        const int token = thinking_.token.get();
+        thinking_.token = {};
+        game->move(token);
+        return;
+    }
+    game->move(chooseMove(*seats_[m.turn], board_, m, roll, offered, choice_));
 }
 
 void LudoComputer::Continue() {

@@ -5,6 +5,7 @@
 // operations a person's presses call, so every sound, event, move and rule is a person's. A
 // person's finger does nothing while a computer colour plays (the buttons ask playsNow()).
 #include <array>
+#include <future>
 #include <optional>
 #include "Board.h"
 #include "MoveChoice.h"
@@ -36,8 +37,19 @@ public:
     void Continue();
 
 private:
+    // A choice worked out on a worker thread while the choose pause runs, so that a long
+    // search never holds up a frame; it is taken only for the offer it was asked about.
+    struct Thinking {
+        ludo::MatchState match;
+        int roll = 0;
+        unsigned offered = 0;
+        std::shared_future<int> token;  // shared: a component can be copied
+    };
     bool canRoll() const;
     bool offerShown() const;
+    unsigned offeredNow(const ludo::MatchState& m) const;
+    void think();
+    Thinking thinking_;
     std::array<std::optional<ludo::Level>, ludo::kColours> seats_{};
     ludo::Board board_;
     eng::Random choice_;

@@ -48,7 +48,7 @@ void LudoSeatMenu::ToggleComputer(int colour) {
 
 void LudoSeatMenu::NextLevel(int colour) {
     SoundManager::play(SoundManager::buttonAudioSource);
-    last_[colour] = Level((int(last_[colour]) + 1) % 3);
+    last_[colour] = Level((int(last_[colour]) + 1) % kSeatLevels);
     if (seatLevel(colour)) setSeatLevel(colour, last_[colour]);
     show(colour);
 }

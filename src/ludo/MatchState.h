@@ -22,6 +22,7 @@ struct MatchState {
     static MatchState start(int players);
     bool over() const { return turn < 0; }
     bool finished(int colour) const { return home[colour] == 4; }
+    bool operator==(const MatchState&) const = default;
 };
 
 // What the end of a turn did besides the mover's step, for a screen to show it.

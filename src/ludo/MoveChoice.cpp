@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "MoveChoice.h"
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <iterator>
+#include <optional>
 #include "Rules.h"
 
 namespace ludo {
 
 namespace {
 
-constexpr const char* kLevelNames[] = {"easy", "normal", "hard"};
+constexpr const char* kLevelNames[] = {"easy", "normal", "hard", "oneply", "averaging"};
 
 // The square a token stands on, or -1 in its yard or its house (nobody is hit there).
 int standing(const Board& board, const MatchState& m, int token) {
@@ -69,80 +72,174 @@ int normalMove(const Board& board, const MatchState& m, int roll, unsigned offer
     return best;
 }
 
-// ---- Hard: expectimax over the dice ----
+// Tokens of the colour to play that are worth trying: of several offered tokens on the same
+// step (leaving the yard together, say) only the first, since each gives the same match.
+unsigned distinctOffers(const MatchState& m, unsigned offered) {
+    unsigned out = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (!(offered >> i & 1)) continue;
+        bool seen = false;
+        for (int j = 0; j < i; ++j)
+            seen = seen || ((out >> j & 1) && m.steps[m.turn * 4 + j] == m.steps[m.turn * 4 + i]);
+        if (!seen) out |= 1u << i;
+    }
+    return out;
+}
 
-// Measured with the simulator against Easy and Normal: a token out of its yard is worth far
-// more than its steps (it turns rolls into moves), the house little more than its last steps.
-constexpr double kOut = 20;     // a token on the board is worth its steps and this
-constexpr double kHome = 4;     // and in the house this more
-constexpr double kRival = 0.7;  // the opponents' mean worth counts against us this much
+// ---- the scores ----
+
+// A token out of its yard is worth more than its steps (it turns rolls into moves), the house
+// little more than its last steps.
+constexpr double kOut = 12;
+constexpr double kHome = 4;
 constexpr double kDecided = 1e5;
 
-// What a colour's tokens are worth, less (with `risk`) what each stands to lose before the
+double tokenWorth(int steps, int length) { return steps == 0 ? 0 : steps + kOut + (steps == length ? kHome : 0); }
+
+// What a colour's tokens are worth, each less `risk` times what it stands to lose before the
 // colour plays again.
-double worth(const Board& board, const MatchState& m, int colour, bool risk) {
+double worth(const Board& board, const MatchState& m, int colour, double risk) {
     const int n = board.length(colour);
     double v = 0;
     for (int k = colour * 4; k < colour * 4 + 4; ++k) {
-        const int s = m.steps[k];
-        if (s == 0) continue;
-        const double token = s + kOut + (s == n ? kHome : 0);
-        v += token - (risk ? tokenHitChance(board, m, k) * token : 0);
+        const double token = tokenWorth(m.steps[k], n);
+        v += token - (risk > 0 && token > 0 ? risk * tokenHitChance(board, m, k) * token : 0);
     }
     return v;
 }
 
-double evaluate(const Board& board, const MatchState& m, int me) {
+// OnePly's view: our tokens with their risk, against every opponent token.
+double plainValue(const Board& board, const MatchState& m, int me) {
     if (m.firstFinished >= 0) return m.firstFinished == me ? kDecided : -kDecided;
-    double theirs = 0;
-    int rivals = 0;
+    double v = worth(board, m, me, 1);
     for (int c : turnOrder(m.players))
-        if (c != me) {
-            theirs += worth(board, m, c, false);
-            ++rivals;
-        }
-    return worth(board, m, me, true) - kRival * theirs / rivals;
+        if (c != me) v -= worth(board, m, c, 0);
+    return v;
 }
 
+// Hard's view, measured with the simulator: the opponents' tokens count with their own risk,
+// and in a race for first place the strongest opponent counts most.
+constexpr double kRival = 1;        // the opponents' worth counts against us this much
+constexpr double kLeader = 0.5;     // of which the strongest opponent's share, their mean the rest
+constexpr double kRivalRisk = 0.8;  // an opponent's token counts less by this share of its risk
+
+double hardValue(const Board& board, const MatchState& m, int me) {
+    if (m.firstFinished >= 0) return m.firstFinished == me ? kDecided : -kDecided;
+    double sum = 0, best = -1e18;
+    int rivals = 0;
+    for (int c : turnOrder(m.players))
+        if (c != me && !m.finished(c)) {
+            const double w = worth(board, m, c, kRivalRisk);
+            sum += w;
+            best = std::max(best, w);
+            ++rivals;
+        }
+    const double theirs = rivals ? kLeader * best + (1 - kLeader) * sum / rivals : 0;
+    return worth(board, m, me, 1) - kRival * theirs;
+}
+
+using Value = double (*)(const Board&, const MatchState&, int me);
+
+// What one of our tokens adds to every score here: its worth less its risk. A move that
+// neither captures nor finishes the match changes no other term of OnePly's score; of Hard's
+// it changes the opponents' risk too, which the quiet moves below leave to the next search.
+double ownTerm(const Board& board, const MatchState& m, int token) {
+    const double w = tokenWorth(m.steps[token], board.length(colourOf(token)));
+    return w > 0 ? w - tokenHitChance(board, m, token) * w : 0;
+}
+
+// A position's score for the colour to play, and what each of its tokens adds to it.
+struct Scored {
+    double base;
+    std::array<double, 4> term;
+};
+
+Scored scored(const Board& board, const MatchState& m, Value value) {
+    Scored s{value(board, m, m.turn), {}};
+    for (int i = 0; i < 4; ++i) s.term[i] = ownTerm(board, m, m.turn * 4 + i);
+    return s;
+}
+
+// The score for the colour to play after moving each token in `tried` with the roll: the best
+// one's, and the token. The search's most frequent step, so a quiet move is scored from the
+// position's score and the moved token's change alone.
+std::pair<double, int> bestMove(const Board& board, const MatchState& m, int roll, unsigned tried, Value value,
+                                const Scored& now) {
+    const int me = m.turn;
+    double best = -1e18;
+    int token = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (!(tried >> i & 1)) continue;
+        const int k = me * 4 + i;
+        MatchState after = m;
+        const bool quiet = play(board, after, k, roll) == 0 && after.firstFinished < 0;
+        const double v = quiet ? now.base - now.term[i] + ownTerm(board, after, k) : value(board, after, me);
+        if (v > best) {
+            best = v;
+            token = k;
+        }
+    }
+    return {best, token};
+}
+
+// The offered token whose move leaves the colour to play the best `value` for itself.
+int bestNow(const Board& board, const MatchState& m, int roll, unsigned offered, Value value) {
+    return bestMove(board, m, roll, distinctOffers(m, offered), value, scored(board, m, value)).second;
+}
+
+// ---- the searches: expectimax over the dice ----
+
 // The value for `me` of the match whose colour to play is about to roll, looking `depth`
-// rolls ahead.
-double expected(const Board& board, const MatchState& m, int me, int depth) {
-    if (depth == 0 || m.over() || m.firstFinished >= 0) return evaluate(board, m, me);
+// rolls ahead: our own rolls take our best move, the opponents answer as OnePly would.
+double expected(const Board& board, const MatchState& m, int me, int depth, Value value) {
+    if (depth == 0 || m.over() || m.firstFinished >= 0) return value(board, m, me);
+    const bool ours = m.turn == me;
     double sum = 0;
+    std::optional<Scored> now;  // the mover's score of this position, once a move needs it
     for (int d = 1; d <= 6; ++d) {
         const unsigned offered = offers(board, m, d);
-        MatchState next = m;
         if (!offered) {
+            MatchState next = m;
             pass(next);
-            sum += expected(board, next, me, depth - 1);
-        } else if (m.turn == me) {
+            sum += expected(board, next, me, depth - 1, value);
+            continue;
+        }
+        const unsigned tried = distinctOffers(m, offered);
+        if (ours && depth > 1) {
             double best = -1e18;
             for (int i = 0; i < 4; ++i) {
-                if (!(offered >> i & 1)) continue;
+                if (!(tried >> i & 1)) continue;
                 MatchState mine = m;
                 play(board, mine, me * 4 + i, d);
-                best = std::max(best, expected(board, mine, me, depth - 1));
+                best = std::max(best, expected(board, mine, me, depth - 1, value));
             }
             sum += best;
+            continue;
+        }
+        if (!now) now = scored(board, m, ours ? value : plainValue);
+        if (ours) {
+            // Our own roll just before the horizon: every move scored where it stands.
+            sum += bestMove(board, m, d, tried, value, *now).first;
         } else {
-            play(board, next, normalMove(board, m, d, offered), d);
-            sum += expected(board, next, me, depth - 1);
+            MatchState next = m;
+            play(board, next, bestMove(board, m, d, tried, plainValue, *now).second, d);
+            sum += expected(board, next, me, depth - 1, value);
         }
     }
     return sum / 6;
 }
 
-int hardMove(const Board& board, const MatchState& m, int roll, unsigned offered) {
+int searchMove(const Board& board, const MatchState& m, int roll, unsigned offered, int depth, Value value) {
     const int me = m.turn;
-    // Far enough to see every opponent answer once.
-    const int depth = m.players == 2 ? 3 : m.players - 1;
+    const unsigned tried = distinctOffers(m, offered);
+    if (std::has_single_bit(tried)) return me * 4 + std::countr_zero(tried);  // nothing to weigh
     int best = -1;
     double bestValue = -1e18;
     for (int i = 0; i < 4; ++i) {
-        if (!(offered >> i & 1)) continue;
+        if (!(tried >> i & 1)) continue;
         MatchState after = m;
         play(board, after, me * 4 + i, roll);
-        const double v = expected(board, after, me, depth);
+        const double v = expected(board, after, me, depth, value);
         if (v > bestValue) {
             bestValue = v;
             best = me * 4 + i;
@@ -151,10 +248,20 @@ int hardMove(const Board& board, const MatchState& m, int roll, unsigned offered
     return best;
 }
 
+// Every opponent's answer and then our own next roll; two players: answer, our roll, answer
+// (a roll deeper measured no stronger there).
+int hardMove(const Board& board, const MatchState& m, int roll, unsigned offered) {
+    return searchMove(board, m, roll, offered, m.players == 2 ? 3 : m.players, hardValue);
+}
+
+int averagingMove(const Board& board, const MatchState& m, int roll, unsigned offered) {
+    return searchMove(board, m, roll, offered, m.players - 1, plainValue);
+}
+
 }  // namespace
 
 std::optional<Level> levelNamed(std::string_view name) {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < int(std::size(kLevelNames)); ++i)
         if (name == kLevelNames[i]) return Level(i);
     return std::nullopt;
 }
@@ -163,13 +270,22 @@ const char* levelName(Level level) { return kLevelNames[int(level)]; }
 
 double hitChance(const Board& board, const MatchState& m, int colour, int square) {
     if (board.safe(square)) return 0;
+    // The search asks this millions of times a match: the turn order from a table, the rolls
+    // counted by one (the build targets processors without a bit-count instruction).
+    static constexpr int kOrder[5][5] = {
+        {-1}, {-1}, {Red, Green, -1}, {Red, Blue, Yellow, -1}, {Red, Blue, Green, Yellow, -1}};
+    static constexpr auto kBits = [] {
+        std::array<unsigned char, 128> t{};
+        for (unsigned i = 0; i < 128; ++i) t[i] = (unsigned char)std::popcount(i);
+        return t;
+    }();
     double miss = 1;
-    for (int o : turnOrder(m.players)) {
-        if (o == colour || m.finished(o)) continue;
-        const int at = board.stepAt(o, square);
+    for (const int* o = kOrder[m.players]; *o >= 0; ++o) {
+        if (*o == colour || m.finished(*o)) continue;
+        const int at = board.stepAt(*o, square);
         if (!at) continue;
         unsigned one = 0, two = 0;  // the rolls that hit at once, and the second rolls after a six
-        for (int k = o * 4; k < o * 4 + 4; ++k) {
+        for (int k = *o * 4; k < *o * 4 + 4; ++k) {
             const int s = m.steps[k];
             if (s == 0) {
                 if (at == 1) one |= 1u << 6;
@@ -181,17 +297,24 @@ double hitChance(const Board& board, const MatchState& m, int colour, int square
                     two |= 1u << (gap - 6);
             }
         }
-        const double p = std::popcount(one) / 6.0 + (one >> 6 & 1 ? 0 : std::popcount(two) / 36.0);
+        const double p = kBits[one] / 6.0 + (one >> 6 & 1 ? 0 : kBits[two] / 36.0);
         miss *= 1 - p;
     }
     return 1 - miss;
 }
 
-int chooseMove(Level level, const Board& board, const MatchState& m, int roll, unsigned offered, eng::Random& rng) {
+int chooseMove(Level level, const Board& board, const MatchState& now, int roll, unsigned offered, eng::Random& rng) {
+    // Once a colour has finished the others race for the next place: the searches count the
+    // first colour to finish from here as the winner, whoever finished before (the match
+    // screen keeps no record of that, and its choices are the simulator's).
+    MatchState m = now;
+    m.firstFinished = -1;
     switch (level) {
         case Level::Easy: return easyMove(m, offered, rng);
         case Level::Normal: return normalMove(board, m, roll, offered);
         case Level::Hard: return hardMove(board, m, roll, offered);
+        case Level::OnePly: return bestNow(board, m, roll, offered, plainValue);
+        case Level::Averaging: return averagingMove(board, m, roll, offered);
     }
     return -1;
 }

@@ -15,7 +15,11 @@ const eng::SavedText& seatSetting(int colour) {
 
 }  // namespace
 
-std::optional<Level> seatLevel(int colour) { return levelNamed(seatSetting(colour).get()); }
+// A yardstick level is no seat's: a stored one reads as a person, as any other unknown text.
+std::optional<Level> seatLevel(int colour) {
+    const auto level = levelNamed(seatSetting(colour).get());
+    return level && int(*level) < kSeatLevels ? level : std::nullopt;
+}
 
 void setSeatLevel(int colour, std::optional<Level> level) {
     seatSetting(colour).set(level ? levelName(*level) : "person");

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Simulator.h"
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace ludo {
 
@@ -25,24 +28,60 @@ int playMatch(const Board& board, int players, const Levels& levels, const std::
     return m.firstFinished;
 }
 
-Simulation simulate(const Board& board, const std::vector<Level>& levels, int matches, uint64_t seed) {
+namespace {
+
+// splitmix64: spreads neighbouring seeds and indices over unrelated generator seeds.
+uint64_t mix(uint64_t z) {
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+}  // namespace
+
+MatchStreams::MatchStreams(uint64_t seed, uint64_t index)
+    : dice(mix(mix(seed) ^ mix(index * 2))), choice(mix(mix(seed) ^ mix(index * 2 + 1))) {}
+
+Simulation simulate(const Board& board, const std::vector<Level>& levels, int matches, uint64_t seed, bool rotate,
+                    unsigned threads) {
     Simulation s;
     const int players = int(levels.size());
     s.colours = turnOrder(players);
     s.levels = levels;
+    s.rotated = rotate;
     s.matches = matches;
     s.wins.assign(players, 0);
-    Levels byColour;
-    for (int i = 0; i < players; ++i) byColour[s.colours[i]] = levels[i];
-    eng::Random dice(seed * 2 + 1), choice(seed * 2 + 2);
-    const auto roll = [&dice] { return dice.range(1, 7); };
-    const auto count = [&s](const Turn& t) { s.moves += t.token >= 0; };
+    // Each match writes only its own slot: the entry that won and the tokens it moved.
+    std::vector<int> winner(matches);
+    std::vector<long long> moves(matches);
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < matches;) {
+            const int shift = rotate ? i % players : 0;
+            Levels byColour;
+            for (int j = 0; j < players; ++j) byColour[s.colours[(j + shift) % players]] = levels[j];
+            MatchStreams streams(seed, uint64_t(i));
+            const int colour = playMatch(
+                board, players, byColour, [&streams] { return streams.dice.range(1, 7); }, streams.choice, false,
+                [&moves, i](const Turn& t) { moves[i] += t.token >= 0; });
+            int seat = 0;
+            while (seat < players && s.colours[seat] != colour) ++seat;
+            winner[i] = (seat - shift + players) % players;
+        }
+    };
+    if (!threads) threads = std::max(1u, std::thread::hardware_concurrency());
+    threads = unsigned(std::min<long long>(threads, matches));
     const auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < matches; ++i) {
-        const int winner = playMatch(board, players, byColour, roll, choice, false, count);
-        for (int seat = 0; seat < players; ++seat) s.wins[seat] += s.colours[seat] == winner;
-    }
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
     s.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    for (int i = 0; i < matches; ++i) {
+        ++s.wins[winner[i]];
+        s.moves += moves[i];
+    }
     return s;
 }
 
@@ -60,13 +99,11 @@ std::string report(const Simulation& s) {
         ci.push_back(n ? nlohmann::ordered_json{std::max(0.0, centre - half), std::min(1.0, centre + half)}
                        : nlohmann::ordered_json{0.0, 0.0});
     }
-    const nlohmann::ordered_json out = {{"players", players},
-                                        {"levels", levels},
-                                        {"matches", s.matches},
-                                        {"wins", s.wins},
-                                        {"winRate", rate},
-                                        {"ci95", ci},
-                                        {"movesPerSecond", s.seconds > 0 ? s.moves / s.seconds : 0.0}};
+    const nlohmann::ordered_json out = {
+        {"players", players},   {"levels", levels},
+        {"rotated", s.rotated}, {"matches", s.matches},
+        {"wins", s.wins},       {"winRate", rate},
+        {"ci95", ci},           {"movesPerSecond", s.seconds > 0 ? s.moves / s.seconds : 0.0}};
     return out.dump();
 }
 

@@ -30,17 +30,29 @@ int playMatch(const Board& board, int players, const Levels& levels, const std::
 
 struct Simulation {
     std::vector<int> colours;   // in turn order
-    std::vector<Level> levels;  // by seat, as colours
+    std::vector<Level> levels;  // by seat, as colours; rotated: each entry's seat moves
+    bool rotated = false;
     int matches = 0;
-    std::vector<int> wins;
+    std::vector<int> wins;  // by entry of `levels`
     double seconds = 0;
     long long moves = 0;  // tokens moved
 };
 
-// `levels` in turn order (two to four of them); the seed fixes every roll and choice.
-Simulation simulate(const Board& board, const std::vector<Level>& levels, int matches, uint64_t seed);
+// The two streams of match `index` of a run with `seed`: its dice and its computers' choices.
+// Each match has its own, so a match plays the same whichever core plays it, and in any order.
+struct MatchStreams {
+    eng::Random dice, choice;
+    MatchStreams(uint64_t seed, uint64_t index);
+};
 
-// {"players", "levels", "matches", "wins", "winRate", "ci95", "movesPerSecond"}, one line.
+// `levels` in turn order (two to four of them); the seed fixes every roll and choice. With
+// `rotate`, match i seats entry j in seat (i + j) mod players, so each entry plays every seat
+// equally often (with a multiple of the players as the number of matches). The matches are
+// shared among `threads` threads (0: one per core); the result does not depend on how many.
+Simulation simulate(const Board& board, const std::vector<Level>& levels, int matches, uint64_t seed,
+                    bool rotate = false, unsigned threads = 0);
+
+// {"players", "levels", "rotated", "matches", "wins", "winRate", "ci95", "movesPerSecond"}, one line.
 std::string report(const Simulation& s);
 
 }  // namespace ludo

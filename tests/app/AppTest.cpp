@@ -59,6 +59,7 @@ TEST(App, SimulateLudoPrintsOneJsonObject) {
     EXPECT_EQ(j["players"], json({"RED", "GREEN"}));
     EXPECT_EQ(j["levels"], json({"hard", "easy"}));
     EXPECT_EQ(j["matches"], 20);
+    EXPECT_EQ(j["rotated"], false);
     EXPECT_EQ(j["wins"][0].get<int>() + j["wins"][1].get<int>(), 20);
     EXPECT_DOUBLE_EQ(j["winRate"][0].get<double>(), j["wins"][0].get<int>() / 20.0);
     for (int i = 0; i < 2; ++i) {
@@ -70,6 +71,12 @@ TEST(App, SimulateLudoPrintsOneJsonObject) {
     EXPECT_EQ(runGame({"--simulate-ludo", "hard,easy", "--matches", "20", "--seed", "3"})
                   .out.substr(0, r.out.find("movesPerSecond")),
               r.out.substr(0, r.out.find("movesPerSecond")));
+    // Rotated, the wins are the levels' wherever they sat.
+    const json rotated = json::parse(
+        runGame({"--simulate-ludo", "oneply,averaging", "--matches", "20", "--seed", "3", "--rotate-seats"}).out);
+    EXPECT_EQ(rotated["rotated"], true);
+    EXPECT_EQ(rotated["levels"], json({"oneply", "averaging"}));
+    EXPECT_EQ(rotated["wins"][0].get<int>() + rotated["wins"][1].get<int>(), 20);
 }
 
 TEST(App, WithoutADisplayTheWindowSaysSoInOneLine) {

@@ -51,6 +51,11 @@ TEST(CommandLine, FlagsFillTheSettings) {
     ASSERT_FALSE(sim.code) << sim.err;
     EXPECT_EQ(sim.settings.simulateLudo, (std::vector<std::string>{"hard", "normal", "easy"}));
     EXPECT_EQ(sim.settings.matches, 3000);
+    EXPECT_FALSE(sim.settings.rotateSeats);
+    Parsed rotated = parse({"--simulate-ludo", "hard,oneply,averaging", "--matches", "30", "--rotate-seats"});
+    ASSERT_FALSE(rotated.code) << rotated.err;
+    EXPECT_EQ(rotated.settings.simulateLudo, (std::vector<std::string>{"hard", "oneply", "averaging"}));
+    EXPECT_TRUE(rotated.settings.rotateSeats);
 }
 
 TEST(CommandLine, DefaultsAndAutomationRendering) {
@@ -76,7 +81,7 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(help.code, 0);
     for (const char* flag : {"--data-dir", "--seed", "--scene", "--fps", "--window", "--fullscreen", "--automation",
                              "--render", "--launch-extra", "--launched-by-notification", "--simulate-ludo", "--matches",
-                             "--verbose", "--help", "--version"})
+                             "--verbose", "--rotate-seats", "--help", "--version"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     Parsed version = parse({"--version"});
     EXPECT_FALSE(version.code);
@@ -117,6 +122,7 @@ TEST(CommandLine, ABadCommandLineSaysWhatIsWrongInOneLineThenTheUsageAndExits2) 
         {{"--simulate-ludo", "easy,normal", "--matches", "many"}, "--matches"},
         {{"--simulate-ludo", "easy,normal"}, "--simulate-ludo and --matches go together"},
         {{"--matches", "5"}, "--simulate-ludo and --matches go together"},
+        {{"--rotate-seats"}, "--rotate-seats goes with --simulate-ludo"},
         {{"--fps", "nan"}, "--fps"},
         {{"--fps", "-nan"}, "--fps"},
         {{"--fps", "inf"}, "--fps"},

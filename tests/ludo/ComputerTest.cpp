@@ -209,6 +209,11 @@ TEST_F(ComputerTest, TheMenuChoiceIsSavedAndReadByTheNextStart) {
     click("ToggleComputerGREEN");  // and back to a person
     EXPECT_EQ(saved::LudoSeatBLUE.get(), "hard");
     EXPECT_EQ(saved::LudoSeatYELLOW.get(), "normal");
+    click("NextLevelBLUE");  // Hard wraps round to Easy: the simulator's yardsticks are no seat's
+    EXPECT_EQ(saved::LudoSeatBLUE.get(), "easy");
+    click("NextLevelBLUE");
+    click("NextLevelBLUE");
+    EXPECT_EQ(saved::LudoSeatBLUE.get(), "hard");
     EXPECT_EQ(saved::LudoSeatGREEN.get(), "person");
     EXPECT_TRUE(eng::Prefs::HasKey(saved::LudoSeatGREEN.name));
 
@@ -233,6 +238,16 @@ TEST_F(ComputerTest, TheMenuChoiceIsSavedAndReadByTheNextStart) {
     EXPECT_TRUE(find("Players/PlateBlue/Computer"));
     EXPECT_TRUE(find("Players/PlateYellow/Computer"));
     EXPECT_FALSE(find("Players/PlateRed/Computer"));
+    eng::Prefs::resetForTests();
+}
+
+TEST_F(ComputerTest, AStoredYardstickLevelIsAPerson) {
+    for (const char* stored : {"oneply", "averaging", "HARD", ""}) {
+        saved::LudoSeatRED.set(stored);
+        EXPECT_FALSE(ludo::seatLevel(Red)) << stored;
+    }
+    saved::LudoSeatRED.set("hard");
+    EXPECT_EQ(ludo::seatLevel(Red), Level::Hard);
     eng::Prefs::resetForTests();
 }
 

@@ -52,7 +52,7 @@ MatchState at(const Position& p) {
     return m;
 }
 
-TEST(LudoMoveChoice, NormalAndHardTakeTheClearMove) {
+TEST(LudoMoveChoice, EveryLevelButEasyTakesTheClearMove) {
     const Board board = ludo_board::rulesBoard();
     // The threatened token's escape square is a safe one, and the capture squares are not.
     ASSERT_TRUE(board.safe(board.square(Red, 22)));
@@ -63,7 +63,7 @@ TEST(LudoMoveChoice, NormalAndHardTakeTheClearMove) {
         const MatchState m = at(p);
         const unsigned offered = offers(board, m, p.roll);
         ASSERT_TRUE(offered >> (p.right % 4) & 1) << p.what;
-        for (Level level : {Level::Normal, Level::Hard})
+        for (Level level : {Level::Normal, Level::Hard, Level::OnePly, Level::Averaging})
             EXPECT_EQ(chooseMove(level, board, m, p.roll, offered, rng), p.right) << p.what << ", " << levelName(level);
     }
 }
