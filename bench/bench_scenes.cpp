@@ -34,15 +34,14 @@ constexpr float kFrame = 1.f / 30;
 
 void freshGame() {
     Log::toStderr = false;
+    game::install();
     Engine::reset();
     static const std::string dataDir = [] {
         char tmpl[] = "/tmp/ls-bench-scenes-XXXXXX";
         return std::string(mkdtemp(tmpl));
     }();
     DataFolder::set(dataDir);
-    Prefs::resetForTests();
     RandomSource::seed(1);
-    game::registerScenes();
     game::loadContent();
 }
 

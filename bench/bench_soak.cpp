@@ -45,13 +45,11 @@ class Session {
 public:
     explicit Session(bool driven) : driven_(driven) {
         eng::Log::toStderr = false;
-        Engine::reset();
-        eng::Services::resetForTests();
-        eng::Prefs::resetForTests();  // the store in memory: the soak is about the rest
+        game::install();
+        Engine::reset();  // the store in memory: the soak is about the rest
         char folder[] = "/tmp/ls-soak-XXXXXX";
         eng::DataFolder::set(mkdtemp(folder) ? folder : "/tmp");
         eng::RandomSource::seed(7);
-        game::registerScenes();
         game::loadContent();
         if (!driven) Engine::get().recordLimit = Engine::kRecordLimitPlayer;
         Engine::get().openSceneNow(scene::MENU_Snake);

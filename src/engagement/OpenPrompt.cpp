@@ -8,9 +8,10 @@
 
 void OpenPrompt::act() {
     using Orlix::OxRate::RateManager;
-    if (!RateManager::self || eng::Prefs::GetString(saved::PopStatus.name, "PopOFF") != "PopOFF") return;
+    if (!RateManager::self || eng::Prefs::GetString(saved::PopStatus.name, saved::PopOFF.text) != saved::PopOFF.text)
+        return;
     if (kind == Kind::Rate) {
-        AdInfo::SetStringTo("PopON");
+        AdInfo::SetStringTo(saved::PopON);
         RateManager::ShowRateUI();
     } else {
         RateManager::ShowShareUI();

@@ -166,7 +166,7 @@ void GameManager::finishingChecks() {
 void GameManager::GameOver() {
     AdManager::OnScreen(&AdManager::HideBanner);
     AdInfo::gameOverLudo();
-    AdInfo::SetStringTo("PopON");
+    AdInfo::SetStringTo(saved::PopON);
     Orlix::SharingSystem::OxShare::ShotClick();
     AdInfo::CustomEvent("_GameOver");
     invoke("gameOverIn", 0.5f);
@@ -174,7 +174,7 @@ void GameManager::GameOver() {
 
 void GameManager::WinAds() {
     AdManager::OnScreen(&AdManager::HideBanner);
-    AdInfo::SetStringTo("PopON");
+    AdInfo::SetStringTo(saved::PopON);
     Orlix::SharingSystem::OxShare::ShotClick();
     AdInfo::CustomEvent("_WinAds");
     invoke("winAdsIn", 0.5f);

@@ -11,7 +11,7 @@ using namespace ludo;
 namespace {
 
 // A panel is open or opening over the board: nobody plays until it is closed.
-bool panelUp() { return saved::PopStatus.get() == "PopON"; }
+bool panelUp() { return saved::PopON.held(); }
 
 }  // namespace
 

@@ -25,7 +25,7 @@ void GameManager::Pause() {
         open(UIGameOver) || open(UIWinAds))
         return;
     AdManager::OnScreen(&AdManager::HideBanner);
-    AdInfo::SetStringTo("PopON");
+    AdInfo::SetStringTo(saved::PopON);
     OxShare::ShotClick();
     AdInfo::CustomEvent("_Pause");
     invoke("pauseIn", 0.5f);
@@ -46,7 +46,7 @@ void GameManager::Pause_Resume() {
     resumeClock();
     if (UIPause) UIPause->setActive(false);
     OxShare::ShotHide();
-    AdInfo::SetStringTo("PopOFF");
+    AdInfo::SetStringTo(saved::PopOFF);
     AdInfo::CustomEvent("_Pause_ToResume");
     AdManager::OnScreen(&AdManager::ResumeGame);
 }
@@ -84,6 +84,6 @@ void GameManager::WinAdsContinue() {
     if (UIWinAds) UIWinAds->setActive(false);
     AdInfo::CustomEvent("_WinAds_Continue");
     OxShare::ShotHide();
-    AdInfo::SetStringTo("PopOFF");
+    AdInfo::SetStringTo(saved::PopOFF);
     AdManager::OnScreen(&AdManager::ResumeGame);
 }

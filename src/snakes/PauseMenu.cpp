@@ -8,7 +8,7 @@
 
 void PauseMenu::act() {
     AdManager::OnScreen(&AdManager::HideBanner);
-    AdInfo::SetStringTo("PopON");
+    AdInfo::SetStringTo(saved::PopON);
     Orlix::SharingSystem::OxShare::ShotClick();
     AdInfo::CustomEvent("_Pause");
     invoke("pauseIn", 0.5f);

@@ -21,7 +21,7 @@ void ResumeBtn::onPointerUp() {
     // The pause's own later steps belong to the panel just closed: its ad step, still pending
     // after a quick resume, would hide the match's buttons for the rest of the match.
     if (auto* pause = eng::engine().findObjectOfType<PauseMenu>()) pause->cancelInvoke();
-    AdInfo::SetStringTo("PopOFF");
+    AdInfo::SetStringTo(saved::PopOFF);
     if (auto* gm = eng::engine().findObjectOfType<GameManagerSnake>()) gm->ShowButtons();
     AdInfo::CustomEvent("_Pause_ToResume");
     AdManager::OnScreen(&AdManager::ResumeGame);

@@ -239,7 +239,7 @@ TEST_F(ScreenshotShareTest, AFileThatCannotBeWrittenSkipsTheShareSheet) {
 TEST_F(ScreenshotShareTest, TheSnakesPauseShowsThePhotoAndTheMatchEndOffersItAgain) {
     drawOffscreen();
     open(scene::GAME_Snake);
-    AdInfo::SetStringTo("PopOFF");
+    AdInfo::SetStringTo(saved::PopOFF);
     obj("mainManager").setActive(false);
     obj("gameManager").setActive(true);
     step(3);

@@ -193,7 +193,6 @@ TEST_F(ComputerTest, TheMenuChoiceIsSavedAndReadByTheNextStart) {
     EXPECT_TRUE(find("Players/PlateBlue/Computer"));
     EXPECT_TRUE(find("Players/PlateYellow/Computer"));
     EXPECT_FALSE(find("Players/PlateRed/Computer"));
-    eng::Prefs::resetForTests();
 }
 
 }  // namespace

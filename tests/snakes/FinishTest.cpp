@@ -107,7 +107,6 @@ TEST_F(SnakeMatchTest, StarsCountOnArrivalAndTheBalanceIsWrittenAtOnce) {
     EXPECT_EQ(size_t(balance), seen.size());
     EXPECT_EQ(storage_test::storedInt(dir.store(), saved::star.name), balance);
     EXPECT_EQ(obj("starLabel").get<eng::TextMesh>()->text, std::to_string(balance));
-    eng::Prefs::resetForTests();
 }
 
 TEST_F(SnakeMatchTest, StarsStillFlyingWhenTheScreenIsLeftAreLost) {

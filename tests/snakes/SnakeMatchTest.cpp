@@ -20,7 +20,7 @@ void SnakeMatchTest::startMatch(int seats, std::vector<bool> ai, int board) {
         p.get<PlayerInfo>()->isAi = ai[size_t(i)];
     }
     if (eng::GameObject* setup = find("mainManager")) setup->setActive(false);
-    AdInfo::SetStringTo("PopOFF");
+    AdInfo::SetStringTo(saved::PopOFF);
     obj("gameManager").setActive(true);
     step();
 }

@@ -8,6 +8,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Url.h"
+#include "settings/GameSettings.h"
 
 namespace {
 void click() { SoundManager::play(SoundManager::buttonAudioSource); }
@@ -72,6 +73,6 @@ void HOME::UserCancel() {
 }
 
 void HOME::PrivacyLink() {
-    eng::Url::open(AdInfo::privacy);
+    eng::Url::open(settings::game().privacy);
     AdInfo::CustomEvent("_Privacy_OpenLink");
 }

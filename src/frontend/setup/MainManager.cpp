@@ -28,7 +28,7 @@ void show(eng::Component* c, bool on) {
 
 void MainManager::awake() {
     // No prompt may open over the setup.
-    AdInfo::SetStringTo("PopON");
+    AdInfo::SetStringTo(saved::PopON);
     std::vector<eng::SpritePtr> available;
     for (int n = 0; n < int(_playersTemp.size()); ++n)
         if (n < snakes::kFreeCharacters || saved::isPlayerUnlock.get(n) != 0)
@@ -121,7 +121,7 @@ void MainManager::StartGame() {
 }
 
 void MainManager::EnableGame() {
-    AdInfo::SetStringTo("PopOFF");
+    AdInfo::SetStringTo(saved::PopOFF);
     if (mainManager) mainManager->setActive(false);
     if (gameManager) gameManager->setActive(true);
     AdManager::OnScreen(&AdManager::HideBanner);

@@ -85,6 +85,7 @@ Image Sprites::take(const Sprite& s) {
 void Sprites::releaseUnused() {
     table().unmakeWhere([](const SpritePtr& s) { return s.use_count() == 1; }, dropPixels);
 }
+void Sprites::forgetPainted() { table().forgetAll(dropPixels); }
 long Sprites::paintings() { return g_paintings; }
 
 void Sprites::paintAll() {

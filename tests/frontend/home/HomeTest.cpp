@@ -10,6 +10,7 @@
 #include "platform/core/Application.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/UI.h"
+#include "settings/GameSettings.h"
 
 using testing_support::FrontendTest;
 
@@ -23,7 +24,7 @@ protected:
         step();
         plays();
     }
-    std::string event(const std::string& suffix) { return AdInfo::AppStore + scene::HOME + suffix; }
+    std::string event(const std::string& suffix) { return settings::game().AppStore + scene::HOME + suffix; }
     bool clicked() {
         auto p = plays();
         return std::any_of(p.begin(), p.end(), [](auto& s) { return s.source == "SoundManager"; });

@@ -70,7 +70,6 @@ TEST_F(KeepAcrossScreensTest, StarsAndPurchasesSurviveARestart) {
     tap("BoardSelect-1");
     EXPECT_TRUE(obj("btnStart").activeSelf());
     EXPECT_EQ(eng::Prefs::GetInt(saved::isBoardUnlock.key(2)), 1);
-    eng::Prefs::resetForTests();
 }
 
 }  // namespace
