@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 #include "ads/AdInfo.h"
-#include "frontend/SceneNames.h"
 #include "layouts/Scenes.h"
 #include "ludo/GameManager.h"
 #include "ludo/MainMenu.h"
@@ -25,6 +24,7 @@
 #include "platform/input/TouchArea.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SceneNames.h"
 #include "snakes/PlayerInfo.h"
 
 namespace {

@@ -13,8 +13,6 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "layouts/Scenes.h"
 #include "platform/automation/Automation.h"
 #include "platform/core/Engine.h"
@@ -24,6 +22,8 @@
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace {
 

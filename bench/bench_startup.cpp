@@ -21,7 +21,7 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include "frontend/SceneNames.h"
+#include "settings/SceneNames.h"
 
 namespace {
 

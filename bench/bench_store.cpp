@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The cost of the store's hot path: 1,000 writes to memory followed by one durable commit.
-#include "frontend/SavedSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
 
 #include <benchmark/benchmark.h>
 

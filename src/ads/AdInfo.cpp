@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "AdInfo.h"
-#include "frontend/SavedSettings.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
@@ -9,6 +8,7 @@
 #include "platform/services/Url.h"
 #include "platform/storage/Prefs.h"
 #include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // The event log, the toasts and the store and feedback links, after the game's settings
 // (settings/GameSettings.h). Process-wide calls, no instances.
 #include <string>
-#include "frontend/SavedSettings.h"
+#include "settings/SavedSettings.h"
 
 class AdInfo {
 public:

@@ -2,8 +2,6 @@
 #include "AdManager.h"
 #include "AdInfo.h"
 #include "Offers.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Analytics.h"
@@ -11,6 +9,8 @@
 #include "platform/services/ads/MediationSdk.h"
 #include "platform/storage/Prefs.h"
 #include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 using eng::Ad;
 using eng::AdFormat;

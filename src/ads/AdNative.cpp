@@ -3,12 +3,12 @@
 #include "AdInfo.h"
 #include "AdManager.h"
 #include "Offers.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Url.h"
 #include "platform/storage/Prefs.h"
 #include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 AdNative::AdNative() : ID_NAT(settings::game().mainNat) {}
 

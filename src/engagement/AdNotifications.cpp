@@ -4,11 +4,11 @@
 #include <ctime>
 #include "ads/AdInfo.h"
 #include "audio/RegisteredInstance.h"
-#include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/LaunchData.h"
 #include "settings/GameSettings.h"
+#include "settings/SceneNames.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include "OpenPrompt.h"
 #include "Rate/RateManager.h"
 #include "ads/AdInfo.h"
-#include "frontend/SavedSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
 
 void OpenPrompt::act() {
     using Orlix::OxRate::RateManager;

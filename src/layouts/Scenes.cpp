@@ -3,10 +3,10 @@
 #include "ads/AdInfo.h"
 #include "ads/Offers.h"
 #include "engagement/Rate/RateManager.h"
-#include "frontend/SceneNames.h"
 #include "platform/Install.h"
 #include "platform/art/UiSprites.h"
 #include "platform/core/Engine.h"
+#include "settings/SceneNames.h"
 
 namespace layouts {
 #define LS_SCENE_BUILDER(builder, name) void builder();

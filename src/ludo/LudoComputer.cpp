@@ -2,9 +2,9 @@
 #include "LudoComputer.h"
 #include "GameManager.h"
 #include "SeatSettings.h"
-#include "frontend/SavedSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Button.h"
+#include "settings/SavedSettings.h"
 
 using namespace ludo;
 

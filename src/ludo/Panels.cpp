@@ -5,8 +5,8 @@
 #include "ads/AdManager.h"
 #include "audio/SoundManager.h"
 #include "engagement/Share/OxShare.h"
-#include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
+#include "settings/SceneNames.h"
 
 namespace {
 

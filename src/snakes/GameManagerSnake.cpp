@@ -10,13 +10,13 @@
 #include "audio/SoundManagerSnake.h"
 #include "engagement/Rate/RateManager.h"
 #include "engagement/Share/OxShare.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/Stars.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Rig.h"
 #include "platform/input/Pointer.h"
 #include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
+#include "settings/Stars.h"
 
 namespace {
 constexpr int kFaceChanges = 10;
@@ -269,7 +269,7 @@ void GameManagerSnake::showAdIn() {
 }
 
 void GameManagerSnake::SetStar(int num) {
-    const int stars = frontend::addStars(num);
+    const int stars = saved::addStars(num);
     if (starLabel) starLabel->text = std::to_string(stars);
 }
 

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "ads/AdInfo.h"
-#include "frontend/SavedSettings.h"
 #include "platform/core/Application.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/ServicesTestSupport.h"
@@ -8,6 +7,7 @@
 #include "platform/services/ads/AdSettings.h"
 #include "platform/storage/Prefs.h"
 #include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
 
 using namespace services_test;
 using eng::Analytics;

@@ -6,12 +6,12 @@
 #include "audio/SoundMusicButtonControll.h"
 #include "frontend/FrontendArt.h"
 #include "frontend/FrontendTest.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/UI.h"
 #include "platform/storage/Prefs.h"
 #include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 using eng::Prefs;
 using testing_support::FrontendTest;

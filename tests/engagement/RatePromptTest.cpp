@@ -6,10 +6,10 @@
 #include "ads/AdInfo.h"
 #include "engagement/Rate/RateManager.h"
 #include "engagement/Rate/StarsManager.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/render/UI.h"
 #include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 #include "snakes/GameManagerSnake.h"
 
 namespace engagement_test {

@@ -10,7 +10,6 @@
 #include "engagement/Share/QuickShare.h"
 #include "engagement/Share/ScreenshotButtons.h"
 #include "engagement/Share/ScreenshotGeometry.h"
-#include "frontend/SceneNames.h"
 #include "layouts/Kit.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
@@ -18,6 +17,7 @@
 #include "platform/services/Notifications.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
+#include "settings/SceneNames.h"
 #include "snakes/GameManagerSnake.h"
 
 namespace engagement_test {

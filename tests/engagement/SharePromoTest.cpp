@@ -4,9 +4,9 @@
 #include "ads/AdInfo.h"
 #include "engagement/Rate/RateManager.h"
 #include "engagement/Share/InviteMessage.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace engagement_test {
 namespace {

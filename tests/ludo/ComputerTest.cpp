@@ -3,8 +3,6 @@
 // match's own operations, a person's finger does nothing on their turns, and the choice made on
 // the setup menu is kept for the next start.
 #include "LudoTest.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "frontend/SetupArt.h"
 #include "ludo/LudoBoard.h"
 #include "ludo/LudoComputer.h"
@@ -14,6 +12,8 @@
 #include "platform/render/UI.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace ludo_test {
 namespace {

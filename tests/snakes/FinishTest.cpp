@@ -5,11 +5,11 @@
 #include "../platform/storage/StorageTestSupport.h"
 #include "SnakeMatchTest.h"
 #include "audio/GameClips.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/core/Rig.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace snakes_test {
 namespace {

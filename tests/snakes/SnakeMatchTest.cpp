@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "SnakeMatchTest.h"
 #include "ads/AdInfo.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Rig.h"
 #include "platform/input/Pointer.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace snakes_test {
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ads/AdInfo.h"
 #include "frontend/FrontendTest.h"
-#include "frontend/SceneNames.h"
 #include "frontend/flow/CameraAspect.h"
 #include "frontend/flow/OpenLevel.h"
 #include "frontend/flow/OpenLevelGame.h"
@@ -11,6 +10,7 @@
 #include "platform/input/Pointer.h"
 #include "platform/render/Camera.h"
 #include "settings/GameSettings.h"
+#include "settings/SceneNames.h"
 
 using testing_support::FrontendTest;
 

@@ -3,7 +3,6 @@
 #include "ads/AdInfo.h"
 #include "audio/SoundManager.h"
 #include "frontend/FrontendTest.h"
-#include "frontend/SceneNames.h"
 #include "frontend/home/HOME.h"
 #include "frontend/home/Tutorial.h"
 #include "platform/audio/AudioSource.h"
@@ -11,6 +10,7 @@
 #include "platform/input/TouchArea.h"
 #include "platform/render/UI.h"
 #include "settings/GameSettings.h"
+#include "settings/SceneNames.h"
 
 using testing_support::FrontendTest;
 

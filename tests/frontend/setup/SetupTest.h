@@ -5,12 +5,12 @@
 #include <vector>
 #include "ads/AdInfo.h"
 #include "frontend/FrontendTest.h"
-#include "frontend/SceneNames.h"
 #include "frontend/setup/MainManager.h"
 #include "platform/input/Pointer.h"
 #include "platform/render/UI.h"
 #include "platform/storage/Prefs.h"
 #include "settings/GameSettings.h"
+#include "settings/SceneNames.h"
 
 namespace setup_test {
 

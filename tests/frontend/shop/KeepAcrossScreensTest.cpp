@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <filesystem>
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "frontend/setup/MainManager.h"
 #include "frontend/setup/SetupTest.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 #include "snakes/SnakesArt.h"
 
 using setup_test::SetupTest;

@@ -2,12 +2,12 @@
 #include <csignal>
 #include <random>
 #include <thread>
-#include "frontend/SavedSettings.h"
-#include "frontend/Stars.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "settings/SavedSettings.h"
+#include "settings/Stars.h"
 #include "support/WorldTest.h"
 
 using eng::Prefs;
@@ -37,7 +37,7 @@ TEST_F(PurchaseKill, BalanceAndBoughtFlagLandTogether) {
     int bought = 0;
     for (int run = 0; run < kRuns; ++run) {
         const int acked = storage_test::killWhileWriting(dir.str(), bought, killAfterUs(rng), [](int item) {
-                              frontend::addStars(-1, flagKey(item));
+                              saved::addStars(-1, flagKey(item));
                           }).acked;
         ASSERT_GE(acked, bought) << "run " << run << ": the child bought nothing";
 

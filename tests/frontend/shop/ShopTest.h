@@ -5,10 +5,10 @@
 #include <vector>
 #include "ads/AdInfo.h"
 #include "frontend/FrontendTest.h"
-#include "frontend/SceneNames.h"
 #include "frontend/shop/ShopManager.h"
 #include "platform/storage/Prefs.h"
 #include "settings/GameSettings.h"
+#include "settings/SceneNames.h"
 
 namespace shop_test {
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include "frontend/SavedSettings.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/automation/Automation.h"
@@ -24,6 +23,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
 #include "support/WorldTest.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "frontend/SavedSettings.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "settings/SavedSettings.h"
 #include "support/WorldTest.h"
 
 #include <functional>

@@ -2,9 +2,9 @@
 #include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
 
-#include "frontend/SavedSettings.h"
 #include "platform/core/Log.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "settings/SavedSettings.h"
 #include "support/WorldTest.h"
 
 #include <nlohmann/json.hpp>

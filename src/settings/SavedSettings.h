@@ -7,7 +7,7 @@
 
 namespace saved {
 
-// The star balance, the game's one currency. Change it only through frontend::addStars.
+// The star balance, the game's one currency. Change it only through saved::addStars.
 inline const eng::SavedInt star{"star", 0};
 // The board of the next Snakes & Ladders match: 0, 1 or 2 (any other value has no snakes or ladders).
 inline const eng::SavedInt SelectedBoard{"SelectedBoard", 0};

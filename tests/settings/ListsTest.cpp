@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Every saved key and every scene name is written once, in its list (frontend/SavedSettings.h,
-// frontend/SceneNames.h); everywhere else code says saved::star or scene::HOME. A key spelled
+// Every saved key and every scene name is written once, in its list (settings/SavedSettings.h,
+// settings/SceneNames.h); everywhere else code says saved::star or scene::HOME. A key spelled
 // twice can drift and lose the player's data; a scene name spelled twice can drift and open
 // nothing. This reads every source file and fails on a string literal that is a key or a scene
 // name outside the lists. Comments are not code and are not read.
@@ -13,8 +13,8 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace {
 
@@ -105,8 +105,8 @@ const Allowed kAllowed[] = {
 };
 
 // The lists themselves, the test that pins the keys as the store file holds them, and this one.
-const std::set<std::string> kLists = {"src/frontend/SavedSettings.h", "src/frontend/SceneNames.h",
-                                      "tests/frontend/SavedSettingsTest.cpp", "tests/frontend/ListsTest.cpp"};
+const std::set<std::string> kLists = {"src/settings/SavedSettings.h", "src/settings/SceneNames.h",
+                                      "tests/settings/SavedSettingsTest.cpp", "tests/settings/ListsTest.cpp"};
 
 TEST(Lists, NoSavedKeyOrSceneNameIsWrittenOutsideItsList) {
     const fs::path root = LS_SOURCE_DIR;

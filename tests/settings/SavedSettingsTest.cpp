@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
-#include "frontend/SavedSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "settings/SavedSettings.h"
 #include "support/WorldTest.h"
 
 namespace {
