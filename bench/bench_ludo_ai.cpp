@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include "frontend/SceneNames.h"
+#include "settings/SceneNames.h"
 #include "layouts/Scenes.h"
 #include "ludo/GameManager.h"
 #include "ludo/LudoBoard.h"
@@ -87,9 +87,8 @@ void BM_HardComputerFrames(benchmark::State& state) {
     int choices = 0;
     for (auto _ : state) {
         Engine::reset();
-        Prefs::resetForTests();
         RandomSource::seed(1);
-        game::registerScenes();
+        game::install();
         game::loadContent();
         for (int c = 0; c < ludo::kColours; ++c) ludo::setSeatLevel(c, Level::Hard);
         MainMenu::howManyPlayers = 4;

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 #include "Spreads.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace {
 

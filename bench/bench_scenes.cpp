@@ -13,8 +13,6 @@
 #include <vector>
 #include "Spreads.h"
 #include "ads/AdInfo.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "layouts/Scenes.h"
 #include "ludo/GameManager.h"
 #include "ludo/MainMenu.h"
@@ -26,6 +24,8 @@
 #include "platform/input/TouchArea.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 #include "snakes/PlayerInfo.h"
 
 namespace {
@@ -37,15 +37,14 @@ using bench::spread;
 
 void freshGame() {
     Log::toStderr = false;
+    game::install();
     Engine::reset();
     static const std::string dataDir = [] {
         char tmpl[] = "/tmp/ls-bench-scenes-XXXXXX";
         return std::string(mkdtemp(tmpl));
     }();
     DataFolder::set(dataDir);
-    Prefs::resetForTests();
     RandomSource::seed(1);
-    game::registerScenes();
     game::loadContent();
 }
 

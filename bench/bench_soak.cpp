@@ -16,8 +16,6 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "layouts/Scenes.h"
 #include "platform/automation/Automation.h"
 #include "platform/core/Engine.h"
@@ -27,6 +25,8 @@
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace {
 
@@ -48,13 +48,11 @@ class Session {
 public:
     explicit Session(bool driven) : driven_(driven) {
         eng::Log::toStderr = false;
-        Engine::reset();
-        eng::Services::resetForTests();
-        eng::Prefs::resetForTests();  // the store in memory: the soak is about the rest
+        game::install();
+        Engine::reset();  // the store in memory: the soak is about the rest
         char folder[] = "/tmp/ls-soak-XXXXXX";
         eng::DataFolder::set(mkdtemp(folder) ? folder : "/tmp");
         eng::RandomSource::seed(7);
-        game::registerScenes();
         game::loadContent();
         if (!driven) Engine::get().recordLimit = Engine::kRecordLimitPlayer;
         Engine::get().openSceneNow(scene::MENU_Snake);

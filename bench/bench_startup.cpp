@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 #include "Spreads.h"
-#include "frontend/SceneNames.h"
+#include "settings/SceneNames.h"
 
 namespace {
 

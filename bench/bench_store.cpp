@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The cost of the store's hot path: 1,000 writes to memory followed by one durable commit.
-#include "frontend/SavedSettings.h"
+#include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,7 @@ namespace {
 void BM_ThousandWritesThenSave(benchmark::State& state) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "ls-bench-store-XXXXXX").string();
     const std::string dir = mkdtemp(tmpl.data());
-    eng::Prefs::resetForTests();
+    eng::Engine::reset();
     eng::Prefs::open(dir);
     std::vector<std::string> keys;
     for (int i = 0; i < 1000; ++i) keys.push_back(saved::isPlayerUnlock.key(i));
@@ -26,7 +27,7 @@ void BM_ThousandWritesThenSave(benchmark::State& state) {
         eng::Prefs::Save();
     }
     benchmark::DoNotOptimize(eng::Prefs::GetInt(keys[0]));
-    eng::Prefs::resetForTests();
+    eng::Engine::reset();
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ThousandWritesThenSave)->Unit(benchmark::kMillisecond);
@@ -35,14 +36,14 @@ BENCHMARK(BM_ThousandWritesThenSave)->Unit(benchmark::kMillisecond);
 void BM_OneWriteThenSave(benchmark::State& state) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "ls-bench-store-XXXXXX").string();
     const std::string dir = mkdtemp(tmpl.data());
-    eng::Prefs::resetForTests();
+    eng::Engine::reset();
     eng::Prefs::open(dir);
     int star = 0;
     for (auto _ : state) {
         eng::Prefs::SetInt(saved::star.name, ++star);
         eng::Prefs::Save();
     }
-    eng::Prefs::resetForTests();
+    eng::Engine::reset();
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_OneWriteThenSave)->Unit(benchmark::kMillisecond);

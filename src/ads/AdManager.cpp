@@ -1,24 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "AdManager.h"
 #include "AdInfo.h"
-#include "engagement/Rate/RateManager.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
+#include "Offers.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/UtcClock.h"
 #include "platform/services/ads/MediationSdk.h"
 #include "platform/storage/Prefs.h"
+#include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 using eng::Ad;
 using eng::AdFormat;
 using eng::MediationSdk;
-using RateManager = Orlix::OxRate::RateManager;
 
 namespace {
 
-std::unique_ptr<AdManager> g_instance;
+// The controller a world holds when none is in the scene yet; it goes with the world.
+struct HeldController {
+    std::unique_ptr<AdManager> manager;
+};
 
 eng::AdNetwork& primary() { return eng::AdNetwork::primary(); }
 const std::string& activeScene() { return eng::engine().activeScene(); }
@@ -36,22 +39,21 @@ auto guarded(ads::Alive::Watch w, Fn fn) {
 }  // namespace
 
 AdManager::AdManager()
-    : MedAds(AdInfo::MedAdsStatus),
-      ID_BAN(AdInfo::mainBan),
-      ID_APPOPEN(AdInfo::mainApp),
-      ID_INT(AdInfo::mainInt),
-      ID_MED_SDK_KEY(AdInfo::MedSdkKey),
-      ID_MED_BAN(AdInfo::MedBan),
-      ID_MED_INT(AdInfo::MedInt),
+    : MedAds(settings::game().MedAdsStatus),
+      ID_BAN(settings::game().mainBan),
+      ID_APPOPEN(settings::game().mainApp),
+      ID_INT(settings::game().mainInt),
+      ID_MED_SDK_KEY(settings::game().MedSdkKey),
+      ID_MED_BAN(settings::game().MedBan),
+      ID_MED_INT(settings::game().MedInt),
       banPos(int(eng::AdPosition::Bottom)),
       banSize(eng::AdSize::anchoredAdaptive(540)) {}
 
 AdManager& AdManager::Instance() {
-    if (!g_instance) g_instance = std::make_unique<AdManager>();
-    return *g_instance;
+    auto& held = eng::engine().own<HeldController>().manager;
+    if (!held) held = std::make_unique<AdManager>();
+    return *held;
 }
-
-void AdManager::resetInstance() { g_instance.reset(); }
 
 AdManager* AdManager::current() { return eng::engine().findObjectOfType<AdManager>(); }
 
@@ -112,9 +114,9 @@ eng::Routine AdManager::StartRoutine() {
     if (startScene == scene::GAME_Ludo) PopOff();
     co_await eng::wait(30);
     CacheAppOpen();
-    co_await eng::wait(AdInfo::delayShowRateUs);
+    co_await eng::wait(settings::game().delayShowRateUs);
     if (startScene == scene::GAME_Ludo) ShowRate();
-    co_await eng::wait(AdInfo::delayShowSharePromo);
+    co_await eng::wait(settings::game().delayShowSharePromo);
     if (startScene == scene::GAME_Ludo) ShowShare();
 }
 
@@ -191,16 +193,16 @@ void AdManager::resumeGameIn() {
     invoke("CacheAppOpen", 20);
 }
 
-void AdManager::IntOn() { AdInfo::SetStringTo("IntON"); }
+void AdManager::IntOn() { AdInfo::SetStringTo(saved::IntON); }
 
 void AdManager::IntOff() {
-    if (saved::IntStatus.get() != "IntOFF") AdInfo::SetStringTo("IntOFF");
+    if (!saved::IntOFF.held()) AdInfo::SetStringTo(saved::IntOFF);
 }
 
-void AdManager::PopOn() { AdInfo::SetStringTo("PopON"); }
+void AdManager::PopOn() { AdInfo::SetStringTo(saved::PopON); }
 
 void AdManager::PopOff() {
-    if (saved::PopStatus.get() != "PopOFF") AdInfo::SetStringTo("PopOFF");
+    if (!saved::PopOFF.held()) AdInfo::SetStringTo(saved::PopOFF);
 }
 
 void AdManager::IntOffTimer() { invoke("IntOff", 10); }
@@ -234,7 +236,7 @@ void AdManager::CacheAppOpen() {
 }
 
 void AdManager::ShowAppOpen() {
-    if (!IsAppOpenAdAvailable() || isShowingAppOpen || saved::IntStatus.get() != "IntOFF") return;
+    if (!IsAppOpenAdAvailable() || isShowingAppOpen || !saved::IntOFF.held()) return;
     appOpenAdObj.show();
     AdInfo::CustomEvent("_AdShowAppOpen");
 }
@@ -274,14 +276,14 @@ namespace {
 
 // An offer waits for no panel to be open; otherwise it says why it was skipped.
 bool noPanelOpen(const char* skipped) {
-    if (saved::PopStatus.get() == "PopOFF") return true;
+    if (saved::PopOFF.held()) return true;
     AdInfo::CustomEvent(skipped);
     return false;
 }
 
 // The panel stays up with the clock stopped until the player closes it.
 void offer(void (*showPanel)()) {
-    showPanel();
+    ads::Offers::call(showPanel);
     AdManager::PopOn();
     stopClock();
 }
@@ -292,15 +294,15 @@ void AdManager::ShowRate() {
     if (!noPanelOpen("_PopON_Skip_RateUs")) return;
     // A player who rated, wrote to us or closed the panel three times is not asked again.
     if (saved::RateUsFeedback.get() != 0 || saved::RateUsOpenLink.get() != 0 || saved::RateUsClosed.get() > 2) return;
-    offer(RateManager::ShowRateUI);
+    offer(ads::Offers::showRate);
 }
 
 void AdManager::ShowShare() {
-    if (noPanelOpen("_PopON_Skip_SharePROMO")) offer(RateManager::ShowShareUI);
+    if (noPanelOpen("_PopON_Skip_SharePROMO")) offer(ads::Offers::showShare);
 }
 
 void AdManager::ShowShare2() {
-    if (noPanelOpen("_PopON_Skip_SharePROMO2")) offer(RateManager::ShowShareUI2);
+    if (noPanelOpen("_PopON_Skip_SharePROMO2")) offer(ads::Offers::showShare2);
 }
 
 // ---- banners ----

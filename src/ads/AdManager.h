@@ -45,8 +45,6 @@ public:
 
     // The shared controller, made on first use and kept for the run.
     static AdManager& Instance();
-    // Forgets the shared controller, as a new run starts without one (tests).
-    static void resetInstance();
     // The controller of the current screen, or null.
     static AdManager* current();
     // Runs an operation on the current screen's controller; skipped when the screen has none.

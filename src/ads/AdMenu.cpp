@@ -3,8 +3,9 @@
 #include "AdInfo.h"
 #include "AdManager.h"
 #include "platform/core/Engine.h"
+#include "settings/GameSettings.h"
 
-AdMenu::AdMenu() : ID_REC(AdInfo::mainRec) {}
+AdMenu::AdMenu() : ID_REC(settings::game().mainRec) {}
 
 AdMenu* AdMenu::current() { return eng::engine().findObjectOfType<AdMenu>(); }
 

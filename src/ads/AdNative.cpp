@@ -2,21 +2,20 @@
 #include "AdNative.h"
 #include "AdInfo.h"
 #include "AdManager.h"
-#include "engagement/Rate/RateManager.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
+#include "Offers.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Url.h"
 #include "platform/storage/Prefs.h"
+#include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
-using RateManager = Orlix::OxRate::RateManager;
-
-AdNative::AdNative() : ID_NAT(AdInfo::mainNat) {}
+AdNative::AdNative() : ID_NAT(settings::game().mainNat) {}
 
 void AdNative::awake() { PopOff(); }
 
-void AdNative::PopOff() { AdInfo::SetStringTo("PopOFF"); }
-void AdNative::PopOn() { AdInfo::SetStringTo("PopON"); }
+void AdNative::PopOff() { AdInfo::SetStringTo(saved::PopOFF); }
+void AdNative::PopOn() { AdInfo::SetStringTo(saved::PopON); }
 
 void AdNative::start() { ShowPrivacyUI(); }
 
@@ -111,7 +110,7 @@ void AdNative::UserAccept() { answer(0, "_Privacy_Accept_PA0"); }
 void AdNative::UserCancel() { answer(1, "_Privacy_Cancel_NPA1"); }
 
 void AdNative::PrivacyLink() {
-    eng::Url::open(AdInfo::privacy);
+    eng::Url::open(settings::game().privacy);
     AdInfo::CustomEvent("_Privacy_OpenLink");
 }
 
@@ -125,16 +124,16 @@ void AdNative::ShowRS() {
         AdInfo::CustomToast("Game not started!");
         return;
     }
-    if (pop != "PopOFF") return;
+    if (pop != saved::PopOFF.text) return;
     const char* suffix;
     if (closed >= 3) {
-        RateManager::ShowShareUI2();
+        ads::Offers::call(ads::Offers::showShare2);
         suffix = "_Share2";
     } else if (feedback > 0 || openLink > 0) {
-        RateManager::ShowShareUI2();
+        ads::Offers::call(ads::Offers::showShare2);
         suffix = "_Share1";
     } else {
-        RateManager::ShowRateUI();
+        ads::Offers::call(ads::Offers::showRate);
         suffix = "_Rate";
     }
     PopOn();

@@ -128,54 +128,29 @@ int paintPictures(const std::string& folder) {
     return 1;
 }
 
-}  // namespace
+// A started game: the backend it draws and sounds through, or the exit code of a failed start.
+struct Started {
+    std::unique_ptr<eng::Backend> backend;
+    int failure = 0;
+};
 
-int run(int argc, const char* const* argv) {
-    Settings s;
-    if (auto code = CommandLine::parse(argc, argv, s, std::cout, std::cerr)) return *code;
-    eng::Log::verbose = s.verbose;
-    if (s.version) {
-        std::cout << "ludo-snakes " << LS_VERSION << "\n";
-        return 0;
-    }
-    if (!s.simulateLudo.empty()) {
-        std::vector<ludo::Level> levels;
-        for (const std::string& name : s.simulateLudo) levels.push_back(*ludo::levelNamed(name));
-        const uint64_t seed = s.seed ? *s.seed : std::random_device{}();
-        std::cout << ludo::report(ludo::simulate(ludo_board::rulesBoard(), levels, s.matches, seed, s.rotateSeats))
-                  << "\n";
-        return 0;
-    }
-    // The art a build ships: every picture, then the first frame of a first start (the loader
-    // under the consent prompt), drawn headless into a data folder of its own, so that the lines
-    // of text it shows ship too.
-    std::string paintingFolder;
-    if (!s.paintArt.empty()) {
-        if (int code = paintPictures(s.paintArt)) return code;
-        std::string temp = (std::filesystem::temp_directory_path() / "ludo-snakes-paint-XXXXXX").string();
-        if (!mkdtemp(temp.data())) {
-            std::cerr << "ludo-snakes: no folder for the first frame: " << std::strerror(errno) << "\n";
-            return 1;
-        }
-        paintingFolder = temp;
-        s.dataDir = temp;
-        s.automation = true;
-        s.render = Render::Offscreen;
-        s.scene = scene::Splash_HOME;
-    }
+// Everything a run of the game does before its first frame: the scenes, the data folder and its
+// lock, the saved settings, the seed, the launch data, the backend, the art cache, the services,
+// the content and the first scene. `artFolder` replaces the art caches (the build's painting run).
+Started startGame(const Settings& s, const std::string& artFolder = "") {
     handleStopSignals(s.automation);
-    game::registerScenes();
-    if (auto code = CommandLine::checkScene(s, eng::Engine::get().sceneNames(), std::cerr)) return *code;
+    game::install();
+    if (auto code = CommandLine::checkScene(s, eng::Engine::get().sceneNames(), std::cerr)) return {nullptr, *code};
     if (s.render == Render::Window && !eng::Backend::hasDisplay()) {
         std::cerr << "ludo-snakes: no display to open a window on; run headless with --automation\n";
-        return 1;
+        return {nullptr, 1};
     }
 
     eng::DataFolder::set(s.dataDir);
     std::string refusal;
     if (!eng::DataFolder::lock(refusal)) {
         std::cerr << "ludo-snakes: " << refusal << "\n";
-        return 1;
+        return {nullptr, 1};
     }
     // What a copy killed while writing a file left behind; the folder is ours now.
     eng::removeStaleTemporaries(eng::DataFolder::path());
@@ -189,12 +164,12 @@ int run(int argc, const char* const* argv) {
         std::cerr << "ludo-snakes: the game window could not be opened (see the line above); run headless with "
                      "--automation\n";
         eng::Prefs::close();
-        return 1;
+        return {nullptr, 1};
     }
     // The art the build painted is read first; what a drawn run paints besides is kept for the
     // next start. Nothing is painted, or read, without a renderer.
-    if (!paintingFolder.empty())
-        eng::ArtCache::open(s.paintArt);
+    if (!artFolder.empty())
+        eng::ArtCache::open(artFolder);
     else if (backend->renderer()) {
         eng::ArtCache::open(eng::ArtCache::defaultFolder(), eng::shippedFolder("art"));
         eng::removeStaleTemporaries(eng::ArtCache::defaultFolder());
@@ -233,33 +208,95 @@ int run(int argc, const char* const* argv) {
     if (s.fpsGiven) eng::Application::targetFrameRate = int(s.fps);
     game::loadContent();
     engine.openSceneNow(s.scene);
+    return {std::move(backend), 0};
+}
 
-    if (!paintingFolder.empty()) {
-        engine.frame(1.f / s.fps);
-        normalClose();
-    } else if (s.automation)
-        automationSession(*backend, s);  // closes as its last command
-    else {
-        windowLoop(*backend, s);
-        normalClose();
-    }
-    engine.draw = nullptr;
+// Stops the drawing and the background work of a game whose settings are written.
+void stopGame() {
+    eng::Engine::get().draw = nullptr;
     eng::Sprites::stopWarming();
     eng::Clips::stopWarming();
     eng::ArtCache::close();
-    if (!paintingFolder.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(paintingFolder, ec);
-    }
-    // Everything worth keeping is written by now: the settings committed, the data folder free,
-    // the analytics lines and the replies out. Closing the window would first wait for the sound
-    // system (still loading the mixer and its codecs, or shutting its device down) only to throw
-    // it away, a pause the player sees on the way out; the system closes both when we end here.
-    if (backend->slowToClose()) {
+}
+
+// Everything worth keeping is written by now: the settings committed, the data folder free, the
+// analytics lines and the replies out. Closing the window would first wait for the sound system
+// (still loading the mixer and its codecs, or shutting its device down) only to throw it away, a
+// pause the player sees on the way out; the system closes both when we end here.
+int leave(eng::Backend& backend) {
+    if (backend.slowToClose()) {
         std::fflush(nullptr);
         std::_Exit(0);
     }
     return 0;
+}
+
+int printVersion() {
+    std::cout << "ludo-snakes " << LS_VERSION << "\n";
+    return 0;
+}
+
+int simulateLudo(const Settings& s) {
+    std::vector<ludo::Level> levels;
+    for (const std::string& name : s.simulateLudo) levels.push_back(*ludo::levelNamed(name));
+    const uint64_t seed = s.seed ? *s.seed : std::random_device{}();
+    std::cout << ludo::report(ludo::simulate(ludo_board::rulesBoard(), levels, s.matches, seed, s.rotateSeats)) << "\n";
+    return 0;
+}
+
+// The art a build ships: every picture, then the first frame of a first start (the loader under
+// the consent prompt), drawn headless into a data folder of its own, so that the lines of text it
+// shows ship too.
+int paintArt(Settings s) {
+    if (int code = paintPictures(s.paintArt)) return code;
+    std::string temp = (std::filesystem::temp_directory_path() / "ludo-snakes-paint-XXXXXX").string();
+    if (!mkdtemp(temp.data())) {
+        std::cerr << "ludo-snakes: no folder for the first frame: " << std::strerror(errno) << "\n";
+        return 1;
+    }
+    s.dataDir = temp;
+    s.automation = true;
+    s.render = Render::Offscreen;
+    s.scene = scene::Splash_HOME;
+    Started game = startGame(s, s.paintArt);
+    if (game.backend) {
+        eng::Engine::get().frame(1.f / s.fps);
+        normalClose();
+        stopGame();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(temp, ec);
+    return game.backend ? leave(*game.backend) : game.failure;
+}
+
+int automationRun(const Settings& s) {
+    Started game = startGame(s);
+    if (!game.backend) return game.failure;
+    automationSession(*game.backend, s);  // closes as its last command
+    stopGame();
+    return leave(*game.backend);
+}
+
+int playerRun(const Settings& s) {
+    Started game = startGame(s);
+    if (!game.backend) return game.failure;
+    windowLoop(*game.backend, s);
+    normalClose();
+    stopGame();
+    return leave(*game.backend);
+}
+
+}  // namespace
+
+int run(int argc, const char* const* argv) {
+    Settings s;
+    if (auto code = CommandLine::parse(argc, argv, s, std::cout, std::cerr)) return *code;
+    eng::Log::verbose = s.verbose;
+    if (s.version) return printVersion();
+    if (!s.simulateLudo.empty()) return simulateLudo(s);
+    if (!s.paintArt.empty()) return paintArt(s);
+    if (s.automation) return automationRun(s);
+    return playerRun(s);
 }
 
 }  // namespace app

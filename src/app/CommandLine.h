@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
-#include "frontend/SceneNames.h"
 #include "platform/render/Reference.h"
+#include "settings/SceneNames.h"
 
 namespace app {
 

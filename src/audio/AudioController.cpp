@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "AudioController.h"
-#include "frontend/SavedSettings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
 
 using eng::Prefs;
 

@@ -3,8 +3,8 @@
 #include "RegisteredInstance.h"
 #include "SoundController.h"
 #include "SoundManager.h"
-#include "frontend/SavedSettings.h"
 #include "platform/render/UI.h"
+#include "settings/SavedSettings.h"
 
 void ButtonActionController::awake() {
     audio::keepFirstInstance(Click, *this);

@@ -4,8 +4,8 @@
 #include "MusicController.h"
 #include "SoundManager.h"
 #include "ads/AdInfo.h"
-#include "frontend/SavedSettings.h"
 #include "platform/core/Log.h"
+#include "settings/SavedSettings.h"
 
 namespace {
 eng::SpritePtr switchPicture(size_t i) {

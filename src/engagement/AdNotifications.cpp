@@ -4,10 +4,11 @@
 #include <ctime>
 #include "ads/AdInfo.h"
 #include "audio/RegisteredInstance.h"
-#include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/LaunchData.h"
+#include "settings/GameSettings.h"
+#include "settings/SceneNames.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void AdNotifications::SendButton() {
     n.title = "Share Review!";
     n.bigText = "Your review is important! It help us to make better game.";
     n.largeIcon = nameOf(iconSprite);
-    n.actions.push_back({"Rate Now!", "notify_icon_small", AdInfo::AppStoreURL});
+    n.actions.push_back({"Rate Now!", "notify_icon_small", settings::game().AppStoreURL});
     Notify(n);
 }
 

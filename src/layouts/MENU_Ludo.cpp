@@ -4,13 +4,13 @@
 #include "Kit.h"
 #include "ads/AdMenu.h"
 #include "audio/SoundSets.h"
-#include "frontend/SceneNames.h"
 #include "frontend/SetupArt.h"
 #include "frontend/flow/BackAndroid.h"
 #include "ludo/Families.h"
 #include "ludo/LudoSeatMenu.h"
 #include "ludo/MainMenu.h"
 #include "platform/art/Palette.h"
+#include "settings/SceneNames.h"
 
 namespace layouts {
 

@@ -8,8 +8,6 @@
 #include "ads/AdNative.h"
 #include "audio/SoundSets.h"
 #include "frontend/FrontendArt.h"
-#include "frontend/SceneNames.h"
-#include "frontend/Stars.h"
 #include "frontend/flow/BackAndroid.h"
 #include "frontend/flow/CameraAspect.h"
 #include "frontend/flow/OpenLevel.h"
@@ -17,6 +15,8 @@
 #include "frontend/home/ExitGame.h"
 #include "frontend/home/ExitNo.h"
 #include "platform/art/Palette.h"
+#include "settings/SceneNames.h"
+#include "settings/Stars.h"
 
 namespace layouts {
 
@@ -84,7 +84,7 @@ void MENU_Snake() {
     kit::text(canvas, "Title", "Snakes & Ladders", {0, 302, 0}, {420, 80}, 34, Palette::white).bold = true;
     kit::image(canvas, "StarBadge", frontend::sprite::kStarBadge, {0, 175, 0}, {200, 70});
     auto& stars =
-        kit::text(canvas, "StarCount", std::to_string(frontend::stars()), {25, 178, 0}, {120, 50}, 34, Palette::gold);
+        kit::text(canvas, "StarCount", std::to_string(saved::stars()), {25, 178, 0}, {120, 50}, 34, Palette::gold);
     stars.bold = true;
 
     sceneButton(scene::GAME_Snake, frontend::sprite::kBigGreen, {0, 0.5f, 0}, "PLAY");

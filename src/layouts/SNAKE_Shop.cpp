@@ -9,7 +9,6 @@
 #include "audio/GameClips.h"
 #include "audio/SoundSets.h"
 #include "frontend/FrontendArt.h"
-#include "frontend/SceneNames.h"
 #include "frontend/SetupArt.h"
 #include "frontend/flow/BackAndroid.h"
 #include "frontend/flow/CameraAspect.h"
@@ -22,6 +21,7 @@
 #include "frontend/shop/ShopManager.h"
 #include "frontend/shop/TabsBtnController.h"
 #include "platform/audio/AudioSource.h"
+#include "settings/SceneNames.h"
 #include "snakes/SnakesArt.h"
 
 namespace layouts {

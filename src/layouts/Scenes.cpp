@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "Scenes.h"
-#include "frontend/SceneNames.h"
+#include "ads/AdInfo.h"
+#include "ads/Offers.h"
+#include "engagement/Rate/RateManager.h"
+#include "platform/Install.h"
 #include "platform/art/UiSprites.h"
 #include "platform/core/Engine.h"
+#include "settings/SceneNames.h"
 
 namespace layouts {
 #define LS_SCENE_BUILDER(builder, name) void builder();
@@ -32,11 +36,23 @@ void loadArt();
 
 namespace game {
 
+namespace {
 void registerScenes() {
     auto& e = eng::Engine::get();
 #define LS_REGISTER_SCENE(builder, name) e.registerScene(scene::builder, layouts::builder);
     LS_SCENES(LS_REGISTER_SCENE)
 #undef LS_REGISTER_SCENE
+}
+}  // namespace
+
+void install() {
+    eng::installPlatform();
+    AdInfo::registerStatics();
+    using Orlix::OxRate::RateManager;
+    ads::Offers::showRate = RateManager::ShowRateUI;
+    ads::Offers::showShare = RateManager::ShowShareUI;
+    ads::Offers::showShare2 = RateManager::ShowShareUI2;
+    registerScenes();
 }
 
 void loadContent() {

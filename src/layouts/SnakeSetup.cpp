@@ -9,7 +9,6 @@
 #include "SnakeItems.h"
 #include "audio/GameClips.h"
 #include "frontend/FrontendArt.h"
-#include "frontend/SceneNames.h"
 #include "frontend/SetupArt.h"
 #include "frontend/flow/BoardBackAndroid.h"
 #include "frontend/flow/OpenLevel.h"
@@ -27,6 +26,7 @@
 #include "frontend/setup/SubmitGame.h"
 #include "platform/art/Palette.h"
 #include "platform/audio/AudioSource.h"
+#include "settings/SceneNames.h"
 #include "snakes/SnakesArt.h"
 
 namespace layouts {

@@ -2,16 +2,16 @@
 #include "LudoComputer.h"
 #include "GameManager.h"
 #include "SeatSettings.h"
-#include "frontend/SavedSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Button.h"
+#include "settings/SavedSettings.h"
 
 using namespace ludo;
 
 namespace {
 
 // A panel is open or opening over the board: nobody plays until it is closed.
-bool panelUp() { return saved::PopStatus.get() == "PopON"; }
+bool panelUp() { return saved::PopON.held(); }
 
 }  // namespace
 

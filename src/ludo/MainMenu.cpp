@@ -4,8 +4,8 @@
 #include "ads/AdMenu.h"
 #include "audio/MusicController.h"
 #include "audio/SoundManager.h"
-#include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
+#include "settings/SceneNames.h"
 
 void MainMenu::registerStatics() {
     eng::engine().registerStatics(kClassName, [](eng::Fields& f) { f("howManyPlayers", howManyPlayers); });

@@ -5,9 +5,9 @@
 #include "ads/AdManager.h"
 #include "audio/SoundManager.h"
 #include "engagement/Share/OxShare.h"
-#include "frontend/SceneNames.h"
 #include "match/PanelSequence.h"
 #include "platform/core/Engine.h"
+#include "settings/SceneNames.h"
 
 namespace {
 

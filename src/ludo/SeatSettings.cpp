@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SeatSettings.h"
-#include "frontend/SavedSettings.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
 
 namespace ludo {
 

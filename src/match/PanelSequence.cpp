@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "settings/SavedSettings.h"
 
 namespace match {
 
@@ -23,7 +24,7 @@ bool panelUp(std::initializer_list<PanelStep> panels) {
 
 void openPanel(eng::Component& owner, const char* event, const char* shows, Shot shot, void (*counted)()) {
     AdManager::OnScreen(&AdManager::HideBanner);
-    AdInfo::SetStringTo("PopON");
+    AdInfo::SetStringTo(saved::PopON);
     if (shot == Shot::Take)
         OxShare::ShotClick();
     else
@@ -43,7 +44,7 @@ void resumeFromPanel(eng::GameObject* panel, const char* event) {
     eng::engine().clock.timeScale = 1;
     if (panel) panel->setActive(false);
     OxShare::ShotHide();
-    AdInfo::SetStringTo("PopOFF");
+    AdInfo::SetStringTo(saved::PopOFF);
     if (event) AdInfo::CustomEvent(event);
     AdManager::OnScreen(&AdManager::ResumeGame);
 }

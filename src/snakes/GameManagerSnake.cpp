@@ -7,13 +7,16 @@
 #include "ads/AdInfo.h"
 #include "ads/AdManager.h"
 #include "audio/SoundManagerSnake.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/Stars.h"
+#include "engagement/Rate/RateManager.h"
+#include "engagement/Share/OxShare.h"
 #include "match/PanelSequence.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Rig.h"
 #include "platform/input/Pointer.h"
+#include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
+#include "settings/Stars.h"
 
 namespace {
 constexpr int kFaceChanges = 10;
@@ -23,6 +26,17 @@ void playSound(int clip) {
     if (auto* s = SoundManagerSnake::current()) s->PlaySound(clip);
 }
 }  // namespace
+
+void GameManagerSnake::awake() {
+    Orlix::OxRate::RateManager::OnScreenButtons.subscribe(this, [this](bool show) {
+        if (show)
+            ShowButtons();
+        else
+            HideButtons();
+    });
+}
+
+void GameManagerSnake::onDestroy() { Orlix::OxRate::RateManager::OnScreenButtons.unsubscribe(this); }
 
 void GameManagerSnake::start() {
     SetStar(0);
@@ -37,8 +51,8 @@ void GameManagerSnake::start() {
     SelectedBoard = saved::SelectedBoard.get();
     _checkTime = float(eng::engine().clock.time) + 1;
     AdManager::OnScreen(&AdManager::ResumeGame);
-    invoke("ShowRate", AdInfo::delayShowRateUs2);
-    invoke("ShowShare", AdInfo::delayShowSharePromo2);
+    invoke("ShowRate", settings::game().delayShowRateUs2);
+    invoke("ShowShare", settings::game().delayShowSharePromo2);
 }
 
 void GameManagerSnake::onDisable() {
@@ -140,7 +154,7 @@ void GameManagerSnake::lateUpdate() {
     // While a panel is up (or on its way) the die holds: neither a person's tap nor a computer
     // seat may spend the turn without a roll. Letting the wait end there cost a turn for every
     // pause, and a computer's turns ran out one after the other behind the panel.
-    if (saved::PopStatus.get() != "PopOFF") return;
+    if (!saved::PopOFF.held()) return;
     // A computer seat rolls on the first waiting frame of its turn (within the second of
     // _checkTime in any steady frame loop); tying it to that second alone would stall the turn
     // after a frame of a second or more. A person rolls with a tap that lands on no button and
@@ -270,7 +284,7 @@ void GameManagerSnake::showAdIn() {
 }
 
 void GameManagerSnake::SetStar(int num) {
-    const int stars = frontend::addStars(num);
+    const int stars = saved::addStars(num);
     if (starLabel) starLabel->text = std::to_string(stars);
 }
 

@@ -68,6 +68,9 @@ public:
 
     int squareCount() const { return int(Roads.size()); }
 
+    // A rate or share prompt over the match hides its pause, rate and share buttons.
+    void awake() override;
+    void onDestroy() override;
     void start() override;
     // Leaving the screen takes its banners and app-open ad with it.
     void onDisable() override;

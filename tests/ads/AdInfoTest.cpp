@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ads/AdInfo.h"
-#include "frontend/SavedSettings.h"
 #include "platform/core/Application.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/ServicesTestSupport.h"
 #include "platform/services/Toast.h"
 #include "platform/services/ads/AdSettings.h"
+#include "platform/storage/Prefs.h"
+#include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
 
 using namespace services_test;
 using eng::Analytics;
@@ -33,12 +35,8 @@ class AdInfoTest : public ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
+        AdInfo::registerStatics();  // what game::install does for the inspector
         Engine::get().registerScene(kNext, [] {});
-    }
-    void TearDown() override {
-        AdInfo::AnalyticsStatus = "ON";
-        AdInfo::ToastStatus = "OFF";
-        ServicesTest::TearDown();
     }
     static std::vector<std::string> eventNames() {
         std::vector<std::string> names;
@@ -90,7 +88,7 @@ TEST_F(AdInfoTest, GameCountersGrowByOneAndLogTheirCount) {
         EXPECT_EQ(eventNames(), (std::vector<std::string>{scene + "_" + c.key + "_1", scene + "_" + c.key + "_2"}));
     }
     // With analytics off the counters still grow, silently.
-    AdInfo::AnalyticsStatus = "OFF";
+    settings::game().AnalyticsStatus = "OFF";
     AdInfo::gameStartLudo();
     EXPECT_EQ(Prefs::GetInt(saved::GameStartLudo.name), 3);
     EXPECT_TRUE(eventNames().empty());
@@ -141,7 +139,7 @@ TEST_F(AdInfoTest, OnlyTheFourFlagWordsWriteAFlag) {
 TEST_F(AdInfoTest, ConsentOneThenZeroLeavesZeroRunsTheClockAndToastsOnlyWhenAllowed) {
     for (const char* toasts : {"OFF", "ON"}) {
         SetUp();
-        AdInfo::ToastStatus = toasts;
+        settings::game().ToastStatus = toasts;
         Engine::get().clock.timeScale = 0;
         AdInfo::SetPrivacyTo(1);
         EXPECT_EQ(Prefs::GetInt(saved::npa.name, -1), 1);
@@ -161,24 +159,24 @@ TEST_F(AdInfoTest, ConsentOneThenZeroLeavesZeroRunsTheClockAndToastsOnlyWhenAllo
 }
 
 TEST_F(AdInfoTest, RateOpensTheStorePageEvenWithAnalyticsOff) {
-    AdInfo::AnalyticsStatus = "OFF";
+    settings::game().AnalyticsStatus = "OFF";
     AdInfo::Rate("_Rate");
     const std::string page = "https://play.google.com/store/apps/details?id=" + eng::Application::identifier;
     EXPECT_EQ(requests("url"), (std::vector<nlohmann::json>{{{"kind", "url"}, {"url", page}}}));
     EXPECT_TRUE(eventNames().empty());
-    EXPECT_EQ(AdInfo::AppStoreURL, page);
+    EXPECT_EQ(settings::game().AppStoreURL, page);
 }
 
 TEST_F(AdInfoTest, SettingsComeFromTheDeploymentFileAndTheInspectorKeepsTheKeyOut) {
     const eng::AdSettings file = eng::AdSettings::load(eng::AdSettings::defaultPath());
-    EXPECT_EQ(AdInfo::mainInt, file.mainInt);
-    EXPECT_EQ(AdInfo::MedSdkKey, file.MedSdkKey);
-    EXPECT_EQ(AdInfo::privacy, file.privacy);
+    EXPECT_EQ(settings::game().mainInt, file.mainInt);
+    EXPECT_EQ(settings::game().MedSdkKey, file.MedSdkKey);
+    EXPECT_EQ(settings::game().privacy, file.privacy);
     const auto statics = Engine::get().statics("AdInfo");
     EXPECT_EQ(statics["ToastStatus"], "OFF");
     EXPECT_EQ(statics["splashTimer"], 5.0);
     EXPECT_FALSE(statics.contains("MedSdkKey"));
-    EXPECT_EQ(statics.dump().find(AdInfo::MedSdkKey), std::string::npos);
+    EXPECT_EQ(statics.dump().find(settings::game().MedSdkKey), std::string::npos);
 }
 
 }  // namespace

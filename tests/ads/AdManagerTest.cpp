@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/UtcClock.h"
+#include "settings/GameSettings.h"
 
 namespace ads_test {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(AdManagerTest, TheStartRoutineSpreadsItsWorkOverGameTime) {
         {"mediation banner", [] { return count("adRequest", "mediation", "banner") > 0; }, 2, 2},
         {"interstitial", [] { return count("adRequest", "primary", "interstitial") > 0; }, 5, 5},
         {"app-open ad", [] { return count("adRequest", "primary", "appOpen") > 0; }, 35, 35},
-        {"rate offer", [] { return saved::PopStatus.get() == "PopON"; }, 175, 475},
+        {"rate offer", [] { return saved::PopON.held(); }, 175, 475},
     };
     for (auto& m : moments) {
         while (!m.came() && engine().clock.unscaledTime < 600) {
@@ -73,7 +74,7 @@ TEST_F(AdManagerTest, TheStartRoutineSpreadsItsWorkOverGameTime) {
     EXPECT_EQ(logged(scene::GAME_Ludo, "_AdInt_Cache"), 1);
     press("OnClose");
     EXPECT_EQ(clockScale(), 1);
-    while (saved::PopStatus.get() != "PopON" && engine().clock.time < 400) step(1, kLongFrame);
+    while (!saved::PopON.held() && engine().clock.time < 400) step(1, kLongFrame);
     EXPECT_NEAR(engine().clock.time, 355, kFrameTolerance);
     EXPECT_EQ(clockScale(), 0);
     EXPECT_TRUE(obj("panelShare").activeInHierarchy());
@@ -98,7 +99,7 @@ TEST_F(AdManagerTest, ThePauseInterstitialComesFromThePrimaryThenTheMediationNet
     };
     for (const auto& c : cases) {
         SetUp();
-        AdInfo::MedAdsStatus = c.medAds;
+        settings::game().MedAdsStatus = c.medAds;
         fill("primary", AdFormat::Interstitial, c.primary);
         fill("mediation", AdFormat::Interstitial, c.mediation);
         openLudo();
@@ -118,7 +119,7 @@ TEST_F(AdManagerTest, ThePauseInterstitialComesFromThePrimaryThenTheMediationNet
             EXPECT_FALSE(AdNetwork::fullScreenOnScreen()) << c.event;
             EXPECT_EQ(saved::IntStatus.get(), "IntOFF") << c.event;
         }
-        AdInfo::MedAdsStatus = "ON";
+        settings::game().MedAdsStatus = "ON";
         TearDown();
     }
 }
@@ -392,7 +393,7 @@ TEST_F(AdManagerTest, NetworksStartOncePerRunAndTheMediationKeyStaysSecret) {
 
     openLudo();
     advance(7);
-    const std::string key = AdInfo::MedSdkKey;
+    const std::string key = settings::game().MedSdkKey;
     ASSERT_FALSE(key.empty());
     for (const Json& r : eng::Outbox::all()) EXPECT_EQ(r.dump().find(key), std::string::npos) << r.dump();
     for (const auto& line : eng::Log::all()) EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;

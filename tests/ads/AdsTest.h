@@ -7,13 +7,13 @@
 #include <vector>
 #include "ads/AdInfo.h"
 #include "ads/AdManager.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/core/Json.h"
 #include "platform/input/Pointer.h"
 #include "platform/services/Outbox.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 #include "support/GameTest.h"
 
 namespace ads_test {

@@ -6,6 +6,7 @@
 #include "ads/AdMenu.h"
 #include "platform/input/Button.h"
 #include "platform/input/TouchArea.h"
+#include "settings/GameSettings.h"
 #include "support/Pictures.h"
 
 namespace ads_test {
@@ -13,10 +14,6 @@ namespace {
 
 class BannerTest : public AdsTest {
 protected:
-    void TearDown() override {
-        AdInfo::MedAdsStatus = "ON";
-        AdsTest::TearDown();
-    }
     static bool isAd(const eng::GameObject* o) {
         for (; o; o = o->parent())
             if (o->name.rfind("__ad", 0) == 0) return true;
@@ -53,7 +50,7 @@ TEST_F(BannerTest, EachScreenShowsItsBanners) {
     };
     for (const auto& c : cases) {
         SetUp();
-        AdInfo::MedAdsStatus = c.medAds;
+        settings::game().MedAdsStatus = c.medAds;
         open(c.scene);
         advance(1.9f);
         EXPECT_EQ(requests("adRequest").size(), 0u) << c.scene;

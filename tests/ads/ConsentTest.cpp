@@ -6,6 +6,7 @@
 #include "frontend/flow/CountdownLoader.h"
 #include "platform/core/Log.h"
 #include "platform/render/UI.h"
+#include "settings/GameSettings.h"
 
 namespace ads_test {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(ConsentTest, ThePrivacyLinkOpensThePolicyPage) {
     step();
     press("PrivacyLink");
     ASSERT_EQ(requests("url").size(), 1u);
-    EXPECT_EQ(requests("url")[0]["url"], AdInfo::privacy);
+    EXPECT_EQ(requests("url")[0]["url"], settings::game().privacy);
     EXPECT_EQ(logged(scene::Splash_HOME, "_Privacy_OpenLink"), 1);
     EXPECT_TRUE(shown("UIPrivacy"));
 }

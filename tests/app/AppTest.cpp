@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include "ChildProcess.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include "app/CommandLine.h"
-#include "frontend/SceneNames.h"
+#include "settings/SceneNames.h"
 
 namespace {
 

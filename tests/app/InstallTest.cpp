@@ -17,7 +17,7 @@
 #include <string>
 #include "ChildProcess.h"
 #include "frontend/AppIcon.h"
-#include "frontend/SavedSettings.h"
+#include "settings/SavedSettings.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "audio/SoundController.h"
 #include "audio/SoundSets.h"
 #include "frontend/FrontendTest.h"
-#include "frontend/SceneNames.h"
 #include "platform/audio/AudioSource.h"
+#include "settings/SceneNames.h"
 
 using testing_support::FrontendTest;
 

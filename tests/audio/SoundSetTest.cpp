@@ -3,7 +3,7 @@
 #include "audio/SoundManagerSnake.h"
 #include "audio/SoundSets.h"
 #include "frontend/FrontendTest.h"
-#include "frontend/SceneNames.h"
+#include "settings/SceneNames.h"
 
 using testing_support::FrontendTest;
 

@@ -6,11 +6,12 @@
 #include "audio/SoundMusicButtonControll.h"
 #include "frontend/FrontendArt.h"
 #include "frontend/FrontendTest.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/UI.h"
 #include "platform/storage/Prefs.h"
+#include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 using eng::Prefs;
 using testing_support::FrontendTest;
@@ -83,7 +84,7 @@ TEST_F(SwitchTest, MusicSwitchPairOfPresses) {
         EXPECT_EQ(Prefs::GetInt(saved::MUSIC.name), r.saved);
         EXPECT_EQ(source.mute, r.muted);
         EXPECT_TRUE(logged(r.line));
-        EXPECT_EQ(events().back(), AdInfo::AppStore + scene::HOME + r.suffix);
+        EXPECT_EQ(events().back(), settings::game().AppStore + scene::HOME + r.suffix);
         EXPECT_EQ(picture.sprite, pictures[r.picture]);
         auto p = plays();
         ASSERT_EQ(p.size(), 1u);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include "EngagementTest.h"
 #include "engagement/SceneController.h"
-#include "frontend/SceneNames.h"
 #include "platform/core/Log.h"
 #include "platform/services/BusyIndicator.h"
 #include "platform/services/LaunchData.h"
 #include "platform/services/Push.h"
+#include "settings/SceneNames.h"
 
 namespace engagement_test {
 namespace {

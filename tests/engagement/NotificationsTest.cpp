@@ -4,8 +4,8 @@
 #include <algorithm>
 #include "EngagementTest.h"
 #include "engagement/AdNotifications.h"
-#include "frontend/SceneNames.h"
 #include "platform/services/LaunchData.h"
+#include "settings/SceneNames.h"
 
 namespace engagement_test {
 namespace {

@@ -6,9 +6,10 @@
 #include "ads/AdInfo.h"
 #include "engagement/Rate/RateManager.h"
 #include "engagement/Rate/StarsManager.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/render/UI.h"
+#include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 #include "snakes/GameManagerSnake.h"
 
 namespace engagement_test {
@@ -20,7 +21,7 @@ class RatePromptTest : public EngagementTest {
 protected:
     // What the offers do: the panel up, the flag raised, the clock stopped.
     void offerRate() {
-        AdInfo::SetStringTo("PopON");
+        AdInfo::SetStringTo(saved::PopON);
         RateManager::ShowRateUI();
         engine().clock.timeScale = 0;
         step();
@@ -63,7 +64,7 @@ TEST_F(RatePromptTest, StoreAndFeedbackLeaveThePanelUpAndCountOnce) {
     const auto urls = requests("url");
     ASSERT_EQ(urls.size(), 2u);
     EXPECT_EQ(urls[0]["url"], "https://play.google.com/store/apps/details?id=com.orlix.ludosnakes");
-    EXPECT_EQ(urls[1]["url"], "mailto:" + RateManager::MyEscapeURL(AdInfo::EmailTo) +
+    EXPECT_EQ(urls[1]["url"], "mailto:" + RateManager::MyEscapeURL(settings::game().EmailTo) +
                                   "?subject=Share%20Feedback%20for%20Ludo%20Game.."
                                   "&body=Your%20Feedback%20is%20Impotant%21%20%0a%0a%20---%20Write%20Your%20"
                                   "Feedback%20below%21%20---%20%0a%0a");
@@ -109,7 +110,7 @@ TEST_F(RatePromptTest, EscapingLeavesNoCharacterThatCouldStructureTheLink) {
 
 TEST_F(RatePromptTest, OnTheSnakesMatchThePromptTakesTheButtonsAwayAndGivesThemBack) {
     open(scene::GAME_Snake);
-    AdInfo::SetStringTo("PopOFF");
+    AdInfo::SetStringTo(saved::PopOFF);
     obj("mainManager").setActive(false);
     obj("gameManager").setActive(true);
     step();

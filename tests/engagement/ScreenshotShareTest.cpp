@@ -12,7 +12,6 @@
 #include "engagement/Share/QuickShare.h"
 #include "engagement/Share/ScreenshotButtons.h"
 #include "engagement/Share/ScreenshotGeometry.h"
-#include "frontend/SceneNames.h"
 #include "layouts/Kit.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
@@ -21,6 +20,7 @@
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "settings/SceneNames.h"
 #include "snakes/GameManagerSnake.h"
 
 namespace engagement_test {
@@ -280,7 +280,7 @@ TEST_F(ScreenshotShareTest, LinksAtThePicturesNamesLeaveWhatTheyPointAtAlone) {
 TEST_F(ScreenshotShareTest, TheSnakesPauseShowsThePhotoAndTheMatchEndOffersItAgain) {
     drawOffscreen();
     open(scene::GAME_Snake);
-    AdInfo::SetStringTo("PopOFF");
+    AdInfo::SetStringTo(saved::PopOFF);
     obj("mainManager").setActive(false);
     obj("gameManager").setActive(true);
     step(3);

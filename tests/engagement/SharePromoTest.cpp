@@ -4,8 +4,9 @@
 #include "ads/AdInfo.h"
 #include "engagement/Rate/RateManager.h"
 #include "engagement/Share/InviteMessage.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
+#include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace engagement_test {
 namespace {
@@ -16,7 +17,7 @@ class SharePromoTest : public EngagementTest {
 protected:
     void startSnakeMatch() {
         open(scene::GAME_Snake);
-        AdInfo::SetStringTo("PopOFF");
+        AdInfo::SetStringTo(saved::PopOFF);
         obj("mainManager").setActive(false);
         obj("gameManager").setActive(true);
         step();
@@ -26,12 +27,12 @@ protected:
 
 TEST_F(SharePromoTest, TheInviteEndsWithTheStorePageAndTheCall) {
     const std::string m = engagement::inviteMessage();
-    EXPECT_EQ(m.rfind(AdInfo::ShareText, 0), 0u);
+    EXPECT_EQ(m.rfind(settings::game().ShareText, 0), 0u);
     const std::string end =
         "https://play.google.com/store/apps/details?id=com.orlix.ludosnakes\n\nRATE, SHARE & COMMENT.!!";
     ASSERT_GE(m.size(), end.size());
     EXPECT_EQ(m.substr(m.size() - end.size()), end);
-    EXPECT_EQ(m.size(), AdInfo::ShareText.size() + end.size());
+    EXPECT_EQ(m.size(), settings::game().ShareText.size() + end.size());
 }
 
 TEST_F(SharePromoTest, BothOffersRaiseTheFlagAndClosingGivesTheSnakesButtonsBack) {

@@ -3,11 +3,11 @@
 // The headless fixture with the few reads the front-end and audio tests share.
 #include <string>
 #include <vector>
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 #include "support/GameTest.h"
 
 namespace testing_support {

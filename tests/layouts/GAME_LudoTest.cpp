@@ -3,7 +3,6 @@
 // a square sits in the middle of its cell.
 #include <cmath>
 #include <string>
-#include "frontend/SceneNames.h"
 #include "ludo/Families.h"
 #include "ludo/GameManager.h"
 #include "ludo/LudoBoard.h"
@@ -11,6 +10,7 @@
 #include "platform/input/Pointer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "settings/SceneNames.h"
 #include "support/GameTest.h"
 #include "support/Pictures.h"
 

@@ -5,8 +5,6 @@
 #include <functional>
 #include <sstream>
 #include "LudoTest.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "frontend/SetupArt.h"
 #include "ludo/LudoBoard.h"
 #include "ludo/LudoComputer.h"
@@ -23,6 +21,8 @@
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
 #include "platform/tween/Tween.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace ludo_test {
 namespace {
@@ -238,7 +238,6 @@ TEST_F(ComputerTest, TheMenuChoiceIsSavedAndReadByTheNextStart) {
     EXPECT_TRUE(find("Players/PlateBlue/Computer"));
     EXPECT_TRUE(find("Players/PlateYellow/Computer"));
     EXPECT_FALSE(find("Players/PlateRed/Computer"));
-    eng::Prefs::resetForTests();
 }
 
 TEST_F(ComputerTest, AStoredYardstickLevelIsAPerson) {
@@ -248,7 +247,6 @@ TEST_F(ComputerTest, AStoredYardstickLevelIsAPerson) {
     }
     saved::LudoSeatRED.set("hard");
     EXPECT_EQ(ludo::seatLevel(Red), Level::Hard);
-    eng::Prefs::resetForTests();
 }
 
 }  // namespace

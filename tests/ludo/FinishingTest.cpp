@@ -2,9 +2,9 @@
 // The finishing order: every row of the tables for two, three and four players.
 #include <ostream>
 #include "LudoTest.h"
-#include "frontend/SavedSettings.h"
 #include "platform/render/UI.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
 
 namespace ludo_test {
 namespace {

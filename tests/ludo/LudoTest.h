@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 #include "audio/GameClips.h"
-#include "frontend/SceneNames.h"
 #include "ludo/GameManager.h"
 #include "ludo/MainMenu.h"
 #include "ludo/TokenCode.h"
@@ -14,6 +13,7 @@
 #include "platform/core/Rig.h"
 #include "platform/input/Button.h"
 #include "platform/tween/Tween.h"
+#include "settings/SceneNames.h"
 #include "support/GameTest.h"
 
 namespace ludo_test {

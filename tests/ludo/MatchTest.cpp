@@ -3,11 +3,11 @@
 // player count, and once through the automation protocol from the setup menu.
 #include <sstream>
 #include "LudoTest.h"
-#include "frontend/SceneNames.h"
 #include "ludo/Families.h"
 #include "platform/automation/Automation.h"
 #include "platform/core/Json.h"
 #include "platform/render/UI.h"
+#include "settings/SceneNames.h"
 
 namespace ludo_test {
 namespace {

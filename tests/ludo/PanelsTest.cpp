@@ -2,10 +2,10 @@
 // The pause, game-over and win panels' buttons, and the Ludo setup menu.
 #include <ostream>
 #include "LudoTest.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace ludo_test {
 namespace {

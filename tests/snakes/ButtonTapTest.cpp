@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <utility>
 #include "SnakeMatchTest.h"
-#include "frontend/SceneNames.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rig.h"
+#include "settings/SceneNames.h"
 
 namespace snakes_test {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
-#include "frontend/SceneNames.h"
+#include "settings/SceneNames.h"
 #include "snakes/CameraShake.h"
 #include "support/GameTest.h"
 

@@ -5,11 +5,11 @@
 #include "../platform/storage/StorageTestSupport.h"
 #include "SnakeMatchTest.h"
 #include "audio/GameClips.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/core/Rig.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace snakes_test {
 namespace {
@@ -107,7 +107,6 @@ TEST_F(SnakeMatchTest, StarsCountOnArrivalAndTheBalanceIsWrittenAtOnce) {
     EXPECT_EQ(size_t(balance), seen.size());
     EXPECT_EQ(storage_test::storedInt(dir.store(), saved::star.name), balance);
     EXPECT_EQ(obj("starLabel").get<eng::TextMesh>()->text, std::to_string(balance));
-    eng::Prefs::resetForTests();
 }
 
 TEST_F(SnakeMatchTest, StarsStillFlyingWhenTheScreenIsLeftAreLost) {

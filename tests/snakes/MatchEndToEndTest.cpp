@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include "SnakeMatchTest.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -12,6 +10,8 @@
 #include "platform/services/Outbox.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace snakes_test {
 namespace {

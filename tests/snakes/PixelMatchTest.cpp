@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include "SnakeMatchTest.h"
-#include "frontend/SceneNames.h"
 #include "platform/render/UI.h"
+#include "settings/SceneNames.h"
 
 namespace snakes_test {
 namespace {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/automation/Automation.h"
 #include "platform/core/Json.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "SnakeMatchTest.h"
 #include "ads/AdInfo.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Rig.h"
 #include "platform/input/Pointer.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace snakes_test {
 
@@ -20,7 +20,7 @@ void SnakeMatchTest::startMatch(int seats, std::vector<bool> ai, int board) {
         p.get<PlayerInfo>()->isAi = ai[size_t(i)];
     }
     if (eng::GameObject* setup = find("mainManager")) setup->setActive(false);
-    AdInfo::SetStringTo("PopOFF");
+    AdInfo::SetStringTo(saved::PopOFF);
     obj("gameManager").setActive(true);
     step();
 }

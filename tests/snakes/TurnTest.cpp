@@ -73,13 +73,13 @@ TEST_F(SnakeMatchTest, AWaitHoldsWhileThePopUpFlagIsUp) {
         startMatch(3);
         roll(face);
         int seat = gm().Index();
-        AdInfo::SetStringTo("PopON");
+        AdInfo::SetStringTo(saved::PopON);
         release();
         step();
         EXPECT_EQ(gm().Index(), seat) << "after a " << face;
         EXPECT_TRUE(waiting());
         EXPECT_EQ(piece(0).PlayerPos, face);
-        AdInfo::SetStringTo("PopOFF");
+        AdInfo::SetStringTo(saved::PopOFF);
         release();
         EXPECT_TRUE(gm().Rolling) << "after a " << face;
         EXPECT_EQ(gm().Index(), seat);

@@ -1,63 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "GameTest.h"
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include "ads/AdManager.h"
 #include "layouts/Scenes.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/input/Pointer.h"
 #include "platform/services/Analytics.h"
-#include "platform/services/Services.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/Prefs.h"
 
 namespace testing_support {
 
 using eng::Engine;
 using eng::GameObject;
 
-namespace {
-// Nothing a test runs, here or in a child game, may read or fill the player's own art cache.
-const bool g_ownCache = [] {
-    char tmpl[] = "/tmp/ls-test-cache-XXXXXX";
-    const char* d = mkdtemp(tmpl);
-    static const std::string folder = d ? d : "/tmp/ls-test-cache";
-    setenv("XDG_CACHE_HOME", folder.c_str(), 1);
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    });
-    return true;
-}();
-}  // namespace
-
 void GameTest::SetUp() {
-    eng::Log::toStderr = false;
-    Engine::reset();  // the records, the rigged dice and the app's flags go with the world
-    eng::Prefs::resetForTests();
-    eng::Services::resetForTests();
-    AdManager::resetInstance();
-    // Nothing a test does may touch the player's own data folder.
-    static const std::string dataDir = [] {
-        char tmpl[] = "/tmp/ls-test-XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        return std::string(d ? d : "/tmp");
-    }();
-    eng::DataFolder::set(dataDir);
-    eng::RandomSource::seed(1);
-    game::registerScenes();
+    WorldTest::SetUp();
+    game::install();
     game::loadContent();
 }
 
-void GameTest::TearDown() { Engine::reset(); }
-
 void GameTest::open(const std::string& s) { Engine::get().openSceneNow(s); }
-
-void GameTest::step(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) Engine::get().frame(dt);
-}
 
 void GameTest::advance(float seconds) {
     double until = Engine::get().clock.unscaledTime + seconds - 1e-6;

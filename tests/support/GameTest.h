@@ -4,22 +4,18 @@
 // time and seed. Tests drive the real scenes through the real frame loop.
 #include <gtest/gtest.h>
 #include <string>
+#include "WorldTest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
 namespace testing_support {
 
-class GameTest : public ::testing::Test {
+class GameTest : public WorldTest {
 protected:
-    static constexpr float kFrame = 1.f / 30;
-
     void SetUp() override;
-    void TearDown() override;
 
     // Opens a scene now (as the first scene of a run is opened).
     void open(const std::string& scene);
-    // Runs frames of `dt` seconds.
-    void step(int frames = 1, float dt = kFrame);
     // Runs default frames until `seconds` of unscaled time have passed.
     void advance(float seconds);
     // Runs frames until `cond` holds or `seconds` of unscaled time pass; false on timeout.
@@ -47,7 +43,6 @@ protected:
         if (!c) ADD_FAILURE() << "no component " << T::kClassName;
         return *c;
     }
-    eng::Engine& engine() { return eng::Engine::get(); }
     const std::string& scene() { return engine().activeScene(); }
     // Analytics event names sent so far in this test, in order.
     std::vector<std::string> events();

@@ -3,12 +3,11 @@
 #include <charconv>
 #include "StarsManager.h"
 #include "ads/AdInfo.h"
-#include "frontend/SceneNames.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Url.h"
-#include "snakes/GameManagerSnake.h"
+#include "settings/GameSettings.h"
 
 namespace Orlix::OxRate {
 
@@ -18,26 +17,15 @@ void setActive(eng::GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
 
-// The Snakes & Ladders match hides its pause, rate and share buttons under a prompt.
-void snakeButtons(bool show) {
-    if (eng::engine().activeScene() != scene::GAME_Snake) return;
-    auto* gm = eng::engine().findObjectOfType<GameManagerSnake>(true);
-    if (!gm) return;
-    if (show)
-        gm->ShowButtons();
-    else
-        gm->HideButtons();
-}
-
 float ratingOf(int num) { return float(num + 1) * 0.5f; }
 
 }  // namespace
 
 void RateManager::awake() {
-    numberOfStarsToAcceptReview = AdInfo::MinRateStar;
-    email = AdInfo::EmailTo;
-    subject = AdInfo::EmailSubject;
-    body = AdInfo::EmailBody;
+    numberOfStarsToAcceptReview = settings::game().MinRateStar;
+    email = settings::game().EmailTo;
+    subject = settings::game().EmailSubject;
+    body = settings::game().EmailBody;
     eng::engine().registerStatics(kClassName, [](eng::Fields& f) { f("self", self)("ratingFinal", ratingFinal); });
 }
 
@@ -74,20 +62,18 @@ void RateManager::ShowRate(bool show) {
     if (self) setActive(self->panelRate, show);
 }
 
-bool RateManager::RateUsIsVisible() { return self && self->panelRate && self->panelRate->activeInHierarchy(); }
-
 void RateManager::ShowRateUI() {
     if (!self) return;
     ShowRate(true);
-    snakeButtons(false);
+    OnScreenButtons.raise(false);
     AdInfo::CustomEvent("_RateUI_Show");
 }
 
 void RateManager::HideRateUI() {
     if (!self) return;
     ShowRate(false);
-    AdInfo::SetStringTo("PopOFF");
-    snakeButtons(true);
+    AdInfo::SetStringTo(saved::PopOFF);
+    OnScreenButtons.raise(true);
     AdInfo::CustomEvent("_RateUI_Hide");
     AdInfo::RateUsClosed();
 }
@@ -95,7 +81,7 @@ void RateManager::HideRateUI() {
 void RateManager::OpenRateURL() {
     if (!self) return;
     AdInfo::CustomEvent("_RateUI_OpenLink");
-    eng::Url::open(AdInfo::AppStoreLink + eng::Application::identifier);
+    eng::Url::open(settings::game().AppStoreLink + eng::Application::identifier);
     AdInfo::RateUsOpenLink();
 }
 
@@ -143,9 +129,9 @@ namespace {
 
 void showSharePromo(const char* suffix) {
     if (!RateManager::self) return;
-    AdInfo::SetStringTo("PopON");
+    AdInfo::SetStringTo(saved::PopON);
     RateManager::ShowShare(true);
-    snakeButtons(false);
+    RateManager::OnScreenButtons.raise(false);
     AdInfo::CustomEvent(suffix);
 }
 
@@ -158,8 +144,8 @@ void RateManager::ShowShareUI2() { showSharePromo("_SharePromo_Show_NoFill"); }
 void RateManager::HideShareUI() {
     if (!self) return;
     ShowShare(false);
-    AdInfo::SetStringTo("PopOFF");
-    snakeButtons(true);
+    AdInfo::SetStringTo(saved::PopOFF);
+    OnScreenButtons.raise(true);
     AdInfo::CustomEvent("_SharePromo_Hide");
 }
 

@@ -3,6 +3,7 @@
 // The rate-us prompt and the share promo panel of one screen. The last one started is the
 // registered instance; the process-wide operations act on it and do nothing while none is.
 #include <string>
+#include "engagement/SharedEvent.h"
 #include "platform/core/GameObject.h"
 
 namespace Orlix::OxRate {
@@ -12,6 +13,9 @@ class RateManager : public eng::Behaviour<RateManager> {
 public:
     static inline RateManager* self = nullptr;
     static inline std::string ratingFinal;
+    // Raised with false when a prompt opens over the screen and with true when it goes: a screen
+    // with buttons of its own under the prompt (the Snakes & Ladders match) hides and shows them.
+    static inline engagement::SharedEvent<bool> OnScreenButtons;
 
     eng::GameObject* buttonRateUs = nullptr;   // opens the store page
     eng::GameObject* buttonWriteUs = nullptr;  // opens the feedback mail
@@ -29,7 +33,6 @@ public:
     void onNewratingEvent(int num);
 
     static void ShowRate(bool show);
-    static bool RateUsIsVisible();
     static void ShowRateUI();
     static void HideRateUI();
     static void OpenRateURL();

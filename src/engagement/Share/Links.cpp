@@ -4,11 +4,13 @@
 #include "ads/AdInfo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "settings/GameSettings.h"
 
 void Links::awake() {
     eng::engine().registerStatics(kClassName, [](eng::Fields& f) {
-        f("subject", subject)("AppStoreLink", AdInfo::AppStoreLink);
-        f("AppStoreURL", AdInfo::AppStoreLink + eng::Application::identifier)("ShareText", AdInfo::ShareText);
+        f("subject", subject)("AppStoreLink", settings::game().AppStoreLink);
+        f("AppStoreURL", settings::game().AppStoreLink + eng::Application::identifier)("ShareText",
+                                                                                       settings::game().ShareText);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "platform/services/Notifications.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/storage/DataFolder.h"
+#include "settings/GameSettings.h"
 
 namespace Orlix::SharingSystem {
 
@@ -209,7 +210,7 @@ std::string OxShare::defaultShareText() {
     static const CommonAppSettings settings;
     if (settings.android_Amazon)
         return settings.amazon_ID.empty() ? settings.amazonStoreSearch : settings.amazonStorePage + settings.amazon_ID;
-    if (!settings.android_Bundle_ID.empty()) return AdInfo::AppStoreLink + settings.android_Bundle_ID;
+    if (!settings.android_Bundle_ID.empty()) return settings::game().AppStoreLink + settings.android_Bundle_ID;
     return engagement::inviteMessage();
 }
 

@@ -5,10 +5,11 @@
 #include "ads/AdManager.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/Tween.h"
+#include "settings/GameSettings.h"
 
 namespace frontend {
 
-CountdownLoaderBase::CountdownLoaderBase() : startTime(AdInfo::splashTimer) {}
+CountdownLoaderBase::CountdownLoaderBase() : startTime(settings::game().splashTimer) {}
 
 void CountdownLoaderBase::start() {
     AdManager& ads = AdManager::Instance();

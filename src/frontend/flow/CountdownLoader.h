@@ -4,10 +4,10 @@
 // 4 s, a timer that turns yellow in its last seconds, then a Continue button that waits for the
 // player. One implementation; the three loaders differ only in the scene Continue opens.
 #include <string>
-#include "frontend/SceneNames.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/UI.h"
+#include "settings/SceneNames.h"
 
 namespace frontend {
 

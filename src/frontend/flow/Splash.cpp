@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Splash.h"
-#include "frontend/SceneNames.h"
 #include "platform/core/Engine.h"
+#include "settings/SceneNames.h"
 
 namespace {
 constexpr float kStep = 1.f / 120;

@@ -4,10 +4,11 @@
 #include "ads/AdMenu.h"
 #include "audio/MusicController.h"
 #include "audio/SoundManager.h"
-#include "frontend/SceneNames.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Url.h"
+#include "settings/GameSettings.h"
+#include "settings/SceneNames.h"
 
 namespace {
 void click() { SoundManager::play(SoundManager::buttonAudioSource); }
@@ -72,6 +73,6 @@ void HOME::UserCancel() {
 }
 
 void HOME::PrivacyLink() {
-    eng::Url::open(AdInfo::privacy);
+    eng::Url::open(settings::game().privacy);
     AdInfo::CustomEvent("_Privacy_OpenLink");
 }

@@ -2,8 +2,8 @@
 #pragma once
 // A board's buy button on the setup's board page; a bought board can be started at once.
 #include "MainManager.h"
-#include "frontend/SavedSettings.h"
 #include "frontend/shop/BuyButton.h"
+#include "settings/SavedSettings.h"
 
 class IsBoughtBoardGame : public frontend::BuyButton<IsBoughtBoardGame, MainManager> {
     COMPONENT(IsBoughtBoardGame)

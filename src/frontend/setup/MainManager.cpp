@@ -4,12 +4,12 @@
 #include "ads/AdInfo.h"
 #include "ads/AdManager.h"
 #include "frontend/Pages.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/Stars.h"
 #include "frontend/TouchAreas.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
+#include "settings/Stars.h"
 #include "snakes/PlayerInfo.h"
 #include "snakes/SnakesArt.h"
 
@@ -28,7 +28,7 @@ void show(eng::Component* c, bool on) {
 
 void MainManager::awake() {
     // No prompt may open over the setup.
-    AdInfo::SetStringTo("PopON");
+    AdInfo::SetStringTo(saved::PopON);
     std::vector<eng::SpritePtr> available;
     for (int n = 0; n < int(_playersTemp.size()); ++n)
         if (n < snakes::kFreeCharacters || saved::isPlayerUnlock.get(n) != 0)
@@ -121,7 +121,7 @@ void MainManager::StartGame() {
 }
 
 void MainManager::EnableGame() {
-    AdInfo::SetStringTo("PopOFF");
+    AdInfo::SetStringTo(saved::PopOFF);
     if (mainManager) mainManager->setActive(false);
     if (gameManager) gameManager->setActive(true);
     AdManager::OnScreen(&AdManager::HideBanner);
@@ -129,13 +129,13 @@ void MainManager::EnableGame() {
 }
 
 void MainManager::SetStar(int num, const std::string& unlockKey) {
-    const int balance = frontend::addStars(num, unlockKey);
+    const int balance = saved::addStars(num, unlockKey);
     if (starLabel) starLabel->text = std::to_string(balance);
     if (num < 0)
         if (auto* purchase = gameObject().get<eng::AudioSource>()) purchase->play();
 }
 
-int MainManager::GetStar() const { return frontend::stars(); }
+int MainManager::GetStar() const { return saved::stars(); }
 
 void MainManager::ShowStarMenu(bool show) {
     frontend::enableActiveTouchAreas(!show);

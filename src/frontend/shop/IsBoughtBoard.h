@@ -4,7 +4,7 @@
 #include "BuyButton.h"
 #include "ShopManager.h"
 #include "ads/AdInfo.h"
-#include "frontend/SavedSettings.h"
+#include "settings/SavedSettings.h"
 
 class IsBoughtBoard : public frontend::BuyButton<IsBoughtBoard, ShopManager> {
     COMPONENT(IsBoughtBoard)

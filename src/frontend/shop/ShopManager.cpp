@@ -3,10 +3,10 @@
 #include "ads/AdInfo.h"
 #include "ads/AdManager.h"
 #include "frontend/Pages.h"
-#include "frontend/Stars.h"
 #include "frontend/TouchAreas.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "settings/Stars.h"
 
 void ShopManager::onDisable() { AdManager::OnScreen(&AdManager::DestroyBan); }
 
@@ -38,13 +38,13 @@ void ShopManager::BoardMenuIndex(int value) {
 }
 
 void ShopManager::SetStar(int num, const std::string& unlockKey) {
-    const int balance = frontend::addStars(num, unlockKey);
+    const int balance = saved::addStars(num, unlockKey);
     if (starLabel) starLabel->text = std::to_string(balance);
     if (num < 0)
         if (auto* purchase = gameObject().get<eng::AudioSource>()) purchase->play();
 }
 
-int ShopManager::GetStar() const { return frontend::stars(); }
+int ShopManager::GetStar() const { return saved::stars(); }
 
 void ShopManager::ShowStarMenu(bool show, int num) {
     frontend::enableActiveTouchAreas(!show);

@@ -347,7 +347,6 @@ Json Automation::pointer(const Json& a) {
     if (action != "down" && action != "up" && action != "click")
         throw BadCommand("argument 'action' must be 'down', 'up' or 'click'");
     Input& input = Engine::get().input;
-    input.movePointer(at);
     if (action == "click") {
         input.queuePointer(true, at);
         runFrame(1.f / options_.fps);

@@ -120,12 +120,9 @@ bool WindowBackend::pumpEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) {
-                    Vec2 p = toPixels(e.button.x, e.button.y);
-                    in.movePointer(p);
-                    in.queuePointer(e.type == SDL_MOUSEBUTTONDOWN, p);
+                    in.queuePointer(e.type == SDL_MOUSEBUTTONDOWN, toPixels(e.button.x, e.button.y));
                 }
                 break;
-            case SDL_MOUSEMOTION: in.movePointer(toPixels(e.motion.x, e.motion.y)); break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
                 switch (e.key.keysym.sym) {

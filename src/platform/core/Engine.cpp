@@ -24,16 +24,12 @@ Engine& Engine::get() {
 
 void Engine::reset() {
     Engine& old = get();
-    auto scenes = std::move(old.scenes_);
-    auto statics = std::move(old.statics_);
     // Tear the old world down with every hook, so routines and timers die with their owners.
     // Marked as they are queued: a hook that destroys another root must not queue it twice.
     for (auto& r : old.roots_) old.destroy(r.get());  // the destroyed are queued already
     old.flushRemovals();
     g_engine.reset(new Engine());
     g_current = g_engine.get();
-    g_engine->scenes_ = std::move(scenes);
-    g_engine->statics_ = std::move(statics);
     for (auto& fn : hooks().worldReset) fn();
     Application::reset();
 }
@@ -46,19 +42,16 @@ Engine::~Engine() {
         if (r.h) r.h.destroy();
 }
 
-FrameHooks& Engine::hooks() {
-    static FrameHooks h;
-    return h;
-}
+FrameHooks& Engine::hooks() { return Program::get().hooks; }
 
 // ---- scenes ----
 
-void Engine::registerScene(const std::string& name, Layout layout) { scenes_[name] = std::move(layout); }
-bool Engine::hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+void Engine::registerScene(const std::string& name, Layout layout) { Program::get().scenes[name] = std::move(layout); }
+bool Engine::hasScene(const std::string& name) const { return Program::get().scenes.count(name) > 0; }
 
 std::vector<std::string> Engine::sceneNames() const {
     std::vector<std::string> names;
-    for (auto& [n, l] : scenes_) names.push_back(n);
+    for (auto& [n, l] : Program::get().scenes) names.push_back(n);
     return names;
 }
 
@@ -88,7 +81,7 @@ void Engine::switchScene() {
     for (auto& fn : hooks().sceneSwitched) fn();
     size_t firstNew = roots_.size();
     ++building_;
-    scenes_[name]();
+    Program::get().scenes[name]();
     --building_;
     // Awake every new object first, then enable them: layouts may wire objects in any order.
     std::vector<Component*> all;
@@ -420,12 +413,12 @@ void Engine::applicationQuit() {
 // ---- statics ----
 
 void Engine::registerStatics(const std::string& className, std::function<void(Fields&)> read) {
-    statics_[className] = std::move(read);
+    Program::get().statics[className] = std::move(read);
 }
-bool Engine::hasStatics(const std::string& className) const { return statics_.count(className) > 0; }
+bool Engine::hasStatics(const std::string& className) const { return Program::get().statics.count(className) > 0; }
 Json Engine::statics(const std::string& className) const {
     Fields f;
-    if (auto it = statics_.find(className); it != statics_.end()) it->second(f);
+    if (auto it = Program::get().statics.find(className); it != Program::get().statics.end()) it->second(f);
     return std::move(f.json());
 }
 

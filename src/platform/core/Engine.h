@@ -12,6 +12,7 @@
 #include "GameObject.h"
 #include "Input.h"
 #include "JsonFwd.h"
+#include "Program.h"
 #include "Routine.h"
 
 namespace eng {
@@ -27,24 +28,12 @@ struct Clock {
     long long frameCount = 0;  // frames completed
 };
 
-using Layout = std::function<void()>;
-
-// The parts of the platform above the engine (pointer dispatch, overlap events) take their
-// turns in every frame through these hooks, so the engine itself reaches up to nothing. They
-// belong to the program, not to one world: a reset keeps them.
-struct FrameHooks {
-    std::vector<std::function<void(const Input&)>> input;  // once the frame's input is handed over
-    std::vector<std::function<void()>> afterLateUpdate;    // before end-of-frame routines and drawing
-    std::vector<std::function<void()>> sceneSwitched;      // the new scene is about to be built
-    std::vector<std::function<void()>> worldReset;
-    std::vector<std::function<void(const GameObject&)>> removed;  // just before it is freed
-};
-
 class Engine {
 public:
     static Engine& get();
-    // Tears down every object (persistent ones too) and starts a fresh world; scenes stay
-    // registered. Tests and automation sessions begin here.
+    // Tears down every object (persistent ones too) and starts a fresh world: everything owned
+    // by the world goes, and the installed subsystems' worldReset hooks run. What belongs to the
+    // program (scenes, painted pictures) stays; Program::reset clears that.
     static void reset();
     static FrameHooks& hooks();
     // Frees the routines still waiting when the world goes with the process.
@@ -175,7 +164,6 @@ private:
     };
 
     void switchScene();
-    void runLifecycleStart(GameObject& root);
     void destroyNow(GameObject* o);
     void runTimers();
     void resumeRoutines(bool endOfFrame);
@@ -193,8 +181,6 @@ private:
     std::vector<Component*> frameList_;  // the frame's step list, kept for its capacity
     uint64_t nextId_ = 1;
 
-    std::map<std::string, Layout> scenes_;
-    std::map<std::string, std::function<void(Fields&)>> statics_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Timer> timers_;

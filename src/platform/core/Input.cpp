@@ -24,7 +24,6 @@ void Input::beginFrame() {
             up_ = true;
             held_ = false;
         }
-        pointer_ = e.screen;
         frame_.push_back(e);
         queue_.pop_front();
     }

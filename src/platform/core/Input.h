@@ -20,14 +20,10 @@ public:
     // Fed by the backend and by automation; handed to the game at the start of the next frame.
     void queuePointer(bool down, Vec2 screen, uint64_t targetId = 0) { queue_.push_back({down, screen, targetId}); }
     void queueBack() { backQueued_ = true; }
-    void movePointer(Vec2 screen) { pointer_ = screen; }
 
     // The game's view of this frame.
     bool backPressed() const { return back_; }
-    bool pointerDown() const { return down_; }  // went down in this frame
-    bool pointerUp() const { return up_; }      // came up in this frame
-    bool pointerHeld() const { return held_; }
-    Vec2 pointerScreen() const { return pointer_; }
+    bool pointerUp() const { return up_; }  // came up in this frame
 
     // For the engine: takes this frame's events (at most one press and one release a frame).
     void beginFrame();
@@ -36,7 +32,6 @@ public:
 
 private:
     std::deque<PointerEvent> queue_, frame_;
-    Vec2 pointer_;
     bool backQueued_ = false, back_ = false, down_ = false, up_ = false, held_ = false;
 };
 

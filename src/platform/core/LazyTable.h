@@ -119,6 +119,19 @@ public:
         }
     }
 
+    // Back to an entry that was never made, for every entry that can be made again: a program
+    // that starts over makes them, and warms them, as a fresh one would.
+    void forgetAll(const std::function<void(T&)>& clear) {
+        stopWarming();
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& [n, e] : entries_) {
+            if (!e->fill) continue;
+            std::lock_guard<std::mutex> entryLock(e->mutex);
+            if (e->made) clear(*e->item);
+            e->made = e->everMade = false;
+        }
+    }
+
 private:
     struct Entry {
         std::mutex mutex;

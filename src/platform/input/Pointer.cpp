@@ -13,8 +13,12 @@
 namespace eng {
 
 namespace {
-uint64_t g_pressed = 0;
-bool g_releaseTaken = false;
+// The press in progress; each world starts with none.
+struct Press {
+    uint64_t pressed = 0;
+    bool releaseTaken = false;
+};
+Press& press() { return Engine::get().own<Press>(); }
 
 GameObject* byId(uint64_t id) {
     if (!id) return nullptr;
@@ -131,18 +135,18 @@ void sendAll(GameObject& o, void (Component::*hook)()) {
 }  // namespace
 
 void Pointer::dispatch(const Input& input) {
-    g_releaseTaken = false;
+    press().releaseTaken = false;
     for (const PointerEvent& e : input.frameEvents()) {
         Found found = e.targetId ? Found{byId(e.targetId), false} : find(e.screen);
         GameObject* target = found.target;
         if (e.targetId && target && !takesFinger(*target)) target = nullptr;
         if (e.down) {
-            g_pressed = target ? target->id : 0;
+            press().pressed = target ? target->id : 0;
             if (target) sendAll(*target, &Component::onPointerDown);
         } else {
-            GameObject* pressed = byId(g_pressed);
-            g_pressed = 0;
-            g_releaseTaken = pressed || target || found.covered;
+            GameObject* pressed = byId(press().pressed);
+            press().pressed = 0;
+            press().releaseTaken = pressed || target || found.covered;
             if (!pressed) continue;
             sendAll(*pressed, &Component::onPointerUp);
             if (target == pressed) sendAll(*pressed, &Component::onPointerClick);
@@ -150,17 +154,17 @@ void Pointer::dispatch(const Input& input) {
     }
 }
 
-GameObject* Pointer::pressed() { return byId(g_pressed); }
+GameObject* Pointer::pressed() { return byId(press().pressed); }
 
-bool Pointer::releaseTaken() { return g_releaseTaken; }
+bool Pointer::releaseTaken() { return press().releaseTaken; }
 
 void Pointer::forget(const GameObject& o) {
-    if (g_pressed == o.id) g_pressed = 0;
+    if (press().pressed == o.id) press().pressed = 0;
 }
 
 void Pointer::reset() {
-    g_pressed = 0;
-    g_releaseTaken = false;
+    press().pressed = 0;
+    press().releaseTaken = false;
 }
 
 }  // namespace eng

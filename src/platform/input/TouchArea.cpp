@@ -53,22 +53,6 @@ bool TouchArea::overlap(const Extent& ea, const Extent& eb) {
 }
 
 namespace {
-// Input takes its turns in the frame wherever touch areas exist, which is every program that
-// links this file: the pointer right after the input is handed over, overlaps after the late
-// per-frame steps.
-const bool kPhasesRegistered = [] {
-    FrameHooks& h = Engine::hooks();
-    h.input.push_back([](const Input& in) { Pointer::dispatch(in); });
-    h.afterLateUpdate.push_back([] { Overlaps::check(); });
-    h.sceneSwitched.push_back([] { Pointer::reset(); });
-    h.worldReset.push_back([] {
-        Pointer::reset();
-        Overlaps::reset();
-    });
-    h.removed.push_back([](const GameObject& o) { Pointer::forget(o); });
-    return true;
-}();
-
 std::vector<TouchArea*>& liveAreas() {
     static std::vector<TouchArea*> v;
     return v;

@@ -5,7 +5,6 @@
 #include <numbers>
 #include <vector>
 #include "../core/Engine.h"
-#include "../input/Button.h"
 #include "Camera.h"
 #include "SpriteRenderer.h"
 #include "UI.h"
@@ -57,6 +56,11 @@ Renderer::~Renderer() {
 }
 
 void Renderer::addOverlay(Overlay fn) { overlays().push_back(std::move(fn)); }
+
+namespace {
+Renderer::ImageTint g_imageTint = nullptr;
+}  // namespace
+void Renderer::tintImagesBy(ImageTint tint) { g_imageTint = tint; }
 
 TextureId Renderer::textureOf(const SpritePtr& s) {
     if (!s || !s->image.hasSize()) return 0;
@@ -194,7 +198,7 @@ Renderer::Quad Renderer::uiQuad(const GameObject& o) const {
 
 void Renderer::drawImage(const GameObject& o, const UIImage& img) {
     Color tint = img.color;
-    if (auto* b = o.get<Button>()) tint = tint * b->tint();
+    if (g_imageTint) tint = tint * g_imageTint(o);
     if (tint.a <= 0 || img.fillAmount <= 0) return;
     Quad q = uiQuad(o);
     TextureId tex = textureOf(img.sprite);

@@ -36,6 +36,10 @@ public:
     void drawOverlays();
     // Overlays drawn over every frame of every renderer, in the order added.
     static void addOverlay(Overlay fn);
+    // A UI image's tint from the layers above (a button's pressed or disabled colour): the input
+    // layer installs it; without it images draw in their own colour.
+    using ImageTint = Color (*)(const GameObject&);
+    static void tintImagesBy(ImageTint tint);
 
     RenderDevice& device() { return d_; }
     // The sprite's texture on this device, painted and uploaded on first use.

@@ -52,6 +52,9 @@ public:
     static std::function<void(const Sprite&)> betweenPaintAndTake;
     // Lets go of the pixels of every sprite no live screen holds.
     static void releaseUnused();
+    // Lets go of every painted picture that can be painted again, held or not: a program that
+    // starts over paints as a fresh one would.
+    static void forgetPainted();
     // Pictures painted since the start (not those read back from the art cache).
     static long paintings();
     // Paints every defined sprite once, one at a time, letting go of each picture as soon as it

@@ -92,6 +92,7 @@ Image Sprites::paintAndTake(const Sprite& s) {
 void Sprites::releaseUnused() {
     table().unmakeWhere([](const SpritePtr& s) { return s.use_count() == 1; }, dropPixels);
 }
+void Sprites::forgetPainted() { table().forgetAll(dropPixels); }
 long Sprites::paintings() { return g_paintings; }
 
 void Sprites::paintAll() {

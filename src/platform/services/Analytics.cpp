@@ -92,7 +92,6 @@ void Analytics::checkDependencies(std::function<void(bool, const std::string&)> 
 }
 
 void Analytics::setCollectionEnabled(bool on) { state().collecting = on; }
-bool Analytics::collectionEnabled() { return state().collecting; }
 
 void Analytics::logEvent(const std::string& name) {
     if (!state().collecting) return;

@@ -24,7 +24,6 @@ public:
     // available, else false with the status text.
     static void checkDependencies(std::function<void(bool ok, const std::string& status)> done);
     static void setCollectionEnabled(bool on);
-    static bool collectionEnabled();
 
     static void logEvent(const std::string& name);
 

@@ -12,7 +12,11 @@ namespace eng {
 namespace {
 
 std::unique_ptr<BusyIndicator::View> g_view;
-bool g_running = false;
+// Whether the indicator runs; each world starts without it.
+struct Busy {
+    bool running = false;
+};
+bool& busy() { return Engine::get().own<Busy>().running; }
 
 constexpr const char* kRoot = "__busy__";
 
@@ -38,8 +42,8 @@ public:
 };
 
 void set(bool on) {
-    if (g_running == on) return;
-    g_running = on;
+    if (busy() == on) return;
+    busy() = on;
     Outbox::record({{"kind", "busyIndicator"}, {"running", on}});
     if (g_view) g_view->show(on);
 }
@@ -49,8 +53,7 @@ void set(bool on) {
 void BusyIndicator::use(std::unique_ptr<View> view) { g_view = std::move(view); }
 void BusyIndicator::start() { set(true); }
 void BusyIndicator::stop() { set(false); }
-bool BusyIndicator::running() { return g_running; }
-void BusyIndicator::clear() { g_running = false; }
+bool BusyIndicator::running() { return busy(); }
 
 std::unique_ptr<BusyIndicator::View> makeBusyOverlay() { return std::make_unique<BusyOverlay>(); }
 

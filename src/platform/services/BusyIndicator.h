@@ -17,7 +17,6 @@ public:
     static void start();
     static void stop();
     static bool running();
-    static void clear();
 };
 
 // The desktop view: a spinning ring in the middle of the screen, over every canvas.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "LaunchData.h"
+#include "../core/Engine.h"
 #include "../core/Log.h"
 #include "../core/OutsideText.h"
 
@@ -7,8 +8,12 @@ namespace eng {
 
 namespace {
 
-std::map<std::string, std::string> g_extras, g_params;
-bool g_byNotification = false;
+// What this run was launched with; each world starts with none.
+struct Launch {
+    std::map<std::string, std::string> extras, params;
+    bool byNotification = false;
+};
+Launch& launch() { return Engine::get().own<Launch>(); }
 
 constexpr size_t kMaxLaunchValue = 256;
 
@@ -38,32 +43,26 @@ std::string LaunchData::check(const std::string& entry) {
     return checkValue(entry.substr(eq + 1), kMaxLaunchValue);
 }
 
-bool LaunchData::addExtra(const std::string& kv) { return parseEntry(kv, "--launch-extra", g_extras); }
+bool LaunchData::addExtra(const std::string& kv) { return parseEntry(kv, "--launch-extra", launch().extras); }
 
 bool LaunchData::setLaunchedByNotification(const std::string& params) {
-    g_byNotification = true;
+    launch().byNotification = true;
     bool allGood = true;
     size_t start = 0;
     while (start < params.size()) {
         size_t comma = params.find(',', start);
         if (comma == std::string::npos) comma = params.size();
         if (comma > start)
-            allGood =
-                parseEntry(params.substr(start, comma - start), "--launched-by-notification", g_params) && allGood;
+            allGood = parseEntry(params.substr(start, comma - start), "--launched-by-notification", launch().params) &&
+                      allGood;
         start = comma + 1;
     }
     return allGood;
 }
 
-std::string LaunchData::extra(const std::string& key) { return lookUp(g_extras, key); }
-bool LaunchData::openedByNotification() { return g_byNotification; }
-std::string LaunchData::notificationParam(const std::string& key) { return lookUp(g_params, key); }
-const std::map<std::string, std::string>& LaunchData::notificationParams() { return g_params; }
-
-void LaunchData::clear() {
-    g_extras.clear();
-    g_params.clear();
-    g_byNotification = false;
-}
+std::string LaunchData::extra(const std::string& key) { return lookUp(launch().extras, key); }
+bool LaunchData::openedByNotification() { return launch().byNotification; }
+std::string LaunchData::notificationParam(const std::string& key) { return lookUp(launch().params, key); }
+const std::map<std::string, std::string>& LaunchData::notificationParams() { return launch().params; }
 
 }  // namespace eng

@@ -23,8 +23,6 @@ public:
     static bool openedByNotification();
     static std::string notificationParam(const std::string& key);
     static const std::map<std::string, std::string>& notificationParams();
-
-    static void clear();
 };
 
 }  // namespace eng

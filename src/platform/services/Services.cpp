@@ -13,6 +13,7 @@
 #include "UtcClock.h"
 #include "ads/AdNetwork.h"
 #include "ads/MediationSdk.h"
+#include "platform/core/Program.h"
 
 namespace eng {
 
@@ -32,20 +33,23 @@ void Services::useRecording() {
     BusyIndicator::use(nullptr);
 }
 
-void Services::resetForTests() {
-    useRecording();
+namespace {
+void newInstall() {
+    Services::useRecording();
     ShareSheet::clipboardSink = nullptr;
     ServiceThread::clear();
     AdNetwork::resetAll();
     MediationSdk::reset();
     UtcClock::reset();
-    Toast::clear();
     Notifications::clear();
-    BusyIndicator::clear();
-    LaunchData::clear();
     Push::clear();
     Analytics::clear();
     Analytics::fileOutput = false;
+}
+}  // namespace
+
+void Services::install() {
+    if (Program::get().install("services")) Program::get().hooks.worldReset.push_back(newInstall);
 }
 
 }  // namespace eng

@@ -9,9 +9,9 @@ public:
     // xdg-open for URLs, in-game toasts, share sheet and notification banners.
     static void useDesktop();
     static void useRecording();
-    // Back to a new install's services: every record, setting, pending answer and drawn ad gone,
-    // the recording set in use, nothing written to disk. Tests call it in SetUp.
-    static void resetForTests();
+    // Makes every fresh world start with a new install's services: every record, setting,
+    // pending answer and drawn ad gone, the recording set in use, nothing written to disk.
+    static void install();
 };
 
 }  // namespace eng

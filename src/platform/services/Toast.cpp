@@ -12,8 +12,12 @@ namespace eng {
 namespace {
 
 std::unique_ptr<Toast::View> g_view;
-std::string g_text;
-double g_until = -1;  // unscaled time the message goes
+// The message up now; each world starts with none.
+struct Message {
+    std::string text;
+    double until = -1;  // unscaled time the message goes
+};
+Message& shown() { return Engine::get().own<Message>(); }
 
 class ToastOverlay : public Toast::View {
 public:
@@ -47,19 +51,14 @@ void Toast::use(std::unique_ptr<View> view) {
 
 void Toast::show(const std::string& text) {
     Outbox::record({{"kind", "toast"}, {"text", text}});
-    g_text = text;
-    g_until = Engine::get().clock.unscaledTime + kSeconds;
+    shown().text = text;
+    shown().until = Engine::get().clock.unscaledTime + kSeconds;
 }
 
 std::optional<Toast::Shown> Toast::current() {
-    const double left = g_until - Engine::get().clock.unscaledTime;
+    const double left = shown().until - Engine::get().clock.unscaledTime;
     if (left <= 0) return std::nullopt;
-    return Shown{g_text, float(left)};
-}
-
-void Toast::clear() {
-    g_text.clear();
-    g_until = -1;
+    return Shown{shown().text, float(left)};
 }
 
 std::unique_ptr<Toast::View> makeToastOverlay() { return std::make_unique<ToastOverlay>(); }

@@ -29,7 +29,6 @@ public:
     static void use(std::unique_ptr<View> view);
 
     static void show(const std::string& text);
-    static void clear();
 };
 
 // The desktop view: a dark pill low on the screen, drawn over the game by the renderer.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/storage/Prefs.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/OutsideText.h"
 #include "platform/storage/PrefsFile.h"
@@ -32,10 +33,8 @@ struct Store {
     PrefsFile file;
 };
 
-Store& store() {
-    static Store s;
-    return s;
-}
+// The store belongs to the world: a fresh world starts detached, with nothing in memory.
+Store& store() { return Engine::get().own<Store>(); }
 
 std::string filePath() { return (fs::path(store().folder) / "prefs.sqlite").string(); }
 
@@ -234,7 +233,5 @@ void Prefs::commitPending() {
         }
     }
 }
-
-void Prefs::resetForTests() { detach(); }
 
 }  // namespace eng

@@ -32,9 +32,6 @@ public:
     static nlohmann::json all();
     // The platform's own saving (normal close, SIGTERM/SIGINT): the same commit as Save().
     static void commitPending();
-
-    // Drops every value and detaches from the file without writing.
-    static void resetForTests();
 };
 
 }  // namespace eng

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "frontend/FrontendTest.h"
-#include "frontend/SceneNames.h"
 #include "frontend/flow/BackAndroid.h"
 #include "frontend/flow/BoardBackAndroid.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "settings/SceneNames.h"
 
 using testing_support::FrontendTest;
 

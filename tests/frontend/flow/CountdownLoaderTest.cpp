@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <cmath>
 #include "frontend/FrontendTest.h"
-#include "frontend/SceneNames.h"
 #include "frontend/flow/CountdownLoader.h"
 #include "platform/render/UI.h"
 #include "platform/tween/Tween.h"
+#include "settings/SceneNames.h"
 
 using testing_support::FrontendTest;
 

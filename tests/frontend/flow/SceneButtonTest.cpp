@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ads/AdInfo.h"
 #include "frontend/FrontendTest.h"
-#include "frontend/SceneNames.h"
 #include "frontend/flow/CameraAspect.h"
 #include "frontend/flow/OpenLevel.h"
 #include "frontend/flow/OpenLevelGame.h"
@@ -10,6 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/input/Pointer.h"
 #include "platform/render/Camera.h"
+#include "settings/GameSettings.h"
+#include "settings/SceneNames.h"
 
 using testing_support::FrontendTest;
 
@@ -47,7 +48,7 @@ TEST_F(SceneButtonTest, MenuButtonsOpenTheirScenesAndLogTheName) {
         engine().clock.timeScale = 0;
         EXPECT_FLOAT_EQ(pressedScaleOf(r.button), 0.95f);
         EXPECT_EQ(engine().clock.timeScale, 1.f);
-        EXPECT_EQ(events().back(), AdInfo::AppStore + "MENU_Snake_OpenLevel_" + r.target);
+        EXPECT_EQ(events().back(), settings::game().AppStore + "MENU_Snake_OpenLevel_" + r.target);
         EXPECT_EQ(scene(), r.target);
     }
 }
@@ -70,7 +71,7 @@ TEST_F(SceneButtonTest, RetryButtonLogsItsOwnPrefix) {
     EXPECT_FLOAT_EQ(b.gameObject().localScale.x, 0.85f);
     b.onPointerUp();
     EXPECT_FLOAT_EQ(b.gameObject().localScale.x, 0.8f);
-    EXPECT_EQ(events().back(), AdInfo::AppStore + "MENU_Snake_OpenLevelRetry_MENU_Snake");
+    EXPECT_EQ(events().back(), settings::game().AppStore + "MENU_Snake_OpenLevelRetry_MENU_Snake");
 }
 
 TEST_F(SceneButtonTest, UnknownTargetStaysWithOneLogLine) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "frontend/FrontendTest.h"
-#include "frontend/SceneNames.h"
 #include "frontend/flow/Splash.h"
 #include "layouts/FrontendScreens.h"
+#include "settings/SceneNames.h"
 
 using testing_support::FrontendTest;
 

@@ -3,13 +3,14 @@
 #include "ads/AdInfo.h"
 #include "audio/SoundManager.h"
 #include "frontend/FrontendTest.h"
-#include "frontend/SceneNames.h"
 #include "frontend/home/HOME.h"
 #include "frontend/home/Tutorial.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/UI.h"
+#include "settings/GameSettings.h"
+#include "settings/SceneNames.h"
 
 using testing_support::FrontendTest;
 
@@ -23,7 +24,7 @@ protected:
         step();
         plays();
     }
-    std::string event(const std::string& suffix) { return AdInfo::AppStore + scene::HOME + suffix; }
+    std::string event(const std::string& suffix) { return settings::game().AppStore + scene::HOME + suffix; }
     bool clicked() {
         auto p = plays();
         return std::any_of(p.begin(), p.end(), [](auto& s) { return s.source == "SoundManager"; });

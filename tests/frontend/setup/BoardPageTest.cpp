@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "SetupTest.h"
-#include "frontend/SavedSettings.h"
 #include "frontend/SetupArt.h"
 #include "frontend/setup/IsBoughtBoardGame.h"
 #include "platform/input/TouchArea.h"
+#include "settings/SavedSettings.h"
 #include "snakes/SnakesArt.h"
 
 using setup_test::SetupTest;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SetupTest.h"
-#include "frontend/SavedSettings.h"
 #include "frontend/setup/AiController.h"
+#include "settings/SavedSettings.h"
 #include "snakes/PlayerInfo.h"
 #include "snakes/SnakesArt.h"
 

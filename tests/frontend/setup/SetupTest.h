@@ -5,11 +5,12 @@
 #include <vector>
 #include "ads/AdInfo.h"
 #include "frontend/FrontendTest.h"
-#include "frontend/SceneNames.h"
 #include "frontend/setup/MainManager.h"
 #include "platform/input/Pointer.h"
 #include "platform/render/UI.h"
 #include "platform/storage/Prefs.h"
+#include "settings/GameSettings.h"
+#include "settings/SceneNames.h"
 
 namespace setup_test {
 
@@ -45,7 +46,7 @@ protected:
         return "mainManager/board/boardSelectionSp" + std::to_string(b) + "/" + std::to_string(b);
     }
     // Suffixes of the analytics events since the last call, for this screen.
-    std::vector<std::string> screenEvents() { return newEventsIn(AdInfo::AppStore + scene::GAME_Snake); }
+    std::vector<std::string> screenEvents() { return newEventsIn(settings::game().AppStore + scene::GAME_Snake); }
 };
 
 }  // namespace setup_test

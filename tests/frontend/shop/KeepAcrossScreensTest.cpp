@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <filesystem>
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "frontend/setup/MainManager.h"
 #include "frontend/setup/SetupTest.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 #include "snakes/SnakesArt.h"
 
 using setup_test::SetupTest;
@@ -70,7 +70,6 @@ TEST_F(KeepAcrossScreensTest, StarsAndPurchasesSurviveARestart) {
     tap("BoardSelect-1");
     EXPECT_TRUE(obj("btnStart").activeSelf());
     EXPECT_EQ(eng::Prefs::GetInt(saved::isBoardUnlock.key(2)), 1);
-    eng::Prefs::resetForTests();
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ShopTest.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "frontend/SetupArt.h"
 #include "frontend/shop/IsBought.h"
 #include "frontend/shop/IsBoughtBoard.h"
 #include "platform/input/TouchArea.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 using shop_test::ShopTest;
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ShopTest.h"
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
 #include "frontend/SetupArt.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 using shop_test::ShopTest;
 

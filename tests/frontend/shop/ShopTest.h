@@ -5,9 +5,10 @@
 #include <vector>
 #include "ads/AdInfo.h"
 #include "frontend/FrontendTest.h"
-#include "frontend/SceneNames.h"
 #include "frontend/shop/ShopManager.h"
 #include "platform/storage/Prefs.h"
+#include "settings/GameSettings.h"
+#include "settings/SceneNames.h"
 
 namespace shop_test {
 
@@ -35,7 +36,7 @@ protected:
         return img && img->sprite ? img->sprite->name : "";
     }
     std::string starLabel() { return obj("Canvas/StarBadge/starLabel").get<eng::UIText>()->text; }
-    std::vector<std::string> screenEvents() { return newEventsIn(AdInfo::AppStore + scene::SNAKE_Shop); }
+    std::vector<std::string> screenEvents() { return newEventsIn(settings::game().AppStore + scene::SNAKE_Shop); }
 };
 
 }  // namespace shop_test

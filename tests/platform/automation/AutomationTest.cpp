@@ -5,7 +5,6 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include "frontend/SavedSettings.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/automation/Automation.h"
@@ -27,6 +26,8 @@
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "settings/SavedSettings.h"
+#include "support/WorldTest.h"
 
 namespace {
 
@@ -102,26 +103,16 @@ void probeScene() {
 }
 
 // A fresh world with two small scenes of its own, driven through the real frame loop.
-class AutomationTest : public ::testing::Test {
+class AutomationTest : public testing_support::WorldTest {
 protected:
     void SetUp() override {
-        eng::Log::toStderr = false;
-        Engine::reset();
-        eng::Log::clear();
-        eng::SoundLog::clear();
-        eng::Services::resetForTests();
-        eng::Rig::clear();
-        eng::Prefs::resetForTests();
-        eng::Application::quitRequested = false;
+        WorldTest::SetUp();
         engine().registerScene("Probe", probeScene);
         engine().registerScene("ProbeOther", [] { Engine::get().create("Other"); });
         engine().registerStatics("Probe", [](eng::Fields& f) { f("sharedCount", Probe::sharedCount); });
         open("Probe");
     }
 
-    void TearDown() override { Engine::reset(); }
-
-    Engine& engine() { return Engine::get(); }
     void open(const std::string& scene) { engine().openSceneNow(scene); }
     GameObject& obj(const std::string& path) {
         GameObject* found = nullptr;
@@ -532,9 +523,9 @@ TEST_F(AutomationTest, AStopEndsTheRunningCommandBetweenFramesAndCloses) {
     EXPECT_EQ(engine().clock.frameCount, frames);
 }
 
-TEST(AutomationSession, OneReplyALineAndEndOfInputCloses) {
-    eng::Log::toStderr = false;
-    Engine::reset();
+using AutomationSession = testing_support::WorldTest;
+
+TEST_F(AutomationSession, OneReplyALineAndEndOfInputCloses) {
     Engine::get().registerScene("Empty", [] {});
     Engine::get().openSceneNow("Empty");
     std::istringstream in("{\"cmd\":\"step\",\"frames\":2}\nnonsense\n{\"cmd\":\"scene\"}\n");
@@ -549,19 +540,15 @@ TEST(AutomationSession, OneReplyALineAndEndOfInputCloses) {
     EXPECT_EQ(lines[1]["ok"], false);
     EXPECT_EQ(lines[2]["scene"], "Empty");
     EXPECT_EQ(closes, 1);
-    Engine::reset();
 }
 
-TEST(AutomationSession, QuitClosesBeforeItsReplyAndReadsNoFurther) {
-    eng::Log::toStderr = false;
-    Engine::reset();
+TEST_F(AutomationSession, QuitClosesBeforeItsReplyAndReadsNoFurther) {
     std::istringstream in("{\"cmd\":\"quit\"}\n{\"cmd\":\"step\"}\n");
     std::ostringstream out;
     int closes = 0;
     eng::Automation(in, out, {30, [&] { ++closes; }, nullptr}).run();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(out.str(), "{\"frame\":0,\"ok\":true,\"realtime\":0.0,\"scene\":\"\",\"time\":0.0}\n");
-    Engine::reset();
 }
 
 }  // namespace

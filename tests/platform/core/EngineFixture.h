@@ -6,6 +6,7 @@
 #include <vector>
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "support/WorldTest.h"
 
 namespace engine_test {
 
@@ -15,18 +16,11 @@ inline std::vector<std::string>& trace() {
     return t;
 }
 
-class EngineFixture : public ::testing::Test {
+class EngineFixture : public testing_support::WorldTest {
 protected:
     void SetUp() override {
-        eng::Log::toStderr = false;
-        eng::Engine::reset();
-        eng::Log::clear();
+        WorldTest::SetUp();
         trace().clear();
-    }
-    void TearDown() override { eng::Engine::reset(); }
-    eng::Engine& engine() { return eng::Engine::get(); }
-    void step(int frames = 1, float dt = 1.f / 30) {
-        for (int i = 0; i < frames; ++i) engine().frame(dt);
     }
     // Registers and opens a scene built by `layout`.
     void openScene(const std::string& name, eng::Layout layout) {

@@ -17,7 +17,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include "frontend/SceneNames.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/SdlRenderDevice.h"
 #include "platform/backend/SurfaceRenderDevice.h"
@@ -25,6 +24,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/UI.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "settings/SceneNames.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // Art is painted when a screen draws it, not when a screen is built: headless nothing is
 // painted at all, a drawn screen paints what it shows, and what no live screen holds goes.
 #include <string>
-#include "frontend/SceneNames.h"
 #include "platform/backend/Backend.h"
 #include "platform/render/Sprite.h"
+#include "settings/SceneNames.h"
 #include "support/GameTest.h"
 
 namespace {

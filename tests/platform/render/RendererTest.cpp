@@ -19,6 +19,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UI.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "support/WorldTest.h"
 
 namespace {
 
@@ -50,16 +51,18 @@ Color mix(Color over, Color under, float a) {
     return {over.r * a + under.r * (1 - a), over.g * a + under.g * (1 - a), over.b * a + under.b * (1 - a), 1};
 }
 
-class RendererTest : public ::testing::Test {
+class RendererTest : public testing_support::WorldTest {
 protected:
-    void SetUp() override { open(540, 864); }
+    void SetUp() override {
+        WorldTest::SetUp();
+        open(540, 864);
+    }
     void TearDown() override {
-        Engine::reset();
+        WorldTest::TearDown();
         backend.reset();
     }
 
     void open(int w, int h) {
-        Log::toStderr = false;
         Engine::reset();
         backend.reset();
         backend = Backend::offscreen(w, h);

@@ -5,9 +5,9 @@
 #include <regex>
 #include <thread>
 #include "ServicesTestSupport.h"
-#include "frontend/SceneNames.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/DataFolder.h"
+#include "settings/SceneNames.h"
 
 using namespace services_test;
 using eng::Analytics;

@@ -5,6 +5,7 @@
 #include "platform/input/Button.h"
 #include "platform/render/UI.h"
 #include "platform/services/Notifications.h"
+#include "platform/services/Services.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/services/Toast.h"
 

@@ -25,12 +25,12 @@ TEST_F(LaunchDataTest, ExtrasFromTheCommandLineAreChecked) {
         {std::string(65, 'k') + "=x", false},
     };
     for (const auto& c : cases) {
-        LaunchData::clear();
+        eng::Engine::reset();
         eng::Log::clear();
         EXPECT_EQ(LaunchData::addExtra(c.arg), c.taken) << c.arg;
         EXPECT_EQ(logged("Launch data refused (--launch-extra): "), !c.taken) << c.arg;
     }
-    LaunchData::clear();
+    eng::Engine::reset();
     LaunchData::addExtra("a.b-c_d=x=y");
     EXPECT_EQ(LaunchData::extra("a.b-c_d"), "x=y");
     EXPECT_EQ(LaunchData::extra("OpenScene"), "");

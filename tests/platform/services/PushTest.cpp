@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <thread>
 #include "ServicesTestSupport.h"
-#include "frontend/SceneNames.h"
 #include "platform/services/Push.h"
+#include "settings/SceneNames.h"
 
 using namespace services_test;
 using eng::Push;

@@ -9,30 +9,18 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Outbox.h"
-#include "platform/services/Services.h"
-#include "platform/storage/Prefs.h"
+#include "support/WorldTest.h"
 
 namespace services_test {
 
 inline constexpr const char* kScene = "ServicesTestScene";
 
-class ServicesTest : public ::testing::Test {
+class ServicesTest : public testing_support::WorldTest {
 protected:
     void SetUp() override {
-        eng::Engine::reset();
-        eng::Services::resetForTests();
-        eng::Prefs::resetForTests();
-        eng::Log::clear();
+        WorldTest::SetUp();
         eng::Engine::get().registerScene(kScene, [] {});
         eng::Engine::get().openSceneNow(kScene);
-    }
-    void TearDown() override {
-        eng::Engine::reset();
-        eng::Services::resetForTests();
-        eng::Prefs::resetForTests();
-    }
-    static void step(int frames = 1, float dt = 1.f / 30) {
-        for (int i = 0; i < frames; ++i) eng::Engine::get().frame(dt);
     }
     // The outbox requests of one kind, in order.
     static std::vector<nlohmann::json> requests(const std::string& kind) {

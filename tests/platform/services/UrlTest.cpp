@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ServicesTestSupport.h"
+#include "platform/services/Services.h"
 #include "platform/services/Url.h"
 
 using namespace services_test;

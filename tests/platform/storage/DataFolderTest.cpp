@@ -2,6 +2,7 @@
 #include "platform/storage/DataFolder.h"
 
 #include "platform/storage/StorageTestSupport.h"
+#include "support/WorldTest.h"
 
 #include <cstdlib>
 #include <functional>
@@ -30,15 +31,17 @@ private:
 
 // Other tests of the same process choose a folder of their own (every game test does) and leave
 // it chosen, so each test here starts from the default and from its own environment.
-class DataFolderTest : public ::testing::Test {
+class DataFolderTest : public testing_support::WorldTest {
 protected:
     void SetUp() override {
+        WorldTest::SetUp();
         DataFolder::unlock();
         DataFolder::set("");
     }
     void TearDown() override {
         DataFolder::unlock();
         DataFolder::set("");
+        WorldTest::TearDown();
     }
     SavedEnv xdg_{"XDG_DATA_HOME"}, home_{"HOME"};
     TempDir dir;

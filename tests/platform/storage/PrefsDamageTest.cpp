@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "frontend/SavedSettings.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "settings/SavedSettings.h"
+#include "support/WorldTest.h"
 
 #include <functional>
 #include <ostream>
@@ -63,13 +64,8 @@ const DamageCase kDamageCases[] = {
      [](const TempDir& d) { runSql(d.store(), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)"); }},
 };
 
-class PrefsDamageTest : public ::testing::TestWithParam<DamageCase> {
+class PrefsDamageTest : public testing_support::WorldTest, public ::testing::WithParamInterface<DamageCase> {
 protected:
-    void SetUp() override {
-        Prefs::resetForTests();
-        Log::clear();
-    }
-    void TearDown() override { Prefs::resetForTests(); }
     TempDir dir;
 };
 
@@ -101,8 +97,9 @@ TEST_P(PrefsDamageTest, DamagedFileIsMovedAsideAndTheGameStartsOnDefaults) {
 INSTANTIATE_TEST_SUITE_P(Files, PrefsDamageTest, ::testing::ValuesIn(kDamageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PrefsDamage, EverySpoiledFileIsKeptUnderItsOwnName) {
-    Prefs::resetForTests();
+using PrefsDamage = testing_support::WorldTest;
+
+TEST_F(PrefsDamage, EverySpoiledFileIsKeptUnderItsOwnName) {
     TempDir dir;
     for (int round = 0; round < 3; ++round) {
         writeFile(dir.store(), "garbage " + std::to_string(round));
@@ -110,11 +107,9 @@ TEST(PrefsDamage, EverySpoiledFileIsKeptUnderItsOwnName) {
         Prefs::close();
     }
     EXPECT_EQ(filesStartingWith(dir.path, "prefs.sqlite.damaged-").size(), 3u);
-    Prefs::resetForTests();
 }
 
-TEST(PrefsDamage, UnreadableRowsReadAsDefaultsAndTheRestIsKept) {
-    Prefs::resetForTests();
+TEST_F(PrefsDamage, UnreadableRowsReadAsDefaultsAndTheRestIsKept) {
     Log::clear();
     TempDir dir;
     goodStoreBytes(dir);
@@ -127,13 +122,11 @@ TEST(PrefsDamage, UnreadableRowsReadAsDefaultsAndTheRestIsKept) {
     EXPECT_FALSE(Prefs::HasKey("odd"));
     EXPECT_EQ(Log::all().size(), 2u);
     EXPECT_TRUE(filesStartingWith(dir.path, "prefs.sqlite.damaged-").empty());
-    Prefs::resetForTests();
 }
 
 // A blob that spells a real key is a second row beside the text key: it must not shadow it,
 // or every write to the key would be lost at the next start.
-TEST(PrefsDamage, AKeyStoredAsABlobNeverStandsInForTheRealKey) {
-    Prefs::resetForTests();
+TEST_F(PrefsDamage, AKeyStoredAsABlobNeverStandsInForTheRealKey) {
     Log::clear();
     TempDir dir;
     goodStoreBytes(dir);
@@ -150,7 +143,6 @@ TEST(PrefsDamage, AKeyStoredAsABlobNeverStandsInForTheRealKey) {
     Prefs::close();
     Prefs::open(dir.str());
     EXPECT_EQ(Prefs::GetInt(saved::star.name), 31);
-    Prefs::resetForTests();
 }
 
 }  // namespace

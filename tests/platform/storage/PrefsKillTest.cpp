@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "support/WorldTest.h"
 
 #include <csignal>
 #include <random>
@@ -13,11 +15,12 @@ using namespace storage_test;
 
 namespace {
 
+using PrefsKill = testing_support::WorldTest;
+
 // A child counts up, saving after each step and acknowledging the value through a pipe once Save()
 // has returned; it is killed at a random moment. Every acknowledged value must be in the file, and
 // the file must always open.
-TEST(PrefsKill, AcknowledgedWritesSurviveKillAtAnyMoment) {
-    Prefs::resetForTests();
+TEST_F(PrefsKill, AcknowledgedWritesSurviveKillAtAnyMoment) {
     Log::clear();
     TempDir dir;
     std::mt19937 rng(20240611);
@@ -45,7 +48,7 @@ TEST(PrefsKill, AcknowledgedWritesSurviveKillAtAnyMoment) {
         EXPECT_LE(counter, lastAcked + 1) << "run " << run;
         EXPECT_EQ(Prefs::GetString("counterText"), counter ? std::to_string(counter) : "") << "run " << run;
         EXPECT_TRUE(Log::all().empty()) << "run " << run << ": " << Log::all().front().text;
-        Prefs::resetForTests();
+        eng::Engine::reset();
         lastAcked = counter;
     }
     EXPECT_TRUE(filesStartingWith(dir.path, "prefs.sqlite.").empty());

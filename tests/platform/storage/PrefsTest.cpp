@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
 
-#include "frontend/SavedSettings.h"
 #include "platform/core/Log.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "settings/SavedSettings.h"
+#include "support/WorldTest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,14 +17,8 @@ using namespace storage_test;
 
 namespace {
 
-class PrefsTest : public ::testing::Test {
+class PrefsTest : public testing_support::WorldTest {
 protected:
-    void SetUp() override {
-        Prefs::resetForTests();
-        Log::clear();
-    }
-    void TearDown() override { Prefs::resetForTests(); }
-
     void reopen() {
         Prefs::close();
         Prefs::open(dir.str());
@@ -148,7 +144,7 @@ TEST_F(PrefsTest, WithoutAFileTheStoreLivesInMemory) {
     Prefs::SetInt(saved::star.name, 3);
     Prefs::Save();
     EXPECT_EQ(Prefs::GetInt(saved::star.name), 3);
-    Prefs::resetForTests();
+    eng::Engine::reset();
     EXPECT_EQ(Prefs::GetInt(saved::star.name), 0);
     EXPECT_FALSE(fs::exists(dir.store()));
 }

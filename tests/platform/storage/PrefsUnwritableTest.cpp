@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "frontend/SavedSettings.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "settings/SavedSettings.h"
+#include "support/WorldTest.h"
 
 #include <algorithm>
 
@@ -20,13 +22,8 @@ size_t linesContaining(const std::string& part) {
 
 constexpr const char* kCannotWrite = "cannot write";
 
-class PrefsUnwritableTest : public ::testing::Test {
+class PrefsUnwritableTest : public testing_support::WorldTest {
 protected:
-    void SetUp() override {
-        Prefs::resetForTests();
-        Log::clear();
-    }
-    void TearDown() override { Prefs::resetForTests(); }
     TempDir dir;
 };
 
@@ -94,7 +91,7 @@ TEST_F(PrefsUnwritableTest, ReadOnlyDiskIsReadNeverResetAndWrittenOnceWritable) 
         Prefs::open(folder);
         c.check(Prefs::GetInt(saved::star.name) == 7 && Prefs::GetString(saved::PopStatus.name) == "PopOFF",
                 "all values after reopen");
-        Prefs::resetForTests();
+        eng::Engine::reset();
     });
 }
 
@@ -130,7 +127,7 @@ TEST_F(PrefsUnwritableTest, FullDiskKeepsTheLastCommitAndRetries) {
         Prefs::Save();
         c.check(storedInt(dir.store(), saved::star.name) == 2, "the retry writes once there is room");
         c.check(filesStartingWith(dir.path, "prefs.sqlite.").empty(), "nothing is moved aside");
-        Prefs::resetForTests();
+        eng::Engine::reset();
     });
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 // Helpers for the storage tests: a scratch folder, a direct look into a store file, and running a
@@ -184,7 +185,7 @@ inline Killed killWhileWriting(const std::string& folder, int first, int killAft
     if (pid == 0) {
         close(fds[0]);
         eng::Log::toStderr = false;
-        eng::Prefs::resetForTests();
+        eng::Engine::reset();
         eng::Prefs::open(folder);
         for (int v = first;; ++v) {
             writeNext(v);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <cmath>
 #include <thread>
-#include "frontend/SavedSettings.h"
 #include "platform/render/UI.h"
 #include "platform/services/ServicesTestSupport.h"
 #include "platform/services/ads/AdNetwork.h"
+#include "settings/SavedSettings.h"
 
 using namespace services_test;
 using eng::Ad;

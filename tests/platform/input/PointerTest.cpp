@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Buttons, sprite buttons and overlap events through the real input path.
-#include "EngineFixture.h"
+#include "platform/core/EngineFixture.h"
 #include "platform/input/Button.h"
 #include "platform/input/Pointer.h"
 #include "platform/input/TouchArea.h"

@@ -7,7 +7,7 @@
 
 namespace saved {
 
-// The star balance, the game's one currency. Change it only through frontend::addStars.
+// The star balance, the game's one currency. Change it only through saved::addStars.
 inline const eng::SavedInt star{"star", 0};
 // The board of the next Snakes & Ladders match: 0, 1 or 2 (any other value has no snakes or ladders).
 inline const eng::SavedInt SelectedBoard{"SelectedBoard", 0};
@@ -19,6 +19,15 @@ inline const eng::SavedIntFamily isBoardUnlock{"isBoardUnlock", 0};
 inline const eng::SavedText PopStatus{"PopStatus", ""};
 // "IntON" from an interstitial request until it closes or play resumes, "IntOFF" otherwise.
 inline const eng::SavedText IntStatus{"IntStatus", ""};
+// The words those two flags hold: code writes and compares these, never the text.
+struct FlagWord {
+    const char* text;
+    const eng::SavedText& flag;
+    bool held() const { return flag.get() == text; }
+};
+inline const FlagWord PopON{"PopON", PopStatus}, PopOFF{"PopOFF", PopStatus};
+inline const FlagWord IntON{"IntON", IntStatus}, IntOFF{"IntOFF", IntStatus};
+inline const FlagWord* const flagWords[] = {&PopON, &PopOFF, &IntON, &IntOFF};
 // The consent answer: 0 personalised ads, 1 non-personalised, -1 not asked yet (the prompt
 // shows). An ad request treats "not asked yet" as 0.
 inline const eng::SavedInt npa{"npa", -1};

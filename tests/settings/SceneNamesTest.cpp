@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
-#include "frontend/SceneNames.h"
+#include "settings/SceneNames.h"
 #include "support/GameTest.h"
 
 namespace {

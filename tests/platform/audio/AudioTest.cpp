@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Sources and the listener on the recording device.
-#include "EngineFixture.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/RecordingDevice.h"
+#include "platform/core/EngineFixture.h"
 
 using namespace engine_test;
 using eng::Engine;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Stars.h"
-#include "frontend/SavedSettings.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SavedSettings.h"
 
-namespace frontend {
+namespace saved {
 
 int stars() { return saved::star.get(); }
 
@@ -15,4 +15,4 @@ int addStars(int num, const std::string& unlockKey) {
     return balance;
 }
 
-}  // namespace frontend
+}  // namespace saved

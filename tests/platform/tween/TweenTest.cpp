@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The tween facility: points in order, exact arrival, one completion, game time only.
-#include "EngineFixture.h"
+#include "platform/core/EngineFixture.h"
 #include "platform/tween/Tween.h"
 
 using namespace engine_test;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Every saved key and every scene name is written once, in its list (frontend/SavedSettings.h,
-// frontend/SceneNames.h); everywhere else code says saved::star or scene::HOME. A key spelled
+// Every saved key and every scene name is written once, in its list (settings/SavedSettings.h,
+// settings/SceneNames.h); everywhere else code says saved::star or scene::HOME. A key spelled
 // twice can drift and lose the player's data; a scene name spelled twice can drift and open
 // nothing. This reads every source file and fails on a string literal that is a key or a scene
 // name outside the lists. Comments are not code and are not read.
@@ -13,8 +13,8 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "frontend/SavedSettings.h"
-#include "frontend/SceneNames.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace {
 
@@ -66,8 +66,12 @@ bool isNumber(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit((unsigned char)c); });
 }
 
-// What the text names, or "" when it is neither a key nor a scene.
-std::string named(const std::string& text) {
+// What the text names, or "" when it is neither a key nor a scene nor, in the game's own code,
+// a flag's word (tests pin those words as the store holds them).
+std::string named(const std::string& text, bool inSource) {
+    if (inSource)
+        for (const saved::FlagWord* w : saved::flagWords)
+            if (text == w->text) return std::string("the flag word ") + w->text;
     for (const eng::SavedKey* k : eng::SavedKey::table()) {
         const std::string name = k->name;
         if (text == name || (k->family && text.rfind(name, 0) == 0 && isNumber(text.substr(name.size()))))
@@ -101,8 +105,8 @@ const Allowed kAllowed[] = {
 };
 
 // The lists themselves, the test that pins the keys as the store file holds them, and this one.
-const std::set<std::string> kLists = {"src/frontend/SavedSettings.h", "src/frontend/SceneNames.h",
-                                      "tests/frontend/SavedSettingsTest.cpp", "tests/frontend/ListsTest.cpp"};
+const std::set<std::string> kLists = {"src/settings/SavedSettings.h", "src/settings/SceneNames.h",
+                                      "tests/settings/SavedSettingsTest.cpp", "tests/settings/ListsTest.cpp"};
 
 TEST(Lists, NoSavedKeyOrSceneNameIsWrittenOutsideItsList) {
     const fs::path root = LS_SOURCE_DIR;
@@ -118,7 +122,7 @@ TEST(Lists, NoSavedKeyOrSceneNameIsWrittenOutsideItsList) {
             std::ifstream in(e.path(), std::ios::binary);
             const std::string src{std::istreambuf_iterator<char>(in), {}};
             for (const Literal& l : literalsOf(src)) {
-                const std::string what = named(l.text);
+                const std::string what = named(l.text, top == std::string("src"));
                 if (what.empty()) continue;
                 bool allowed = false;
                 for (const Allowed& a : kAllowed) allowed |= rel == a.file && l.text == a.text;
@@ -138,11 +142,13 @@ TEST(Lists, TheReaderSeesLiteralsButNotCommentsOrCharacters) {
     std::vector<std::string> texts;
     for (const Literal& l : literalsOf(src)) texts.push_back(l.text + "@" + std::to_string(l.line));
     EXPECT_EQ(texts, (std::vector<std::string>{"star@1", "x\\\"y@2", "GAME_Ludo@3", "Mute@3"}));
-    EXPECT_EQ(named("isBoardUnlock2"), "the saved key isBoardUnlock");
-    EXPECT_EQ(named("isBoardUnlock"), "the saved key isBoardUnlock");
-    EXPECT_EQ(named("isBoardUnlocked"), "");
-    EXPECT_EQ(named("_HOME"), "the scene _HOME");
-    EXPECT_EQ(named("Home"), "");
+    EXPECT_EQ(named("isBoardUnlock2", true), "the saved key isBoardUnlock");
+    EXPECT_EQ(named("isBoardUnlock", true), "the saved key isBoardUnlock");
+    EXPECT_EQ(named("isBoardUnlocked", true), "");
+    EXPECT_EQ(named("_HOME", true), "the scene _HOME");
+    EXPECT_EQ(named("Home", true), "");
+    EXPECT_EQ(named("PopOFF", true), "the flag word PopOFF");
+    EXPECT_EQ(named("PopOFF", false), "");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // The star balance, the game's one currency, kept in the saved settings under "star".
 #include <string>
 
-namespace frontend {
+namespace saved {
 
 int stars();
 // Adds `num` to the balance and writes it to storage at once; returns the new balance. A
@@ -11,4 +11,4 @@ int stars();
 // so a crash keeps both or neither.
 int addStars(int num, const std::string& unlockKey = "");
 
-}  // namespace frontend
+}  // namespace saved

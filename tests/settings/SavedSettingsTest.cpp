@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
-#include "frontend/SavedSettings.h"
+#include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/StorageTestSupport.h"
+#include "settings/SavedSettings.h"
+#include "support/WorldTest.h"
 
 namespace {
 
@@ -59,7 +61,9 @@ std::string absentOf(const SavedKey* k) {
     return asText(k).absent;
 }
 
-TEST(SavedSettings, TheTableHoldsEveryKeyOnceWithItsTypeAndAbsentValue) {
+using SavedSettings = testing_support::WorldTest;
+
+TEST_F(SavedSettings, TheTableHoldsEveryKeyOnceWithItsTypeAndAbsentValue) {
     EXPECT_EQ(SavedKey::table().size(), std::size(kPinned));
     for (const Pinned& p : kPinned) {
         SCOPED_TRACE(p.key);
@@ -72,7 +76,7 @@ TEST(SavedSettings, TheTableHoldsEveryKeyOnceWithItsTypeAndAbsentValue) {
     }
 }
 
-TEST(SavedSettings, AFamilyKeyIsItsPrefixAndAPlainNumber) {
+TEST_F(SavedSettings, AFamilyKeyIsItsPrefixAndAPlainNumber) {
     const struct {
         const char* key;
         bool belongs;
@@ -85,9 +89,8 @@ TEST(SavedSettings, AFamilyKeyIsItsPrefixAndAPlainNumber) {
 
 // Every accessor reads its own absent value on a new install, and what it writes comes back with
 // its type after a restart.
-TEST(SavedSettings, EveryKeyStartsAbsentAndKeepsWhatItWroteThroughARestart) {
+TEST_F(SavedSettings, EveryKeyStartsAbsentAndKeepsWhatItWroteThroughARestart) {
     storage_test::TempDir dir;
-    Prefs::resetForTests();
     Prefs::open(dir.str());
     int value = 100;
     for (const SavedKey* k : SavedKey::table()) {
@@ -122,7 +125,6 @@ TEST(SavedSettings, EveryKeyStartsAbsentAndKeepsWhatItWroteThroughARestart) {
         const std::string key = k->family ? std::string(k->name) + "9" : k->name;
         EXPECT_EQ(all.at(key).at("type"), k->type == Type::Int ? "int" : "text");
     }
-    Prefs::resetForTests();
 }
 
 }  // namespace

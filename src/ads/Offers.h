@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The prompts the ad controller and the native card offer (rate us, the share promo and its
+// second form). The prompts stand above the ads; game::install fills these in, and an empty one
+// shows nothing.
+namespace ads {
+
+struct Offers {
+    static inline void (*showRate)() = nullptr;
+    static inline void (*showShare)() = nullptr;
+    static inline void (*showShare2)() = nullptr;
+    static void call(void (*show)()) {
+        if (show) show();
+    }
+};
+
+}  // namespace ads
