@@ -14,7 +14,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include "settings/SceneNames.h"
 #include "layouts/Scenes.h"
 #include "ludo/GameManager.h"
 #include "ludo/LudoBoard.h"
@@ -26,6 +25,7 @@
 #include "platform/input/Pointer.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
+#include "settings/SceneNames.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The panel steps both games share: one panel at a time. A second press on the pause button
 // while its panel is on its way (0.2 s) or already open (0.7 s) is not a second pause.
 #include <algorithm>
-#include "settings/SceneNames.h"
 #include "ludo/LudoTest.h"
+#include "settings/SceneNames.h"
 #include "snakes/SnakeMatchTest.h"
 
 namespace {
