@@ -4,6 +4,9 @@
 #include "engagement/Rate/RateManager.h"
 #include "frontend/SavedSettings.h"
 #include "frontend/SceneNames.h"
+#include "ludo/Families.h"
+#include "ludo/MainMenu.h"
+#include "ludo/SeatSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Analytics.h"
@@ -112,10 +115,12 @@ eng::Routine AdManager::StartRoutine() {
     if (startScene == scene::GAME_Ludo) PopOff();
     co_await eng::wait(30);
     CacheAppOpen();
+    // A match of computers only asks nobody: it plays on to its end.
+    const bool offers = startScene == scene::GAME_Ludo && ludo::anyPerson(ludo::playerCount(MainMenu::howManyPlayers));
     co_await eng::wait(AdInfo::delayShowRateUs);
-    if (startScene == scene::GAME_Ludo) ShowRate();
+    if (offers) ShowRate();
     co_await eng::wait(AdInfo::delayShowSharePromo);
-    if (startScene == scene::GAME_Ludo) ShowShare();
+    if (offers) ShowShare();
 }
 
 // After the per-frame steps, so that a back handler leaving the screen on the same press is

@@ -47,8 +47,19 @@ void GameManagerSnake::onDisable() {
     AdManager::OnScreen(&AdManager::DestroyAppOpen);
 }
 
-void GameManagerSnake::ShowRate() { AdManager::OnScreen(&AdManager::ShowRate); }
-void GameManagerSnake::ShowShare() { AdManager::OnScreen(&AdManager::ShowShare); }
+// A match of computers only asks nobody: it plays on to its end.
+void GameManagerSnake::ShowRate() {
+    if (anyPerson()) AdManager::OnScreen(&AdManager::ShowRate);
+}
+void GameManagerSnake::ShowShare() {
+    if (anyPerson()) AdManager::OnScreen(&AdManager::ShowShare);
+}
+
+bool GameManagerSnake::anyPerson() const {
+    return std::any_of(Players.begin(), Players.end(),
+                       [](const PlayerInfo* p) { return p && p->gameObject().activeInHierarchy() && !p->isAi; });
+}
+
 
 snakes::MatchState GameManagerSnake::matchState() const {
     snakes::MatchState m;

@@ -58,6 +58,8 @@ public:
     // The timed rate and share offers; the ad controller shows them only while no panel is up.
     void ShowRate();
     void ShowShare();
+    // A person plays one of the match's seats.
+    bool anyPerson() const;
 
     void SetRate(PlayerInfo* pi);
     void CheckForEndGame();
