@@ -184,7 +184,7 @@ void buildPanels(GameManager& gm) {
     winner.shadow = false;
     auto& overOrder = standings(over, gm, 105, 4);
     overOrder.headline = &winner;
-    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -118, 0}, {250, 84}, "RETRY",
+    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -118, 0}, {250, 84}, "PLAY AGAIN",
                 [&gm] { gm.GameOver_Retry(); });
     kit::button(over, "GameOver_Home", "ui/button_orange", {0, -212, 0}, {250, 84}, "HOME",
                 [&gm] { gm.GameOver_Home(); });

@@ -22,6 +22,7 @@
 #include "snakes/KeyAnimations.h"
 #include "snakes/PauseMenu.h"
 #include "snakes/PieceStacks.h"
+#include "snakes/PlayAgain.h"
 #include "snakes/PlayerInfo.h"
 #include "snakes/RestartGame.h"
 #include "snakes/ResumeBtn.h"
@@ -240,11 +241,13 @@ void GAME_Snake() {
     end.shade = &shade;
     // The panel itself takes the finger everywhere, as the dimming shows.
     kit::image(over, "Dim", "", {0, 0, 0}, {540, 864}, {0, 0, 0, 0});
-    GameObject& overCard = panelCard(over, -2.95f * kWorldToCanvas, 300, "Game Over");
-    kit::text(overCard, "Hint", "Every piece made it home!", {0, 30, 0}, {400, 40}, 26, {0.45f, 0.32f, 0.2f, 1})
+    GameObject& overCard = panelCard(over, -2.95f * kWorldToCanvas, 380, "Game Over");
+    kit::text(overCard, "Hint", "Every piece made it home!", {0, 72, 0}, {400, 40}, 26, {0.45f, 0.32f, 0.2f, 1})
         .shadow = false;
-    restartButton(overCard, {-100, -70, 0});
-    homeButton(overCard, {100, -70, 0});
+    kit::button(overCard, "PlayAgain", "ui/button_green", {0, -12, 0}, {360, 76}, "Play again",
+                [&gm] { snakes::playAgain(gm); });
+    restartButton(overCard, {-100, -110, 0});
+    homeButton(overCard, {100, -110, 0});
     over.setActive(false);
 
     addRatePanels();
