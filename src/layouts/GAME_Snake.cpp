@@ -194,6 +194,13 @@ void GAME_Snake() {
     auto& endSound = die.add<eng::AudioSource>();
     endSound.clip = eng::Clips::get(audio::clip::kWin);
 
+    // Under the roll hint: once the persons are done, the rest is played out at once.
+    GameObject& finishCanvas = kit::canvas("FinishCanvas", 8);
+    GameObject& finish = kit::button(finishCanvas, "FinishMatch", "ui/button_green", {0, -3.95f * kWorldToCanvas, 0},
+                                     {200, 64}, "Finish", [&gm] { gm.FinishMatch(); });
+    finish.setActive(false);
+    gm.finishButton = &finish;
+
     // ---- panels ----
     GameObject& pauseCanvas = kit::canvas("PauseCanvas", 10);
     GameObject& pausePanel = kit::node(&pauseCanvas, "pauseMenu");

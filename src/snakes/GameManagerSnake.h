@@ -35,6 +35,7 @@ public:
     eng::SpriteRenderer* PlayerIcon = nullptr;
     eng::SpriteRenderer* PlayerIconBack = nullptr;
     eng::GameObject* pauseMenu = nullptr;
+    eng::GameObject* finishButton = nullptr;  // shown while FinishMatch may be pressed
 
     int Index() const { return index; }
     void Index(int value);  // passes the turn (jump check, re-arrangement, six rule)
@@ -61,6 +62,12 @@ public:
     // A person plays one of the match's seats.
     bool anyPerson() const;
 
+    // Every person's seat has finished (or there is none), the match goes on and no panel is
+    // up: the rest may be played out at once.
+    bool canFinish() const;
+    // Asks for the play-out: it comes when the die next waits, after the roll under way.
+    void FinishMatch();
+
     void SetRate(PlayerInfo* pi);
     void CheckForEndGame();
     void gameOverUI();
@@ -78,6 +85,9 @@ public:
 private:
     void showIcons(const PlayerInfo& piece);  // PlayerIcon and PlayerIconBack
     void enter(snakes::Phase phase);
+    // Plays the remaining seats out with the rolls their die would have drawn, hands out their
+    // stars and ends the match on its podium.
+    void playOut();
 
     eng::SpriteRenderer* dieRenderer = nullptr;
     int SelectedBoard = 0;
@@ -90,9 +100,10 @@ private:
     std::optional<int> riggedFace_;  // the result face of the roll under way, when rigged
     int facesShown_ = 0;             // face changes of the roll under way
     int starsHanded_ = 0;            // stars this match has sent flying to the balance
+    bool finishAsked_ = false;       // "Finish" was pressed; the play-out waits for the die
 
 public:
     void inspect(eng::Fields& f) const override;  // defined where both classes are complete
     OPS(NextTurn, SetRoll, SetNumber, SetMove, sort, HideButtons, ShowButtons, ShowRate, ShowShare, CheckForEndGame,
-        gameOverUI, showAdIn, CreateStar)
+        gameOverUI, showAdIn, CreateStar, FinishMatch)
 };
