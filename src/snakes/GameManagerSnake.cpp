@@ -241,7 +241,7 @@ void GameManagerSnake::ShowButtons() {
 }
 
 bool GameManagerSnake::canFinish() const {
-    if (phase() == snakes::Phase::Over || Players.empty() || eng::engine().clock.timeScale == 0 ||
+    if (finishAsked_ || phase() == snakes::Phase::Over || Players.empty() || eng::engine().clock.timeScale == 0 ||
         saved::PopStatus.get() != "PopOFF")
         return false;
     return std::none_of(Players.begin(), Players.end(), [](const PlayerInfo* p) {

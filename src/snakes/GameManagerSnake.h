@@ -62,8 +62,8 @@ public:
     // A person plays one of the match's seats.
     bool anyPerson() const;
 
-    // Every person's seat has finished (or there is none), the match goes on and no panel is
-    // up: the rest may be played out at once.
+    // Every person's seat has finished (or there is none), the match goes on, no panel is up
+    // and the play-out is not asked for yet: the rest may be played out at once.
     bool canFinish() const;
     // Asks for the play-out: it comes when the die next waits, after the roll under way.
     void FinishMatch();

@@ -36,7 +36,11 @@ protected:
         eng::Rig::set("snakes", {6});
         release();
         EXPECT_TRUE(runUntil([&] { return !closeOffers() && piece(0).finish && finishShown(); }, 60));
-        if (pressFinish) click("FinishMatch");
+        if (pressFinish) {
+            click("FinishMatch");
+            step();
+            EXPECT_FALSE(finishShown()) << "taken once: the button goes";
+        }
         EXPECT_TRUE(runUntil([&] { return !closeOffers() && obj("GameOver").activeInHierarchy(); }, 3600));
         EXPECT_FALSE(finishShown());
         advance(6);  // the stars land, the pieces reach the podium
