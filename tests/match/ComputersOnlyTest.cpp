@@ -24,7 +24,21 @@ struct Seating {
 };
 const Seating kSeatings[] = {{false, false}, {true, true}};
 
-class LudoComputersOnly : public ludo_test::LudoTest, public ::testing::WithParamInterface<Seating> {
+// Either game's fixture, seated by the test.
+template <class Game>
+class ComputersOnly : public Game, public ::testing::WithParamInterface<Seating> {
+protected:
+    // Runs past both offers' delays: they came, and stopped the game, only with a person seated.
+    void expectOffersAsSeated() {
+        bool shown = false;
+        this->runUntil([&] { return shown = RateManager::RateUsIsVisible(); }, kPastBothOffers);
+        const auto e = this->events();
+        EXPECT_EQ(std::any_of(e.begin(), e.end(), offerEvent), this->GetParam().offers);
+        EXPECT_EQ(shown, this->GetParam().offers);
+    }
+};
+
+class LudoComputersOnly : public ComputersOnly<ludo_test::LudoTest> {
 protected:
     // The four colours' switches on the menu, then the four-player button, as a person does it.
     void seatByPointer(bool redIsPerson) {
@@ -41,11 +55,7 @@ protected:
 
 TEST_P(LudoComputersOnly, OffersOnlyWhenAPersonSits) {
     seatByPointer(GetParam().person);
-    bool shown = false;
-    runUntil([&] { return shown = RateManager::RateUsIsVisible(); }, kPastBothOffers);
-    const auto e = events();
-    EXPECT_EQ(std::any_of(e.begin(), e.end(), offerEvent), GetParam().offers);
-    EXPECT_EQ(shown, GetParam().offers);
+    expectOffersAsSeated();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, LudoComputersOnly, ::testing::ValuesIn(kSeatings));
@@ -58,7 +68,7 @@ TEST_F(LudoComputersOnly, FourComputersRunToTheGameOverPanelUntouched) {
     EXPECT_EQ(gm().playTurn, "NONE");
 }
 
-class SnakesComputersOnly : public snakes_test::SnakeMatchTest, public ::testing::WithParamInterface<Seating> {
+class SnakesComputersOnly : public ComputersOnly<snakes_test::SnakeMatchTest> {
 protected:
     void seatByPointer(bool firstIsPerson) {
         open(scene::GAME_Snake);
@@ -70,11 +80,7 @@ protected:
 
 TEST_P(SnakesComputersOnly, OffersOnlyWhenAPersonSits) {
     seatByPointer(GetParam().person);
-    bool shown = false;
-    runUntil([&] { return shown = RateManager::RateUsIsVisible(); }, kPastBothOffers);
-    const auto e = events();
-    EXPECT_EQ(std::any_of(e.begin(), e.end(), offerEvent), GetParam().offers);
-    EXPECT_EQ(shown, GetParam().offers);
+    expectOffersAsSeated();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, SnakesComputersOnly, ::testing::ValuesIn(kSeatings));
