@@ -114,10 +114,12 @@ eng::Routine AdManager::StartRoutine() {
     if (startScene == scene::GAME_Ludo) PopOff();
     co_await eng::wait(30);
     CacheAppOpen();
+    // A match of computers only asks nobody: it plays on to its end.
+    const bool offers = startScene == scene::GAME_Ludo && ads::Offers::personPlays();
     co_await eng::wait(settings::game().delayShowRateUs);
-    if (startScene == scene::GAME_Ludo) ShowRate();
+    if (offers) ShowRate();
     co_await eng::wait(settings::game().delayShowSharePromo);
-    if (startScene == scene::GAME_Ludo) ShowShare();
+    if (offers) ShowShare();
 }
 
 // After the per-frame steps, so that a back handler leaving the screen on the same press is

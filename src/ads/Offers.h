@@ -9,6 +9,10 @@ struct Offers {
     static inline void (*showRate)() = nullptr;
     static inline void (*showShare)() = nullptr;
     static inline void (*showShare2)() = nullptr;
+    // Whether a person plays the match on screen: a match of computers only is offered nothing.
+    // Unset, somebody does.
+    static inline bool (*personPlaysMatch)() = nullptr;
+    static bool personPlays() { return !personPlaysMatch || personPlaysMatch(); }
     static void call(void (*show)()) {
         if (show) show();
     }

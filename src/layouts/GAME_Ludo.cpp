@@ -6,6 +6,7 @@
 #include "ads/AdManager.h"
 #include "audio/SoundSets.h"
 #include "frontend/SetupArt.h"
+#include "ludo/AutoMove.h"
 #include "ludo/DiceTumble.h"
 #include "ludo/Families.h"
 #include "ludo/GameManager.h"
@@ -14,6 +15,7 @@
 #include "ludo/MainMenu.h"
 #include "ludo/Pulse.h"
 #include "ludo/SeatSettings.h"
+#include "ludo/SquarePress.h"
 #include "ludo/Standings.h"
 #include "ludo/TokenCode.h"
 #include "ludo/TokenStacks.h"
@@ -182,7 +184,7 @@ void buildPanels(GameManager& gm) {
     winner.shadow = false;
     auto& overOrder = standings(over, gm, 105, 4);
     overOrder.headline = &winner;
-    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -118, 0}, {250, 84}, "RETRY",
+    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -118, 0}, {250, 84}, "PLAY AGAIN",
                 [&gm] { gm.GameOver_Retry(); });
     kit::button(over, "GameOver_Home", "ui/button_orange", {0, -212, 0}, {250, 84}, "HOME",
                 [&gm] { gm.GameOver_Home(); });
@@ -224,6 +226,13 @@ void GAME_Ludo() {
     auto& stacks = gm.gameObject().add<TokenStacks>();
     stacks.gm = &gm;
     stacks.cell = board::kCell;
+    auto& squarePress = gm.gameObject().add<SquarePress>();
+    squarePress.game = &gm;
+    squarePress.computer = &computer;
+    squarePress.cell = board::kCell;
+    auto& autoMove = computer.gameObject().add<AutoMove>();
+    autoMove.game = &gm;
+    autoMove.computer = &computer;
 }
 
 }  // namespace layouts

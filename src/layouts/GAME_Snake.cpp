@@ -22,6 +22,7 @@
 #include "snakes/KeyAnimations.h"
 #include "snakes/PauseMenu.h"
 #include "snakes/PieceStacks.h"
+#include "snakes/PlayAgain.h"
 #include "snakes/PlayerInfo.h"
 #include "snakes/RestartGame.h"
 #include "snakes/ResumeBtn.h"
@@ -193,6 +194,13 @@ void GAME_Snake() {
     auto& endSound = die.add<eng::AudioSource>();
     endSound.clip = eng::Clips::get(audio::clip::kWin);
 
+    // Under the roll hint: once the persons are done, the rest is played out at once.
+    GameObject& finishCanvas = kit::canvas("FinishCanvas", 8);
+    GameObject& finish = kit::button(finishCanvas, "FinishMatch", "ui/button_green", {0, -3.95f * kWorldToCanvas, 0},
+                                     {200, 64}, "Finish", [&gm] { gm.FinishMatch(); });
+    finish.setActive(false);
+    gm.finishButton = &finish;
+
     // ---- panels ----
     GameObject& pauseCanvas = kit::canvas("PauseCanvas", 10);
     GameObject& pausePanel = kit::node(&pauseCanvas, "pauseMenu");
@@ -240,11 +248,13 @@ void GAME_Snake() {
     end.shade = &shade;
     // The panel itself takes the finger everywhere, as the dimming shows.
     kit::image(over, "Dim", "", {0, 0, 0}, {540, 864}, {0, 0, 0, 0});
-    GameObject& overCard = panelCard(over, -2.95f * kWorldToCanvas, 300, "Game Over");
-    kit::text(overCard, "Hint", "Every piece made it home!", {0, 30, 0}, {400, 40}, 26, {0.45f, 0.32f, 0.2f, 1})
+    GameObject& overCard = panelCard(over, -2.95f * kWorldToCanvas, 380, "Game Over");
+    kit::text(overCard, "Hint", "Every piece made it home!", {0, 72, 0}, {400, 40}, 26, {0.45f, 0.32f, 0.2f, 1})
         .shadow = false;
-    restartButton(overCard, {-100, -70, 0});
-    homeButton(overCard, {100, -70, 0});
+    kit::button(overCard, "PlayAgain", "ui/button_green", {0, -12, 0}, {360, 76}, "Play again",
+                [&gm] { snakes::playAgain(gm); });
+    restartButton(overCard, {-100, -110, 0});
+    homeButton(overCard, {100, -110, 0});
     over.setActive(false);
 
     addRatePanels();

@@ -3,13 +3,16 @@
 // or the computer at a level), and the way home.
 #include "Kit.h"
 #include "ads/AdMenu.h"
+#include "audio/SoundManager.h"
 #include "audio/SoundSets.h"
+#include "frontend/OptionButton.h"
 #include "frontend/SetupArt.h"
 #include "frontend/flow/BackAndroid.h"
 #include "ludo/Families.h"
 #include "ludo/LudoSeatMenu.h"
 #include "ludo/MainMenu.h"
 #include "platform/art/Palette.h"
+#include "platform/input/Button.h"
 #include "settings/SceneNames.h"
 
 namespace layouts {
@@ -62,6 +65,22 @@ void seatRow(GameObject& canvas) {
     }
 }
 
+// Off by default: a forced move waits for the press.
+void autoMoveButton(GameObject& canvas) {
+    GameObject& b = kit::button(canvas, "ToggleAutoMove", "ui/button_blue", {0, -190, 0}, {250, 40}, "", {});
+    auto& option = b.add<OptionButton>();
+    option.setting = &saved::LudoAutoMove;
+    option.values = {0, 1};
+    option.captions = {"AUTO-MOVE: OFF", "AUTO-MOVE: ON"};
+    auto& caption = kit::text(b, "Text", "", {0, 2, 0}, {250, 40}, 20);
+    caption.bold = true;
+    option.label = &caption;
+    b.get<eng::Button>()->addListener([&option] {
+        SoundManager::play(SoundManager::buttonAudioSource);
+        option.Next();
+    });
+}
+
 }  // namespace
 
 void MENU_Ludo() {
@@ -99,6 +118,7 @@ void MENU_Ludo() {
         colourDots(b, i + 2);
     }
     seatRow(canvas);
+    autoMoveButton(canvas);
     kit::button(canvas, "Home", "ui/icon_home", {-212, 372, 0}, {80, 80}, "", [&menu] { menu.Home(); });
 }
 

@@ -3,6 +3,9 @@
 #include "ads/AdInfo.h"
 #include "ads/Offers.h"
 #include "engagement/Rate/RateManager.h"
+#include "ludo/Families.h"
+#include "ludo/MainMenu.h"
+#include "ludo/SeatSettings.h"
 #include "platform/Install.h"
 #include "platform/art/UiSprites.h"
 #include "platform/core/Engine.h"
@@ -52,6 +55,7 @@ void install() {
     ads::Offers::showRate = RateManager::ShowRateUI;
     ads::Offers::showShare = RateManager::ShowShareUI;
     ads::Offers::showShare2 = RateManager::ShowShareUI2;
+    ads::Offers::personPlaysMatch = [] { return ludo::anyPerson(ludo::playerCount(MainMenu::howManyPlayers)); };
     registerScenes();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "SeatSettings.h"
+#include "Families.h"
 #include "platform/storage/Prefs.h"
 #include "settings/SavedSettings.h"
 
@@ -24,6 +25,12 @@ std::optional<Level> seatLevel(int colour) {
 void setSeatLevel(int colour, std::optional<Level> level) {
     seatSetting(colour).set(level ? levelName(*level) : "person");
     eng::Prefs::Save();
+}
+
+bool anyPerson(int players) {
+    for (int c : turnOrder(players))
+        if (!seatLevel(c)) return true;
+    return false;
 }
 
 }  // namespace ludo

@@ -10,5 +10,7 @@ namespace ludo {
 
 std::optional<Level> seatLevel(int colour);                 // none: a person
 void setSeatLevel(int colour, std::optional<Level> level);  // written to storage at once
+// A person plays one of the colours of a match of `players`.
+bool anyPerson(int players);
 
 }  // namespace ludo

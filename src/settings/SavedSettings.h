@@ -49,5 +49,7 @@ inline const eng::SavedText LudoSeatRED{"LudoSeatRED", "person"};
 inline const eng::SavedText LudoSeatBLUE{"LudoSeatBLUE", "person"};
 inline const eng::SavedText LudoSeatGREEN{"LudoSeatGREEN", "person"};
 inline const eng::SavedText LudoSeatYELLOW{"LudoSeatYELLOW", "person"};
+// 1: a Ludo roll that leaves exactly one move plays it by itself; 0 (off) waits for the press.
+inline const eng::SavedInt LudoAutoMove{"LudoAutoMove", 0};
 
 }  // namespace saved

@@ -2,6 +2,7 @@
 #include "GameManagerSnake.h"
 #include <algorithm>
 #include <string>
+#include <utility>
 #include "BoardTables.h"
 #include "PlayerInfo.h"
 #include "ads/AdInfo.h"
@@ -61,8 +62,18 @@ void GameManagerSnake::onDisable() {
     AdManager::OnScreen(&AdManager::DestroyAppOpen);
 }
 
-void GameManagerSnake::ShowRate() { AdManager::OnScreen(&AdManager::ShowRate); }
-void GameManagerSnake::ShowShare() { AdManager::OnScreen(&AdManager::ShowShare); }
+// A match of computers only asks nobody: it plays on to its end.
+void GameManagerSnake::ShowRate() {
+    if (anyPerson()) AdManager::OnScreen(&AdManager::ShowRate);
+}
+void GameManagerSnake::ShowShare() {
+    if (anyPerson()) AdManager::OnScreen(&AdManager::ShowShare);
+}
+
+bool GameManagerSnake::anyPerson() const {
+    return std::any_of(Players.begin(), Players.end(),
+                       [](const PlayerInfo* p) { return p && p->gameObject().activeInHierarchy() && !p->isAi; });
+}
 
 snakes::MatchState GameManagerSnake::matchState() const {
     snakes::MatchState m;
@@ -146,6 +157,7 @@ void GameManagerSnake::showIcons(const PlayerInfo& piece) {
 
 void GameManagerSnake::lateUpdate() {
     auto& clock = eng::engine().clock;
+    if (finishButton && finishButton->activeSelf() != canFinish()) finishButton->setActive(!finishButton->activeSelf());
     if (phase() != snakes::Phase::Waiting || clock.timeScale == 0 || Players.empty()) return;
     gameObject().setPosition(kDiePlace);
     gameObject().localRotation = 0;
@@ -155,6 +167,10 @@ void GameManagerSnake::lateUpdate() {
     // seat may spend the turn without a roll. Letting the wait end there cost a turn for every
     // pause, and a computer's turns ran out one after the other behind the panel.
     if (!saved::PopOFF.held()) return;
+    if (std::exchange(finishAsked_, false)) {
+        playOut();
+        return;
+    }
     // A computer seat rolls on the first waiting frame of its turn (within the second of
     // _checkTime in any steady frame loop); tying it to that second alone would stall the turn
     // after a frame of a second or more. A person rolls with a tap that lands on no button and
@@ -238,6 +254,63 @@ void GameManagerSnake::ShowButtons() {
         if (b) b->setActive(true);
 }
 
+bool GameManagerSnake::canFinish() const {
+    if (finishAsked_ || phase() == snakes::Phase::Over || Players.empty() || eng::engine().clock.timeScale == 0 ||
+        !saved::PopOFF.held())
+        return false;
+    return std::none_of(Players.begin(), Players.end(), [](const PlayerInfo* p) {
+        return p && p->gameObject().activeInHierarchy() && !p->isAi && !p->finish;
+    });
+}
+
+void GameManagerSnake::FinishMatch() {
+    if (canFinish()) finishAsked_ = true;
+}
+
+void GameManagerSnake::playOut() {
+    snakes::MatchState m = matchState();
+    int stars = 0;
+    auto finishSeat = [&](int seat) {
+        snakes::finish(m, seat);
+        stars += Players[size_t(seat)]->drawFinishStars();
+    };
+    for (;;) {
+        // The roll as the die draws it: ten faces shown, the last one counts.
+        const auto rigged = eng::Rig::next("snakes");
+        const int faces = int(sprites.size());
+        int face = 1;
+        for (int i = 0; i < kFaceChanges; ++i) face = dice_.range(0, faces) + 1;
+        if (rigged) face = std::clamp(*rigged, 1, faces);
+        snakes::rolled(m, face);
+        if (face == 6) stars += stars_.range(1, 4);
+        snakes::landed(m);
+        const int seat = m.turn;
+        if (m.square[size_t(seat)] >= m.squares) {
+            finishSeat(seat);
+            const snakes::AfterFinish after = snakes::afterFinish(m);
+            if (after == snakes::AfterFinish::LastWalksHome) finishSeat(snakes::lastSeat(m));
+            if (after != snakes::AfterFinish::PlayOn) break;
+        }
+        snakes::handOn(m, seat + 1);
+        snakes::skipFinished(m);
+    }
+    // Nothing is left to fly: the stars go straight to the balance.
+    handOutStars(stars);
+    SetStar(stars);
+    const eng::Vec3 goal = Roads[size_t(m.squares - 1)]->position();
+    for (int seat = 0; seat < m.seats; ++seat) {
+        PlayerInfo& p = *Players[size_t(seat)];
+        if (p.finish) continue;
+        p.PlayerPos = p.exPlayerPos = m.square[size_t(seat)];
+        p.finish = true;
+        p.gameObject().setPosition(goal);
+        p.PlayerRate(m.place[size_t(seat)]);
+    }
+    index = m.turn;
+    Number = m.roll;
+    CheckForEndGame();
+}
+
 void GameManagerSnake::SetRate(PlayerInfo* pi) {
     snakes::MatchState m = matchState();
     const int place = snakes::finish(m, pi->playerNumber);
@@ -299,5 +372,5 @@ void GameManagerSnake::CreateStar() {
 void GameManagerSnake::inspect(eng::Fields& f) const {
     ENG_FOR_EACH(ENG_FIELD, hideButtonPause, hideButtonRate, hideButtonShare, Roads, sprites, dieRenderer, Number,
                  DiceTime, Win, Rolling, Players, selectedPlayer, rate, playerCount, GameOver, starLabel, _starObj,
-                 PlayerIcon, PlayerIconBack, pauseMenu, SelectedBoard, index, _checkTime, pos)
+                 PlayerIcon, PlayerIconBack, pauseMenu, finishButton, SelectedBoard, index, _checkTime, pos)
 }

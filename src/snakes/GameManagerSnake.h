@@ -35,6 +35,7 @@ public:
     eng::SpriteRenderer* PlayerIcon = nullptr;
     eng::SpriteRenderer* PlayerIconBack = nullptr;
     eng::GameObject* pauseMenu = nullptr;
+    eng::GameObject* finishButton = nullptr;  // shown while FinishMatch may be pressed
 
     int Index() const { return index; }
     void Index(int value);  // passes the turn (jump check, re-arrangement, six rule)
@@ -58,6 +59,14 @@ public:
     // The timed rate and share offers; the ad controller shows them only while no panel is up.
     void ShowRate();
     void ShowShare();
+    // A person plays one of the match's seats.
+    bool anyPerson() const;
+
+    // Every person's seat has finished (or there is none), the match goes on, no panel is up
+    // and the play-out is not asked for yet: the rest may be played out at once.
+    bool canFinish() const;
+    // Asks for the play-out: it comes when the die next waits, after the roll under way.
+    void FinishMatch();
 
     void SetRate(PlayerInfo* pi);
     void CheckForEndGame();
@@ -79,6 +88,9 @@ public:
 private:
     void showIcons(const PlayerInfo& piece);  // PlayerIcon and PlayerIconBack
     void enter(snakes::Phase phase);
+    // Plays the remaining seats out with the rolls their die would have drawn, hands out their
+    // stars and ends the match on its podium.
+    void playOut();
 
     eng::SpriteRenderer* dieRenderer = nullptr;
     int SelectedBoard = 0;
@@ -91,9 +103,10 @@ private:
     std::optional<int> riggedFace_;  // the result face of the roll under way, when rigged
     int facesShown_ = 0;             // face changes of the roll under way
     int starsHanded_ = 0;            // stars this match has sent flying to the balance
+    bool finishAsked_ = false;       // "Finish" was pressed; the play-out waits for the die
 
 public:
     void inspect(eng::Fields& f) const override;  // defined where both classes are complete
     OPS(NextTurn, SetRoll, SetNumber, SetMove, sort, HideButtons, ShowButtons, ShowRate, ShowShare, CheckForEndGame,
-        gameOverUI, showAdIn, CreateStar)
+        gameOverUI, showAdIn, CreateStar, FinishMatch)
 };

@@ -89,7 +89,7 @@ void PlayerInfo::Finish() {
     finish = true;
     gm->SetRate(this);
     if (auto* own = gameObject().get<eng::AudioSource>()) own->play();
-    int k = stars_.range(3, 6);
+    int k = drawFinishStars();
     gm->handOutStars(k);
     for (int i = 0; i < k; ++i) invoke("CreateStar", i / 5.f);
 }

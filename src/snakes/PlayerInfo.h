@@ -32,6 +32,8 @@ public:
     void CreateStar();
     // Reaching the goal: finish flag, rank, the finish sound, 3 to 5 stars.
     void Finish();
+    // The stars this seat's finish hands out, from the seat's own stream.
+    int drawFinishStars() { return stars_.range(3, 6); }
     // Standing on its square: not walking, not sliding.
     bool atRest() const { return !resetTime && exPlayerPos == PlayerPos; }
 

@@ -44,6 +44,7 @@ const Pinned kPinned[] = {
     {"LudoSeatBLUE", Type::Text, false, "person"},
     {"LudoSeatGREEN", Type::Text, false, "person"},
     {"LudoSeatYELLOW", Type::Text, false, "person"},
+    {"LudoAutoMove", Type::Int, false, "0"},
 };
 
 // The definition as what it is: its type and whether it is a family say which accessor it is.

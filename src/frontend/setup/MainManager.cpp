@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "MainManager.h"
+#include <algorithm>
 #include "AiController.h"
 #include "ads/AdInfo.h"
 #include "ads/AdManager.h"
@@ -10,6 +11,7 @@
 #include "platform/storage/Prefs.h"
 #include "settings/SavedSettings.h"
 #include "settings/Stars.h"
+#include "snakes/PlayAgain.h"
 #include "snakes/PlayerInfo.h"
 #include "snakes/SnakesArt.h"
 
@@ -111,12 +113,33 @@ void MainManager::SubmitGame() {
     if (character) character->setActive(false);
 }
 
-void MainManager::StartGame() {
+void MainManager::start() {
+    if (auto seats = snakes::takeWaitingSeats()) replay(*seats);
+}
+
+void MainManager::replay(const snakes::Seating& seats) {
+    PlayerCount(std::max(seats.seats - 1, 0));
+    for (int i = 0; i < seats.seats; ++i) {
+        if (eng::UIImage* face = at(_players, i)) face->sprite = seats.character[size_t(i)];
+        if (eng::UIImage* back = at(_playersBack, i)) back->sprite = seats.background[size_t(i)];
+        _playersAi[size_t(i)] = seats.computer[size_t(i)];
+    }
+    SelectedboardSpIndex(seats.board);
+    SubmitGame();
+    chooseBoard();
+    EnableGame();
+}
+
+void MainManager::chooseBoard() {
     eng::GameObject* preview = at(boardSelectionSp, selectedboardSpIndex);
     if (boardSp && preview)
         if (auto* img = preview->get<eng::UIImage>()) boardSp->sprite = img->sprite;
     saved::SelectedBoard.set(selectedboardSpIndex);
     eng::Prefs::Save();
+}
+
+void MainManager::StartGame() {
+    chooseBoard();
     invoke("EnableGame", 0.1f);
 }
 

@@ -12,6 +12,10 @@
 #include "platform/render/UI.h"
 #include "snakes/Seats.h"
 
+namespace snakes {
+struct Seating;
+}
+
 class MainManager : public eng::Behaviour<MainManager> {
     COMPONENT(MainManager)
 public:
@@ -56,6 +60,8 @@ public:
     OPS(SubmitGame, StartGame, EnableGame)
 
     void awake() override;
+    // A screen reopened by "Play again" skips the setup: the last match's seats play at once.
+    void start() override;
 
     int PlayerCount() const { return playerCount; }
     void PlayerCount(int value);
@@ -77,4 +83,8 @@ public:
 
     // The setup on the current screen, or null.
     static MainManager* current();
+
+private:
+    void replay(const snakes::Seating& seats);
+    void chooseBoard();  // the picked board under the pieces, and saved
 };
