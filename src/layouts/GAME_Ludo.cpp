@@ -18,6 +18,7 @@
 #include "ludo/TokenCode.h"
 #include "ludo/TokenStacks.h"
 #include "platform/art/Palette.h"
+#include "platform/input/Focusable.h"
 #include "platform/render/Reference.h"
 
 namespace layouts {
@@ -102,6 +103,10 @@ void buildTokens(GameManager& gm, const LudoComputer& computer) {
         button.addListener([&gm, &computer, k] {
             if (!computer.playsNow()) gm.move(k);
         });
+        // The keyboard's digits pick a colour's tokens by their number.
+        auto& keys = t.add<eng::Focusable>();
+        keys.rank = 1;
+        keys.number = k % kTokensPerColour + 1;
         addTokenCode(t, k);
         GameObject& ring = kit::sprite(&t, tokenName(k) + "_Border", "ludo/highlight", {}, 4);
         ring.add<Pulse>().amount = 0.12f;
@@ -120,6 +125,7 @@ void buildDice(GameManager& gm, const LudoComputer& computer) {
         if (!computer.playsNow()) gm.DiceRoll();
     });
     b.add<Pulse>().amount = 0.06f;
+    b.add<eng::Focusable>().rank = 1;
     for (int f = 0; f < 6; ++f)
         gm.diceFace[f] =
             &kit::sprite(&dice, "dice" + std::to_string(f + 1) + "_Roll", "ludo/dice" + std::to_string(f + 1), {}, 7);

@@ -13,6 +13,7 @@
 #include "engagement/OpenPrompt.h"
 #include "frontend/SceneNames.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Focusable.h"
 #include "platform/render/Reference.h"
 #include "platform/render/Sprite.h"
 #include "snakes/BlankDie.h"
@@ -151,9 +152,14 @@ void GAME_Snake() {
     for (int seat = 0; seat < kSeats; ++seat)
         kit::sprite(&root, "StartPad" + std::to_string(seat), "snakes/pad", {-1.75f + 0.5f * seat, -2.72f, 0}, Pad,
                     0.5f);
-    kit::label(&root, "TapHint", "Tap anywhere to roll", {0, -3.45f, 0}, 0.26f, {1, 0.98f, 0.88f, 0.9f}, Hud)
-        .gameObject()
-        .add<RollHint>();
+    GameObject& tapHint =
+        kit::label(&root, "TapHint", "Tap anywhere to roll", {0, -3.45f, 0}, 0.26f, {1, 0.98f, 0.88f, 0.9f}, Hud)
+            .gameObject();
+    tapHint.add<RollHint>();
+    // Space or Enter on it is the tap on the board.
+    auto& rollKey = tapHint.add<eng::Focusable>();
+    rollKey.rank = 1;
+    rollKey.size = {2.6f, 0.4f};
 
     // The current player's card, top left; at the end it shows the winner.
     kit::sprite(&root, "TurnCard", "snakes/turn_card", {-2.32f, 3.26f, 0}, Hud - 1, 1.04f);

@@ -150,6 +150,11 @@ void Pointer::dispatch(const Input& input) {
     }
 }
 
+bool Pointer::reaches(const GameObject& o) {
+    const Found f = find(screenCentre(o));
+    return takesFinger(o) ? f.target == &o : !f.target && !f.covered;
+}
+
 GameObject* Pointer::pressed() { return byId(g_pressed); }
 
 bool Pointer::releaseTaken() { return g_releaseTaken; }

@@ -5,7 +5,9 @@
 #include <cstring>
 #include "../core/Engine.h"
 #include "../core/GameObject.h"
+#include "../render/Renderer.h"
 #include "../render/UI.h"
+#include "Focus.h"
 #include "Overlaps.h"
 #include "Pointer.h"
 
@@ -58,13 +60,25 @@ namespace {
 // per-frame steps.
 const bool kPhasesRegistered = [] {
     FrameHooks& h = Engine::hooks();
-    h.input.push_back([](const Input& in) { Pointer::dispatch(in); });
-    h.afterLateUpdate.push_back([] { Overlaps::check(); });
-    h.sceneSwitched.push_back([] { Pointer::reset(); });
+    // The keys become presses of the focused object before the pointer hands presses out.
+    h.input.push_back([](const Input& in) {
+        Focus::update(Engine::get().input);
+        Pointer::dispatch(in);
+    });
+    h.afterLateUpdate.push_back([] {
+        Overlaps::check();
+        Focus::endOfFrame();
+    });
+    h.sceneSwitched.push_back([] {
+        Pointer::reset();
+        Focus::sceneSwitched();
+    });
     h.worldReset.push_back([] {
         Pointer::reset();
         Overlaps::reset();
+        Focus::reset();
     });
+    Renderer::addOverlay(Focus::drawRing);
     h.removed.push_back([](const GameObject& o) { Pointer::forget(o); });
     return true;
 }();
