@@ -120,7 +120,8 @@ void homeScreen() {
     auto& canvas = kit::canvas("Canvas");
     // The menu banner's rectangle takes the top 250 pixels: the title and the cards sit below it.
     kit::image(canvas, "Ribbon", frontend::sprite::kRibbon, {0, 118, 0}, {384, 120});
-    auto& title = kit::text(canvas, "Title", "Ludo & Snakes", {0, 128, 0}, {340, 64}, 34, Palette::white);
+    auto& title = kit::text(canvas, "Title", "Ludo & Snakes", {0, 128, 0}, {340, 64}, 34, Palette::ink);
+    title.shadow = false;
     title.bold = true;
 
     for (GameObject* card : {&gameCard(canvas, "MENU_Ludo", frontend::sprite::kCardLudo, -30, "LUDO", "2 to 4 players",

@@ -78,9 +78,10 @@ void MENU_Ludo() {
     kit::node(nullptr, "AdMenu").add<AdMenu>();
 
     eng::GameObject& canvas = kit::canvas();
-    auto& title = kit::text(canvas, "Title", "LUDO", {0, 152, 0}, {400, 56}, 50, Palette::white);
+    auto& title = kit::text(canvas, "Title", "LUDO", {0, 152, 0}, {400, 56}, 50, Palette::ink);
+    title.shadow = false;
     title.bold = true;
-    kit::text(canvas, "Subtitle", "How many players?", {0, 100, 0}, {400, 36}, 26, Palette::white);
+    kit::text(canvas, "Subtitle", "How many players?", {0, 100, 0}, {400, 36}, 26, Palette::ink).shadow = false;
     const struct {
         const char* name;
         const char* sprite;

@@ -81,7 +81,9 @@ void MENU_Snake() {
 
     auto& canvas = kit::canvas("Canvas");
     kit::image(canvas, "Ribbon", frontend::sprite::kRibbon, {0, 290, 0}, {480, 150});
-    kit::text(canvas, "Title", "Snakes & Ladders", {0, 302, 0}, {420, 80}, 34, Palette::white).bold = true;
+    auto& title = kit::text(canvas, "Title", "Snakes & Ladders", {0, 302, 0}, {420, 80}, 34, Palette::ink);
+    title.bold = true;
+    title.shadow = false;
     kit::image(canvas, "StarBadge", frontend::sprite::kStarBadge, {0, 175, 0}, {200, 70});
     auto& stars =
         kit::text(canvas, "StarCount", std::to_string(frontend::stars()), {25, 178, 0}, {120, 50}, 34, Palette::gold);

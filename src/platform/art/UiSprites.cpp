@@ -15,14 +15,17 @@ struct Job {
     std::function<Image()> draw;
 };
 
+constexpr float kWordsDeep = 0.42f;
+
 std::vector<Job> jobs() {
     std::vector<Job> j = {
         {"ui/bg_menu", 540, 864, [] { return menuBackground(540, 864); }},
         {"ui/panel", 460, 520, [] { return panel(460, 520); }},
-        {"ui/button_green", 260, 96, [] { return button(260, 96, Palette::play); }},
-        {"ui/button_blue", 260, 96, [] { return button(260, 96, Palette::accent); }},
-        {"ui/button_orange", 260, 96, [] { return button(260, 96, Palette::orange); }},
-        {"ui/button_red", 260, 96, [] { return button(260, 96, Palette::close); }},
+        // Deep enough under their gloss for the white words on them to read.
+        {"ui/button_green", 260, 96, [] { return button(260, 96, darken(Palette::play, kWordsDeep)); }},
+        {"ui/button_blue", 260, 96, [] { return button(260, 96, darken(Palette::accent, kWordsDeep)); }},
+        {"ui/button_orange", 260, 96, [] { return button(260, 96, darken(Palette::orange, kWordsDeep)); }},
+        {"ui/button_red", 260, 96, [] { return button(260, 96, darken(Palette::close, kWordsDeep)); }},
         {"ui/circle_white", 128, 128,
          [] {
              Image img(128, 128);
