@@ -73,6 +73,9 @@ void buildPlates(GameManager& gm, int players) {
         // dark on the light yellow plate, white on the deeper three.
         kit::label(&plate, "Label", kTurn[c], {left ? 0.36f : -0.36f, -0.01f, 0}, 0.23f,
                    c == Yellow ? kInk : eng::Color{1, 1, 1, 1}, 3);
+        // The colour's symbol on the outer corner of the plate, for those who cannot tell the colours.
+        kit::sprite(&plate, "Symbol", "ludo/symbol_" + std::string(kColourLower[c]), {left ? 0.8f : -0.8f, 0.4f, 0}, 3,
+                    0.42f);
         // Seats nobody plays stay off the screen.
         plate.setActive(inPlay(c, players));
         // A computer colour wears the computer's chip on the outer end of its plate's name.
