@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A whole match played on the keyboard alone, from the loader to the game-over panel and home.
 #include "SnakeMatchTest.h"
-#include "ads/AdInfo.h"
-#include "frontend/SavedSettings.h"
 #include "frontend/SceneNames.h"
 #include "platform/input/Focus.h"
 
@@ -13,19 +11,7 @@ using eng::Focus;
 using eng::Key;
 
 TEST_F(SnakeMatchTest, AWholeMatchByKeysAloneFromTheLoaderBackHome) {
-    saved::npa.set(0);  // a player who has answered the consent prompt
-    // The rate and share offers wait for a later session: this one is the keys' alone.
-    for (float* delay : {&AdInfo::delayShowRateUs, &AdInfo::delayShowRateUs2, &AdInfo::delayShowSharePromo,
-                         &AdInfo::delayShowSharePromo2})
-        *delay = 1e6f;
-    open(scene::Splash_HOME);
-    ASSERT_TRUE(continueByKeys());
-    ASSERT_EQ(scene(), scene::HOME);
-    step();
-    ASSERT_TRUE(pressByKeys(scene::MENU_Snake));
-    ASSERT_TRUE(continueByKeys());
-    ASSERT_TRUE(runUntil([&] { return !closeOffers(true) && scene() == scene::MENU_Snake; }, 30));
-    step();
+    ASSERT_TRUE(openMenuByKeys(scene::MENU_Snake));
     ASSERT_TRUE(pressByKeys("OpenLevel_GAME_Snake"));
     ASSERT_TRUE(runUntil([&] { return !closeOffers(true) && scene() == scene::GAME_Snake; }, 30));
     step();

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include "ads/AdInfo.h"
 #include "ads/AdManager.h"
+#include "frontend/SavedSettings.h"
+#include "frontend/SceneNames.h"
 #include "layouts/Scenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -145,6 +148,20 @@ bool GameTest::continueByKeys() {
         },
         10);
     return up && pressByKeys("continueButton");
+}
+
+bool GameTest::openMenuByKeys(const std::string& menu) {
+    saved::npa.set(0);  // a player who has answered the consent prompt
+    for (float* delay : {&AdInfo::delayShowRateUs, &AdInfo::delayShowRateUs2, &AdInfo::delayShowSharePromo,
+                         &AdInfo::delayShowSharePromo2})
+        *delay = 1e6f;
+    open(scene::Splash_HOME);
+    if (!continueByKeys() || scene() != scene::HOME) return false;
+    step();
+    if (!pressByKeys(menu) || !continueByKeys()) return false;
+    const bool there = runUntil([&] { return !closeOffers(true) && scene() == menu; }, 30);
+    step();
+    return there;
 }
 
 bool GameTest::closeOffers(bool byKeys) {

@@ -44,6 +44,9 @@ protected:
     bool pressByKeys(const std::string& nameOrPath);
     // On a loader: waits for its continue button and presses it by the keyboard.
     bool continueByKeys();
+    // A keyboard player's way from the first loader through home to a game's menu (its home
+    // card and loader are named after it), in a session without the rate and share offers.
+    bool openMenuByKeys(const std::string& menu);
     // Closes a full-screen ad, or the rate-us or share panel an offer opened over a long match,
     // by its close button as the player would (by the keyboard with byKeys); false when none is open.
     bool closeOffers(bool byKeys = false);
