@@ -12,6 +12,7 @@
 #include "audio/SoundSets.h"
 #include "engagement/OpenPrompt.h"
 #include "frontend/SceneNames.h"
+#include "platform/art/Palette.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Focusable.h"
 #include "platform/render/Reference.h"
@@ -153,8 +154,7 @@ void GAME_Snake() {
         kit::sprite(&root, "StartPad" + std::to_string(seat), "snakes/pad", {-1.75f + 0.5f * seat, -2.72f, 0}, Pad,
                     0.5f);
     GameObject& tapHint =
-        kit::label(&root, "TapHint", "Tap anywhere to roll", {0, -3.45f, 0}, 0.26f, {1, 0.98f, 0.88f, 0.9f}, Hud)
-            .gameObject();
+        kit::label(&root, "TapHint", "Tap anywhere to roll", {0, -3.45f, 0}, 0.33f, {1, 1, 1, 1}, Hud).gameObject();
     tapHint.add<RollHint>();
     // Space or Enter on it is the tap on the board.
     auto& rollKey = tapHint.add<eng::Focusable>();
@@ -236,7 +236,7 @@ void GAME_Snake() {
         crown.get<eng::UIImage>()->raycastTarget = false;
     }
     auto& caption = kit::text(over, "WinnerCaption", "Winner!", {-0.7f * kWorldToCanvas, 3.62f * kWorldToCanvas, 0},
-                              {170, 50}, 34, {1, 0.9f, 0.4f, 1});
+                              {170, 50}, 34, art::Palette::ink);
     caption.bold = true;
     end.caption = &caption;
     // The whole screen dims, drawn under the pieces and the winner's card so they stay bright.

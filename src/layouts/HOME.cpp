@@ -37,11 +37,13 @@ const char* const kPageCaptions[4] = {
 };
 
 GameObject& gameCard(GameObject& canvas, const std::string& name, const char* sprite, float y, const std::string& title,
-                     const std::string& subtitle, std::function<void()> onClick) {
+                     const std::string& subtitle, eng::Color words, std::function<void()> onClick) {
     auto& card = kit::button(canvas, name, sprite, {0, y, 0}, {440, 190}, "", std::move(onClick));
-    auto& t = kit::text(card, "Title", title, {80, 22, 0}, {260, 60}, title.size() > 8 ? 30 : 46, Palette::white);
+    auto& t = kit::text(card, "Title", title, {80, 22, 0}, {260, 60}, title.size() > 8 ? 30 : 46, words);
     t.bold = true;
-    kit::text(card, "Subtitle", subtitle, {80, -32, 0}, {260, 40}, 20, art::withAlpha(Palette::white, 0.9f));
+    auto& sub = kit::text(card, "Subtitle", subtitle, {80, -32, 0}, {260, 40}, 20, words);
+    // Dark words read without a shadow; white ones keep theirs.
+    t.shadow = sub.shadow = words == Palette::white;
     return card;
 }
 
@@ -124,10 +126,11 @@ void homeScreen() {
     title.shadow = false;
     title.bold = true;
 
-    for (GameObject* card : {&gameCard(canvas, "MENU_Ludo", frontend::sprite::kCardLudo, -30, "LUDO", "2 to 4 players",
-                                       [&home] { home.MENU_Ludo(); }),
-                             &gameCard(canvas, "MENU_Snake", frontend::sprite::kCardSnake, -200, "SNAKES &\nLADDERS",
-                                       "1 to 8 players", [&home] { home.MENU_Snake(); })})
+    for (GameObject* card :
+         {&gameCard(canvas, "MENU_Ludo", frontend::sprite::kCardLudo, -30, "LUDO", "2 to 4 players", Palette::white,
+                    [&home] { home.MENU_Ludo(); }),
+          &gameCard(canvas, "MENU_Snake", frontend::sprite::kCardSnake, -200, "SNAKES &\nLADDERS", "1 to 8 players",
+                    art::darken(Palette::ink, 0.5f), [&home] { home.MENU_Snake(); })})
         card->localScale = {0.84f, 0.84f, 1};
 
     kit::button(canvas, "ExitApp", "ui/icon_exit", {-215, 385, 0}, {76, 76}, "", [&home] { home.ExitApp(); });

@@ -55,7 +55,7 @@ void seatRow(GameObject& canvas) {
                                          {112, 44}, "", [&seats, c] { seats.ToggleComputer(c); });
         GameObject& level = kit::button(
             canvas, "NextLevel" + word, "ui/button_orange", {x, -383, 0}, {116, 44}, "NORMAL",
-            [&seats, c] { seats.NextLevel(c); }, 19);
+            [&seats, c] { seats.NextLevel(c); }, 24);
         seats.toggle[c] = toggle.get<eng::UIImage>();
         seats.levelButton[c] = &level;
         seats.levelText[c] = level.find("Text")->get<eng::UIText>();

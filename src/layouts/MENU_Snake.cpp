@@ -92,7 +92,7 @@ void MENU_Snake() {
     sceneButton(scene::GAME_Snake, frontend::sprite::kBigGreen, {0, 0.5f, 0}, "PLAY");
     sceneButton(scene::SNAKE_Shop, frontend::sprite::kBigOrange, {0, -1.2f, 0}, "SHOP");
     sceneButton(scene::Splash_HOME, frontend::sprite::kHomeIcon, {-2.45f, -4.1f, 0}, "");
-    kit::label(nullptr, "Hint", "Roll a six for a star!", {0, -2.7f, 0}, 0.3f, art::withAlpha(Palette::white, 0.9f), 5);
+    kit::label(nullptr, "Hint", "Roll a six for a star!", {0, -2.7f, 0}, 0.33f, Palette::ink, 5);
 
     soundSwitch(0, -4.1f);
     spriteButton<ExitAppICON>(nullptr, "ExitAppICON", frontend::sprite::kExitIconBig, {2.45f, -4.1f, 0}, 5).exitMenu =

@@ -129,7 +129,7 @@ GameObject& boardPage(GameObject& root, MainManager& mm) {
         GameObject& preview =
             kit::image(page, "boardSelectionSp" + std::to_string(b), snakes::boardSprite(b), {0, 60, 0}, {400, 400});
         decor(preview);
-        caption(preview, "Name", kBoardNames[b], {0, -228, 0}, 32);
+        caption(preview, "Name", kBoardNames[b], {0, -228, 0}, 32, Palette::ink).shadow = false;
         // Every board has its tag: a price until bought, a tick once it is yours.
         GameObject& buy = touchImage(preview, std::to_string(b), pic::kBuy, {0, -290, 0}, {200, 70});
         buy.add<eng::AudioSource>().clip = eng::Clips::get(audio::clip::kClick);
@@ -158,7 +158,7 @@ GameObject& starPanel(GameObject& root) {
     GameObject& card = kit::image(panel, "Card", "ui/panel", {0, 0, 0}, {420, 360});
     caption(card, "Title", "Not enough stars", {0, 120, 0}, 34, Palette::ink).shadow = false;
     decor(kit::image(card, "Star", "ui/star", {0, 30, 0}, {90, 90}));
-    auto& hint = caption(card, "Hint", "Roll sixes and finish races to earn more.", {0, -50, 0}, 20, Palette::inkSoft);
+    auto& hint = caption(card, "Hint", "Roll sixes and finish races to earn more.", {0, -50, 0}, 20, Palette::ink);
     hint.shadow = false;
     hint.bold = false;
     bigButton(card, "ResumeBtnShopGame", "ui/button_orange", {0, -120, 0}, "OK").add<ResumeBtnShopGame>();

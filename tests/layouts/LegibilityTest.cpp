@@ -37,6 +37,11 @@ protected:
             if (holdsText(*c)) return true;
         return false;
     }
+    static bool shades(const GameObject& o) {
+        for (auto& c : o.children())
+            if (auto* img = c->get<eng::UIImage>(); img && !img->sprite && c->size.x >= 1000) return true;
+        return false;
+    }
     // Each switched-off part holding a text (a panel, a page, a badge), opened alone over the
     // screen, and the switched-off parts inside it in turn.
     void readPanels(const std::string& where, GameObject* under, int depth) {
@@ -50,10 +55,26 @@ protected:
         else
             engine().forEachObject(visit);
         for (GameObject* o : off) {
+            // A part without a shade of its own is shown instead of its siblings that hold texts
+            // (a page of a set, one board of many); a panel with one goes over the screen.
+            std::vector<GameObject*> instead;
+            if (!shades(*o)) {
+                std::vector<GameObject*> siblings;
+                if (o->parent())
+                    for (auto& c : o->parent()->children()) siblings.push_back(c.get());
+                else
+                    engine().forEachObject([&](GameObject& r) {
+                        if (!r.parent()) siblings.push_back(&r);
+                    });
+                for (GameObject* c : siblings)
+                    if (c != o && !c->destroyed() && c->activeSelf() && holdsText(*c)) instead.push_back(c);
+            }
+            for (GameObject* i : instead) i->setActive(false);
             o->setActive(true);
             read(where + " +" + o->name);
             if (depth < 2) readPanels(where + " +" + o->name, o, depth + 1);
             o->setActive(false);
+            for (GameObject* i : instead) i->setActive(true);
         }
     }
     std::unique_ptr<eng::Backend> backend;

@@ -15,17 +15,14 @@ struct Job {
     std::function<Image()> draw;
 };
 
-constexpr float kWordsDeep = 0.42f;
-
 std::vector<Job> jobs() {
     std::vector<Job> j = {
         {"ui/bg_menu", 540, 864, [] { return menuBackground(540, 864); }},
         {"ui/panel", 460, 520, [] { return panel(460, 520); }},
-        // Deep enough under their gloss for the white words on them to read.
-        {"ui/button_green", 260, 96, [] { return button(260, 96, darken(Palette::play, kWordsDeep)); }},
-        {"ui/button_blue", 260, 96, [] { return button(260, 96, darken(Palette::accent, kWordsDeep)); }},
-        {"ui/button_orange", 260, 96, [] { return button(260, 96, darken(Palette::orange, kWordsDeep)); }},
-        {"ui/button_red", 260, 96, [] { return button(260, 96, darken(Palette::close, kWordsDeep)); }},
+        {"ui/button_green", 260, 96, [] { return button(260, 96, Palette::underWords(Palette::play)); }},
+        {"ui/button_blue", 260, 96, [] { return button(260, 96, Palette::underWords(Palette::accent)); }},
+        {"ui/button_orange", 260, 96, [] { return button(260, 96, Palette::underWords(Palette::orange)); }},
+        {"ui/button_red", 260, 96, [] { return button(260, 96, Palette::underWords(Palette::close)); }},
         {"ui/circle_white", 128, 128,
          [] {
              Image img(128, 128);
