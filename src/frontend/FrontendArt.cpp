@@ -303,6 +303,7 @@ void loadArt() {
         {sprite::kShade, 8, 8, shade, 8 / 6.25f},
         {sprite::kStarBadge, 200, 70, starBadge},
         {sprite::kSoundOn, 84, 84, [] { return iconButton(Icon::SoundOn, 84, Palette::accent); }, kPixelsPerUnit},
+        {sprite::kRate, 84, 84, [] { return iconButton(Icon::Rate, 84, Palette::orange); }, kPixelsPerUnit},
         {sprite::kSoundOff, 84, 84, [] { return iconButton(Icon::SoundOff, 84, Palette::inkSoft); }, kPixelsPerUnit},
         {sprite::kHomeIcon, 100, 100, [] { return iconButton(Icon::Home, 100, Palette::orange); }, kPixelsPerUnit},
         {sprite::kExitIconBig, 360, 360, [] { return iconButton(Icon::Exit, 360, Palette::close); }, kPixelsPerUnit},

@@ -13,6 +13,7 @@
 #include "audio/SoundManager.h"
 #include "audio/SoundMusicButtonControll.h"
 #include "audio/SoundSets.h"
+#include "engagement/Rate/OpenRate.h"
 #include "frontend/FrontendArt.h"
 #include "frontend/flow/CameraAspect.h"
 #include "frontend/home/BackMain.h"
@@ -147,8 +148,13 @@ void homeScreen() {
     kit::text(canvas, "PrivacyLabel", "Privacy", {0, -408, 0}, {160, 30}, 18, Palette::white);
     kit::text(canvas, "MusicLabel", "Music", {160, -408, 0}, {160, 30}, 18, Palette::white);
 
-    // The global sound switch is a sprite button in the world, top right.
+    // The global sound switch is a sprite button in the world, top right; the store's rate
+    // button under it, right of the menu's rectangle ad.
     auto& sound = soundSwitch(2.55f, 4.45f);
+    kit::touchSprite(nullptr, "OpenRate", frontend::sprite::kRate, {2.55f, 3.35f, 0}, 5, 0)
+        .add<OpenRate>()
+        .gameObject()
+        .localScale = OpenRate::kReleased;
 
     tutorial(canvas);
     home.UIExitApp = &exitDialog(canvas, home);

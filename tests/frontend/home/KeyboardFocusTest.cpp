@@ -37,7 +37,7 @@ TEST_F(KeyboardFocusTest, TabWalksThePressableButtonsInReadingOrder) {
     ASSERT_NE(Focus::focused(), nullptr);
     EXPECT_EQ(Focus::focused()->name, "ExitApp");
     const std::vector<std::string> forward = round();
-    EXPECT_EQ(forward, (std::vector<std::string>{"ExitApp", "AudioController", "Ad", scene::MENU_Ludo,
+    EXPECT_EQ(forward, (std::vector<std::string>{"ExitApp", "AudioController", "Ad", "OpenRate", scene::MENU_Ludo,
                                                  scene::MENU_Snake, "HowToPlay", "ShowPrivacyUI", "BMusic"}));
     // Every stop is below or right of the one before.
     std::vector<std::string> backward = round(true);
@@ -63,7 +63,7 @@ TEST_F(KeyboardFocusTest, ADialogTakesTheFocusAndGivesItBack) {
     ASSERT_TRUE(pressByKeys("CloseMenu"));
     EXPECT_FALSE(active("UIExitApp"));
     ASSERT_NE(Focus::focused(), nullptr);
-    EXPECT_EQ(round().size(), 8u);
+    EXPECT_EQ(round().size(), 9u);
 }
 
 TEST_F(KeyboardFocusTest, TheFingerHidesTheRingAndAKeyBringsItBack) {
