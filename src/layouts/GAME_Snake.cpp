@@ -2,7 +2,6 @@
 // "GAME_Snake": the Snakes & Ladders setup and the match on one screen. The match root starts
 // switched off; the setup fills the pieces and switches it on.
 #include <string>
-#include <tuple>
 #include "EngagementPanels.h"
 #include "Kit.h"
 #include "SnakeBoards.h"
@@ -228,13 +227,11 @@ void GAME_Snake() {
         plinth.get<eng::UIImage>()->raycastTarget = false;
         end.podium.push_back(&plinth);
     }
-    // The turn card above shows the winner once the match is over. The first place's crown
-    // sits over its rank number, not on it.
-    for (auto [name, x, y, w, h] :
-         {std::tuple{"Crown", -1.743395f, 3.5f, 44.f, 34.f}, std::tuple{"WinnerCrown", -2.32f, 3.82f, 52.f, 40.f}}) {
-        GameObject& crown = kit::image(over, name, "ui/crown", {x * kWorldToCanvas, y * kWorldToCanvas, 0}, {w, h});
-        crown.get<eng::UIImage>()->raycastTarget = false;
-    }
+    // The turn card above shows the winner once the match is over, under the one crown of the
+    // end screen (the podium's first place has its rank number).
+    GameObject& crown =
+        kit::image(over, "WinnerCrown", "ui/crown", {-2.32f * kWorldToCanvas, 3.82f * kWorldToCanvas, 0}, {52, 40});
+    crown.get<eng::UIImage>()->raycastTarget = false;
     auto& caption = kit::text(over, "WinnerCaption", "Winner!", {-0.7f * kWorldToCanvas, 3.62f * kWorldToCanvas, 0},
                               {170, 50}, 34, art::Palette::ink);
     caption.bold = true;
