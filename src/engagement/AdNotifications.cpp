@@ -88,6 +88,8 @@ void AdNotifications::SendIcon() {
     ParamKeyId = "OpenLudo";
     eng::Notification n = base();
     n.title = "Icon!";
+    // A notification shade shows the text line; without one the post reads empty there.
+    n.text = "Tap to play Ludo!";
     n.largeIcon = nameOf(iconSprite);
     n.bigText = kLorem;
     Notify(n);

@@ -21,6 +21,7 @@ inline constexpr const char* kShade = "front/shade";
 inline constexpr const char* kStarBadge = "front/star_badge";
 // World sprite buttons, drawn at the size they show at their released scale.
 inline constexpr const char* kSoundOn = "front/sound_on";
+inline constexpr const char* kRate = "front/rate";
 inline constexpr const char* kSoundOff = "front/sound_off";
 inline constexpr const char* kHomeIcon = "front/icon_home";         // shown at 0.9
 inline constexpr const char* kExitIconBig = "front/icon_exit_big";  // shown at 0.25

@@ -137,7 +137,7 @@ Image tab(bool on) {
     Shape pill = roundRect(6, 6, 156, 58, 22);
     p.shadow(pill, {0, 4}, 6);
     if (on) {
-        p.draw(pill, Fill::vertical(6, lighten(Palette::gold, 0.2f), 64, Palette::goldDeep));
+        p.draw(pill, Fill::vertical(6, Palette::underWords(Palette::gold), 64, darken(Palette::goldDeep, 0.5f)));
         p.highlight(pill, 8, withAlpha(Palette::white, 0.5f));
     } else {
         p.draw(pill, Fill::vertical(6, hex(0x2E5A47), 64, hex(0x1B3A2D)));

@@ -41,9 +41,10 @@ GameObject& consentPanel(std::function<void()> accept, std::function<void()> can
     // A plain blue link, the way a web page shows one.
     GameObject& link = kit::button(root, "PrivacyLink", "", {0, -262, 0}, {260, 44}, "", std::move(privacyLink));
     link.get<eng::UIImage>()->color = {1, 1, 1, 0};
-    auto& words = kit::text(link, "Text", "Privacy policy", {0, 2, 0}, {260, 40}, 24, Palette::accent);
+    auto& words =
+        kit::text(link, "Text", "Privacy policy", {0, 2, 0}, {260, 40}, 24, Palette::underWords(Palette::accent));
     words.shadow = false;
-    kit::image(link, "Underline", "", {0, -13, 0}, {160, 2}, Palette::accent);
+    kit::image(link, "Underline", "", {0, -13, 0}, {160, 2}, Palette::underWords(Palette::accent));
     root.setActive(false);
     return root;
 }
@@ -55,7 +56,9 @@ void nativeAdPanels(AdNative& native, GameObject* canvas, eng::Vec3 at) {
     GameObject& card = kit::image(*canvas, "UINative", ads::sprite::kNativeCard, at, {480, 150});
     // The network's own label: a player must see at once that this is an ad.
     GameObject& badge = kit::image(card, "AdBadge", "", {-196, 46, 0}, {44, 26}, Palette::goldDeep);
-    kit::text(badge, "Text", "Ad", {0, 1, 0}, {44, 26}, 18, Palette::white).bold = true;
+    auto& badgeWord = kit::text(badge, "Text", "Ad", {0, 1, 0}, {44, 26}, 18, Palette::ink);
+    badgeWord.bold = true;
+    badgeWord.shadow = false;
     GameObject& image = kit::node(&card, "adBanner", {-152, -10, 0});
     image.size = {136, 72};  // the network's pictures are about 1.9 : 1
     native.adBanner = &image.add<eng::RawImage>();

@@ -29,10 +29,14 @@ using Orlix::SharingSystem::ScreenshotElement;
 
 constexpr int kPromptsOrder = 20, kShareOrder = 30, kFlashOrder = 40;
 constexpr float kStarWidth = 80;  // one whole star; each half is its own 40 × 80 target
+constexpr float kStarGap = 2;
+// The rate card is wide enough for the five stars to sit inside its border.
+constexpr float kRateWidth = 500;
 
-GameObject& card(GameObject& panel, float height, const std::string& title, const std::string& line) {
+GameObject& card(GameObject& panel, float height, const std::string& title, const std::string& line,
+                 float width = 460) {
     kit::dimmer(panel, "Dim", 0.6f);
-    GameObject& c = kit::image(panel, "Card", "ui/panel", {0, 0, 0}, {460, height});
+    GameObject& c = kit::image(panel, "Card", "ui/panel", {0, 0, 0}, {width, height});
     auto& t = kit::text(c, "Title", title, {0, height / 2 - 60, 0}, {420, 60}, 42, art::Palette::ink);
     t.bold = true;
     t.shadow = false;
@@ -49,7 +53,7 @@ void starsRow(GameObject& parent, float y) {
     GameObject& row = kit::node(&parent, "Stars", {0, y, 0});
     auto& widget = row.add<StarsManager>();
     for (int s = 0; s < 5; ++s) {
-        const float x = (s - 2) * (kStarWidth + 6);
+        const float x = (s - 2) * (kStarWidth + kStarGap);
         kit::image(row, "Dim" + std::to_string(s), engagement::sprite::kStarDim, {x, 0, 0}, {kStarWidth, kStarWidth})
             .get<eng::UIImage>()
             ->raycastTarget = false;
@@ -72,7 +76,7 @@ RateManager& addRatePanels() {
     GameObject& canvas = kit::canvas("RateCanvas", kPromptsOrder);
     GameObject& rate = kit::node(&canvas, "panelRate");
     constexpr float kRateHeight = 470;
-    GameObject& rc = card(rate, kRateHeight, "Rate Us", "Enjoying the game? Tap the stars!");
+    GameObject& rc = card(rate, kRateHeight, "Rate Us", "Enjoying the game? Tap the stars!", kRateWidth);
     starsRow(rc, 40);
     GameObject& store =
         kit::button(rc, "buttonRateUs", "ui/button_green", {0, -110, 0}, {300, 96}, "RATE ON STORE", {}, 28);

@@ -20,7 +20,9 @@ void FillBarLoader() {
     kit::sprite(nullptr, "Background", frontend::sprite::kLoaderBackground, {0, 0, 0}, -100, 6.25f);
     auto& canvas = kit::canvas("Canvas");
     kit::image(canvas, "Ribbon", frontend::sprite::kRibbon, {0, 250, 0}, {480, 150});
-    kit::text(canvas, "Title", "Ludo & Snakes", {0, 262, 0}, {420, 80}, 46, Palette::white).bold = true;
+    auto& title = kit::text(canvas, "Title", "Ludo & Snakes", {0, 262, 0}, {420, 80}, 46, Palette::ink);
+    title.bold = true;
+    title.shadow = false;
     kit::image(canvas, "Dice", "ui/dice5", {0, 50, 0}, {130, 130});
     kit::image(canvas, "LoadbarTrough", "ui/bar_bg", {0, -150, 0}, {400, 44});
     auto& bar = kit::image(canvas, "loadbar", "ui/bar_fill", {0, -150, 0}, {392, 36});

@@ -20,6 +20,7 @@
 #include "ludo/TokenCode.h"
 #include "ludo/TokenStacks.h"
 #include "platform/art/Palette.h"
+#include "platform/input/Focusable.h"
 #include "platform/render/Reference.h"
 
 namespace layouts {
@@ -74,6 +75,9 @@ void buildPlates(GameManager& gm, int players) {
         // dark on the light yellow plate, white on the deeper three.
         kit::label(&plate, "Label", kTurn[c], {left ? 0.36f : -0.36f, -0.01f, 0}, 0.23f,
                    c == Yellow ? kInk : eng::Color{1, 1, 1, 1}, 3);
+        // The colour's symbol on the outer corner of the plate, for those who cannot tell the colours.
+        kit::sprite(&plate, "Symbol", "ludo/symbol_" + std::string(kColourLower[c]), {left ? 0.8f : -0.8f, 0.4f, 0}, 3,
+                    0.42f);
         // Seats nobody plays stay off the screen.
         plate.setActive(inPlay(c, players));
         // A computer colour wears the computer's chip on the outer end of its plate's name.
@@ -104,6 +108,10 @@ void buildTokens(GameManager& gm, const LudoComputer& computer) {
         button.addListener([&gm, &computer, k] {
             if (!computer.playsNow()) gm.move(k);
         });
+        // The keyboard's digits pick a colour's tokens by their number.
+        auto& keys = t.add<eng::Focusable>();
+        keys.rank = 1;
+        keys.number = k % kTokensPerColour + 1;
         addTokenCode(t, k);
         GameObject& ring = kit::sprite(&t, tokenName(k) + "_Border", "ludo/highlight", {}, 4);
         ring.add<Pulse>().amount = 0.12f;
@@ -122,6 +130,7 @@ void buildDice(GameManager& gm, const LudoComputer& computer) {
         if (!computer.playsNow()) gm.DiceRoll();
     });
     b.add<Pulse>().amount = 0.06f;
+    b.add<eng::Focusable>().rank = 1;
     for (int f = 0; f < 6; ++f)
         gm.diceFace[f] =
             &kit::sprite(&dice, "dice" + std::to_string(f + 1) + "_Roll", "ludo/dice" + std::to_string(f + 1), {}, 7);

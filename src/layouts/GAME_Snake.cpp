@@ -2,7 +2,6 @@
 // "GAME_Snake": the Snakes & Ladders setup and the match on one screen. The match root starts
 // switched off; the setup fills the pieces and switches it on.
 #include <string>
-#include <tuple>
 #include "EngagementPanels.h"
 #include "Kit.h"
 #include "SnakeBoards.h"
@@ -11,7 +10,9 @@
 #include "audio/GameClips.h"
 #include "audio/SoundSets.h"
 #include "engagement/OpenPrompt.h"
+#include "platform/art/Palette.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Focusable.h"
 #include "platform/render/Reference.h"
 #include "platform/render/Sprite.h"
 #include "settings/SceneNames.h"
@@ -152,9 +153,13 @@ void GAME_Snake() {
     for (int seat = 0; seat < kSeats; ++seat)
         kit::sprite(&root, "StartPad" + std::to_string(seat), "snakes/pad", {-1.75f + 0.5f * seat, -2.72f, 0}, Pad,
                     0.5f);
-    kit::label(&root, "TapHint", "Tap anywhere to roll", {0, -3.45f, 0}, 0.26f, {1, 0.98f, 0.88f, 0.9f}, Hud)
-        .gameObject()
-        .add<RollHint>();
+    GameObject& tapHint =
+        kit::label(&root, "TapHint", "Tap anywhere to roll", {0, -3.45f, 0}, 0.33f, {1, 1, 1, 1}, Hud).gameObject();
+    tapHint.add<RollHint>();
+    // Space or Enter on it is the tap on the board.
+    auto& rollKey = tapHint.add<eng::Focusable>();
+    rollKey.rank = 1;
+    rollKey.size = {2.6f, 0.4f};
 
     // The current player's card, top left; at the end it shows the winner.
     kit::sprite(&root, "TurnCard", "snakes/turn_card", {-2.32f, 3.26f, 0}, Hud - 1, 1.04f);
@@ -230,15 +235,13 @@ void GAME_Snake() {
         plinth.get<eng::UIImage>()->raycastTarget = false;
         end.podium.push_back(&plinth);
     }
-    // The turn card above shows the winner once the match is over. The first place's crown
-    // sits over its rank number, not on it.
-    for (auto [name, x, y, w, h] :
-         {std::tuple{"Crown", -1.743395f, 3.5f, 44.f, 34.f}, std::tuple{"WinnerCrown", -2.32f, 3.82f, 52.f, 40.f}}) {
-        GameObject& crown = kit::image(over, name, "ui/crown", {x * kWorldToCanvas, y * kWorldToCanvas, 0}, {w, h});
-        crown.get<eng::UIImage>()->raycastTarget = false;
-    }
+    // The turn card above shows the winner once the match is over, under the one crown of the
+    // end screen (the podium's first place has its rank number).
+    GameObject& crown =
+        kit::image(over, "WinnerCrown", "ui/crown", {-2.32f * kWorldToCanvas, 3.82f * kWorldToCanvas, 0}, {52, 40});
+    crown.get<eng::UIImage>()->raycastTarget = false;
     auto& caption = kit::text(over, "WinnerCaption", "Winner!", {-0.7f * kWorldToCanvas, 3.62f * kWorldToCanvas, 0},
-                              {170, 50}, 34, {1, 0.9f, 0.4f, 1});
+                              {170, 50}, 34, art::Palette::ink);
     caption.bold = true;
     end.caption = &caption;
     // The whole screen dims, drawn under the pieces and the winner's card so they stay bright.

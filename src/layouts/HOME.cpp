@@ -13,6 +13,7 @@
 #include "audio/SoundManager.h"
 #include "audio/SoundMusicButtonControll.h"
 #include "audio/SoundSets.h"
+#include "engagement/Rate/OpenRate.h"
 #include "frontend/FrontendArt.h"
 #include "frontend/flow/CameraAspect.h"
 #include "frontend/home/BackMain.h"
@@ -37,11 +38,13 @@ const char* const kPageCaptions[4] = {
 };
 
 GameObject& gameCard(GameObject& canvas, const std::string& name, const char* sprite, float y, const std::string& title,
-                     const std::string& subtitle, std::function<void()> onClick) {
+                     const std::string& subtitle, eng::Color words, std::function<void()> onClick) {
     auto& card = kit::button(canvas, name, sprite, {0, y, 0}, {440, 190}, "", std::move(onClick));
-    auto& t = kit::text(card, "Title", title, {80, 22, 0}, {260, 60}, title.size() > 8 ? 30 : 46, Palette::white);
+    auto& t = kit::text(card, "Title", title, {80, 22, 0}, {260, 60}, title.size() > 8 ? 30 : 46, words);
     t.bold = true;
-    kit::text(card, "Subtitle", subtitle, {80, -32, 0}, {260, 40}, 20, art::withAlpha(Palette::white, 0.9f));
+    auto& sub = kit::text(card, "Subtitle", subtitle, {80, -32, 0}, {260, 40}, 20, words);
+    // Dark words read without a shadow; white ones keep theirs.
+    t.shadow = sub.shadow = words == Palette::white;
     return card;
 }
 
@@ -120,13 +123,15 @@ void homeScreen() {
     auto& canvas = kit::canvas("Canvas");
     // The menu banner's rectangle takes the top 250 pixels: the title and the cards sit below it.
     kit::image(canvas, "Ribbon", frontend::sprite::kRibbon, {0, 118, 0}, {384, 120});
-    auto& title = kit::text(canvas, "Title", "Ludo & Snakes", {0, 128, 0}, {340, 64}, 34, Palette::white);
+    auto& title = kit::text(canvas, "Title", "Ludo & Snakes", {0, 128, 0}, {340, 64}, 34, Palette::ink);
+    title.shadow = false;
     title.bold = true;
 
-    for (GameObject* card : {&gameCard(canvas, "MENU_Ludo", frontend::sprite::kCardLudo, -30, "LUDO", "2 to 4 players",
-                                       [&home] { home.MENU_Ludo(); }),
-                             &gameCard(canvas, "MENU_Snake", frontend::sprite::kCardSnake, -200, "SNAKES &\nLADDERS",
-                                       "1 to 8 players", [&home] { home.MENU_Snake(); })})
+    for (GameObject* card :
+         {&gameCard(canvas, "MENU_Ludo", frontend::sprite::kCardLudo, -30, "LUDO", "2 to 4 players", Palette::white,
+                    [&home] { home.MENU_Ludo(); }),
+          &gameCard(canvas, "MENU_Snake", frontend::sprite::kCardSnake, -200, "SNAKES &\nLADDERS", "1 to 8 players",
+                    art::darken(Palette::ink, 0.5f), [&home] { home.MENU_Snake(); })})
         card->localScale = {0.84f, 0.84f, 1};
 
     kit::button(canvas, "ExitApp", "ui/icon_exit", {-215, 385, 0}, {76, 76}, "", [&home] { home.ExitApp(); });
@@ -143,8 +148,13 @@ void homeScreen() {
     kit::text(canvas, "PrivacyLabel", "Privacy", {0, -408, 0}, {160, 30}, 18, Palette::white);
     kit::text(canvas, "MusicLabel", "Music", {160, -408, 0}, {160, 30}, 18, Palette::white);
 
-    // The global sound switch is a sprite button in the world, top right.
+    // The global sound switch is a sprite button in the world, top right; the store's rate
+    // button under it, right of the menu's rectangle ad.
     auto& sound = soundSwitch(2.55f, 4.45f);
+    kit::touchSprite(nullptr, "OpenRate", frontend::sprite::kRate, {2.55f, 3.35f, 0}, 5, 0)
+        .add<OpenRate>()
+        .gameObject()
+        .localScale = OpenRate::kReleased;
 
     tutorial(canvas);
     home.UIExitApp = &exitDialog(canvas, home);

@@ -58,7 +58,7 @@ void seatRow(GameObject& canvas) {
                                          {112, 44}, "", [&seats, c] { seats.ToggleComputer(c); });
         GameObject& level = kit::button(
             canvas, "NextLevel" + word, "ui/button_orange", {x, -383, 0}, {116, 44}, "NORMAL",
-            [&seats, c] { seats.NextLevel(c); }, 19);
+            [&seats, c] { seats.NextLevel(c); }, 24);
         seats.toggle[c] = toggle.get<eng::UIImage>();
         seats.levelButton[c] = &level;
         seats.levelText[c] = level.find("Text")->get<eng::UIText>();
@@ -97,9 +97,10 @@ void MENU_Ludo() {
     kit::node(nullptr, "AdMenu").add<AdMenu>();
 
     eng::GameObject& canvas = kit::canvas();
-    auto& title = kit::text(canvas, "Title", "LUDO", {0, 152, 0}, {400, 56}, 50, Palette::white);
+    auto& title = kit::text(canvas, "Title", "LUDO", {0, 152, 0}, {400, 56}, 50, Palette::ink);
+    title.shadow = false;
     title.bold = true;
-    kit::text(canvas, "Subtitle", "How many players?", {0, 100, 0}, {400, 36}, 26, Palette::white);
+    kit::text(canvas, "Subtitle", "How many players?", {0, 100, 0}, {400, 36}, 26, Palette::ink).shadow = false;
     const struct {
         const char* name;
         const char* sprite;

@@ -81,7 +81,9 @@ void MENU_Snake() {
 
     auto& canvas = kit::canvas("Canvas");
     kit::image(canvas, "Ribbon", frontend::sprite::kRibbon, {0, 290, 0}, {480, 150});
-    kit::text(canvas, "Title", "Snakes & Ladders", {0, 302, 0}, {420, 80}, 34, Palette::white).bold = true;
+    auto& title = kit::text(canvas, "Title", "Snakes & Ladders", {0, 302, 0}, {420, 80}, 34, Palette::ink);
+    title.bold = true;
+    title.shadow = false;
     kit::image(canvas, "StarBadge", frontend::sprite::kStarBadge, {0, 175, 0}, {200, 70});
     auto& stars =
         kit::text(canvas, "StarCount", std::to_string(saved::stars()), {25, 178, 0}, {120, 50}, 34, Palette::gold);
@@ -90,7 +92,7 @@ void MENU_Snake() {
     sceneButton(scene::GAME_Snake, frontend::sprite::kBigGreen, {0, 0.5f, 0}, "PLAY");
     sceneButton(scene::SNAKE_Shop, frontend::sprite::kBigOrange, {0, -1.2f, 0}, "SHOP");
     sceneButton(scene::Splash_HOME, frontend::sprite::kHomeIcon, {-2.45f, -4.1f, 0}, "");
-    kit::label(nullptr, "Hint", "Roll a six for a star!", {0, -2.7f, 0}, 0.3f, art::withAlpha(Palette::white, 0.9f), 5);
+    kit::label(nullptr, "Hint", "Roll a six for a star!", {0, -2.7f, 0}, 0.33f, Palette::ink, 5);
 
     soundSwitch(0, -4.1f);
     spriteButton<ExitAppICON>(nullptr, "ExitAppICON", frontend::sprite::kExitIconBig, {2.45f, -4.1f, 0}, 5).exitMenu =

@@ -43,7 +43,8 @@ template <class Button>
 GameObject& buyButton(GameObject& parent, int item, int cost, Vec3 pos) {
     GameObject& o = touchImage(parent, std::to_string(item), pic::kBuy, pos, {220, 76});
     clickSound(o);
-    auto& label = caption(o, "costLabel", "", {24, 3, 0}, 34);
+    auto& label = caption(o, "costLabel", "", {24, 3, 0}, 34, Palette::ink);
+    label.shadow = false;
     auto& b = o.add<Button>();
     b.bought = eng::Sprites::get(pic::kOwned);
     b.buyBtn = o.get<eng::UIImage>();
@@ -159,7 +160,7 @@ void SNAKE_Shop() {
     auto& purchase = canvas.add<eng::AudioSource>();
     purchase.clip = eng::Clips::get(audio::clip::kStarIn);
     auto& shop = canvas.add<ShopManager>();
-    caption(canvas, "Title", "Shop", {-10, 392, 0}, 40);
+    caption(canvas, "Title", "Shop", {-10, 392, 0}, 40, Palette::ink).shadow = false;
     shop.starLabel = &starBadge(canvas);
     auto& home = touchImage(canvas, "OpenLevel_MENU_Snake", "ui/icon_home", {-228, 392, 0}, {62, 62}).add<OpenLevel>();
     home.levelName = scene::MENU_Snake;

@@ -41,7 +41,9 @@ using namespace shopkit;
 
 constexpr int kSeats = MainManager::kSeats;
 
-void header(GameObject& page, const std::string& title) { caption(page, "Title", title, {-22, 392, 0}, 30); }
+void header(GameObject& page, const std::string& title) {
+    caption(page, "Title", title, {-22, 392, 0}, 30, Palette::ink).shadow = false;
+}
 
 struct Seats {
     std::vector<eng::UIImage*> backs, faces;
@@ -93,7 +95,7 @@ GameObject& seatPage(GameObject& root, MainManager& mm) {
     home.gameObject().localScale = OpenLevel::kReleased;
 
     // The seat count: arrows either side of the number.
-    caption(page, "PlayersCaption", "Players", {-192, 290, 0}, 24);
+    caption(page, "PlayersCaption", "Players", {-192, 290, 0}, 24, Palette::ink).shadow = false;
     decor(kit::image(page, "CountBox", pic::kCountBox, {0, 290, 0}, {92, 70}));
     mm.PlayerCountLabel = &caption(page, "PlayerCountLabel", "1", {0, 292, 0}, 40, Palette::ink);
     mm.PlayerCountLabel->shadow = false;
@@ -127,11 +129,12 @@ GameObject& boardPage(GameObject& root, MainManager& mm) {
         GameObject& preview =
             kit::image(page, "boardSelectionSp" + std::to_string(b), snakes::boardSprite(b), {0, 60, 0}, {400, 400});
         decor(preview);
-        caption(preview, "Name", kBoardNames[b], {0, -228, 0}, 32);
+        caption(preview, "Name", kBoardNames[b], {0, -228, 0}, 32, Palette::ink).shadow = false;
         // Every board has its tag: a price until bought, a tick once it is yours.
         GameObject& buy = touchImage(preview, std::to_string(b), pic::kBuy, {0, -290, 0}, {200, 70});
         buy.add<eng::AudioSource>().clip = eng::Clips::get(audio::clip::kClick);
-        auto& cost = caption(buy, "costLabel", "", {22, 3, 0}, 32);
+        auto& cost = caption(buy, "costLabel", "", {22, 3, 0}, 32, Palette::ink);
+        cost.shadow = false;
         decor(kit::image(cost.gameObject(), "Lock", pic::kLock, {140, 425, 0}, {64, 74}));
         auto& tag = buy.add<IsBoughtBoardGame>();
         tag.bought = eng::Sprites::get(pic::kOwned);
@@ -155,7 +158,7 @@ GameObject& starPanel(GameObject& root) {
     GameObject& card = kit::image(panel, "Card", "ui/panel", {0, 0, 0}, {420, 360});
     caption(card, "Title", "Not enough stars", {0, 120, 0}, 34, Palette::ink).shadow = false;
     decor(kit::image(card, "Star", "ui/star", {0, 30, 0}, {90, 90}));
-    auto& hint = caption(card, "Hint", "Roll sixes and finish races to earn more.", {0, -50, 0}, 20, Palette::inkSoft);
+    auto& hint = caption(card, "Hint", "Roll sixes and finish races to earn more.", {0, -50, 0}, 20, Palette::ink);
     hint.shadow = false;
     hint.bold = false;
     bigButton(card, "ResumeBtnShopGame", "ui/button_orange", {0, -120, 0}, "OK").add<ResumeBtnShopGame>();

@@ -23,7 +23,7 @@ void countdownLoaderScreen(frontend::CountdownLoaderBase& loader, const std::str
     auto& canvas = kit::canvas("Canvas");
     kit::image(canvas, "Ribbon", frontend::sprite::kRibbon, {0, 250, 0}, {480, 150});
     auto& heading =
-        kit::text(canvas, "Title", title, {0, 262, 0}, {420, 80}, title.size() > 14 ? 34 : 40, Palette::white);
+        kit::text(canvas, "Title", title, {0, 262, 0}, {420, 80}, title.size() > 14 ? 34 : 40, Palette::ink);
     heading.bold = true;
     auto& dice = kit::image(canvas, "Dice", "ui/dice6", {-40, 60, 0}, {120, 120});
     dice.localRotation = -12;

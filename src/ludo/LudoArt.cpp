@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Ludo pictures, drawn once at start-up: the board, tokens, dice, highlights, turn plates
 // and indicators, winner crowns and the backdrop.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include "Families.h"
@@ -53,6 +54,40 @@ void drawStar(Painter& p, board::Cell c, Color col, float opacity = 1) {
     p.draw(inflate(star(ctr, kCellPx * 0.3f, kCellPx * 0.13f), 1.5f), col, opacity);
 }
 
+// Each colour's own mark, so that no one needs the colour to tell the families apart.
+Shape symbol(int colour, Vec2 c, float size) {
+    const float r = size / 2;
+    switch (colour) {
+        case Red: return circle(c, r * 0.78f);
+        case Green: return regularPolygon({c.x, c.y + r * 0.14f}, r, 3);
+        case Blue: return star(c, r, r * 0.46f);
+        default: return roundRect(c.x - r * 0.7f, c.y - r * 0.7f, 1.4f * r, 1.4f * r, r * 0.12f);
+    }
+}
+
+// A white outline with a dark edge: it reads on the colour and on the white court alike, and
+// leaves the middle of a token its colour.
+void drawSymbol(Painter& p, int colour, Vec2 c, float size, Color edge) {
+    const float line = std::max(2.f, size * 0.14f);
+    const Shape s = outline(symbol(colour, c, size), line);
+    p.draw(inflate(s, std::max(1.f, line * 0.45f)), edge);
+    p.draw(s, Palette::white);
+}
+
+Image symbolImage(int colour, int size) {
+    Image img(size, size);
+    Painter p(img);
+    drawSymbol(p, colour, p.centre(), float(size) * 0.8f, darken(Palette::ludo(colour), 0.55f));
+    return img;
+}
+
+Image tokenImage(int colour, int size) {
+    Image img = token(size, Palette::ludo(colour));
+    Painter p(img);
+    drawSymbol(p, colour, {size * 0.5f, size * 0.47f}, size * 0.5f, darken(Palette::ludo(colour), 0.5f));
+    return img;
+}
+
 Image boardImage() {
     const int size = kBoardPx;
     Image img(size, size);
@@ -86,7 +121,10 @@ Image boardImage() {
             p.draw(spot, Fill::radial({at.x, at.y - kCellPx * 0.1f}, kCellPx * 0.6f, lighten(c, 0.35f), c));
             p.innerShadow(spot, 7, withAlpha(darken(c, 0.55f), 0.5f), {0, -1});
             p.stroke(spot, 2, withAlpha(darken(c, 0.35f), 0.8f));
+            drawSymbol(p, col, at, kCellPx * 0.5f, darken(c, 0.45f));
         }
+        // The family's mark in the middle of its court, where tokens never stand.
+        drawSymbol(p, col, {x0 + 3 * kCellPx, y0 + 3 * kCellPx}, kCellPx * 1.1f, darken(c, 0.2f));
     }
 
     // The shared track: white squares, the starts in their colour with a white star, the star
@@ -202,7 +240,8 @@ void loadArt() {
         [] { return vignette(eng::reference::kWidth, eng::reference::kHeight, hex(0x2E8BC0), hex(0x14386E)); },
         kPixelsPerUnit);
     for (int c = 0; c < kColours; ++c) {
-        add(std::string("ludo/token_") + kColourLower[c], 80, 80, [c] { return token(80, Palette::ludo(c)); });
+        add(std::string("ludo/token_") + kColourLower[c], 80, 80, [c] { return tokenImage(c, 80); });
+        add(std::string("ludo/symbol_") + kColourLower[c], 64, 64, [c] { return symbolImage(c, 64); });
         add(std::string("ludo/plate_") + kColourLower[c], kPlateW, kPlateH,
             [c] { return plateImage(Palette::ludo(c), c != Yellow); });
     }

@@ -3,6 +3,7 @@
 #include "GameManagerSnake.h"
 #include "PlayerInfo.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Focusable.h"
 #include "platform/render/SpriteRenderer.h"
 
 void RollHint::start() {
@@ -28,4 +29,5 @@ void RollHint::refresh() {
                   !match_->Players[size_t(seat)]->isAi;
     }
     text->setEnabled(waiting);
+    if (auto* key = gameObject().get<eng::Focusable>()) key->setEnabled(waiting);
 }

@@ -21,6 +21,7 @@ TEST_F(NotificationsTest, TheFirstScreenPostsIconUnderIdOneKeyedOpenLudo) {
     const auto n = posted();
     ASSERT_EQ(n.size(), 1u);
     EXPECT_EQ(n[0]["title"], "Icon!");
+    EXPECT_EQ(n[0]["text"], "Tap to play Ludo!");
     EXPECT_EQ(n[0]["id"], 1);
     EXPECT_EQ(n[0]["channel"], "default_channel_id");
     EXPECT_TRUE(n[0]["at"].is_null());

@@ -53,6 +53,24 @@ TEST_F(RatePromptTest, EachStarGivesItsHalfStarRatingAndTheButtonItEarns) {
     }
 }
 
+// The card's border is drawn 7.5 % of the picture's 460 px inside its edge: every star, the
+// fifth too, sits inside it.
+TEST_F(RatePromptTest, EveryStarSitsInsideTheCard) {
+    open(scene::GAME_Ludo);
+    step();
+    offerRate();
+    const eng::GameObject& card = obj("RateCanvas/panelRate/Card");
+    const float cardHalf = card.size.x * card.lossyScale().x / 2;
+    const float inside = card.position().x + cardHalf - 0.075f * 460 * (card.size.x / 460);
+    for (int num = 0; num < 10; ++num) {
+        const eng::GameObject& half = obj("Star" + std::to_string(num));
+        const float right = half.position().x + half.size.x * half.lossyScale().x / 2;
+        const float left = half.position().x - half.size.x * half.lossyScale().x / 2;
+        EXPECT_LE(right, inside) << num;
+        EXPECT_GE(left, 2 * card.position().x - inside) << num;
+    }
+}
+
 TEST_F(RatePromptTest, StoreAndFeedbackLeaveThePanelUpAndCountOnce) {
     open(scene::GAME_Ludo);
     step();

@@ -2,6 +2,7 @@
 #pragma once
 // A Ludo match on the real screen, driven through the frame loop with rigged dice.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,24 @@ using ludo::Yellow;
 constexpr int kN = 57;  // every path's length
 
 inline int tok(int colour, int numeral) { return colour * 4 + numeral; }
+
+// A quick but honest player: a token that can reach the house exactly goes in; otherwise the
+// token on the board walks five (the turn moves on) and a six brings the next one out.
+inline int chooseRoll(const std::array<int, 4>& steps) {
+    int best = -1;
+    for (int i = 0; i < 4; ++i)
+        if (steps[i] > 0 && steps[i] < kN && (best < 0 || steps[i] > steps[best])) best = i;
+    if (best < 0) return 6;
+    return kN - steps[best] <= 6 ? kN - steps[best] : 5;
+}
+
+// The highlighted token furthest along.
+inline int chooseToken(const std::array<int, 4>& steps, const std::array<bool, 4>& offered) {
+    int best = -1;
+    for (int i = 0; i < 4; ++i)
+        if (offered[i] && (best < 0 || steps[i] > steps[best])) best = i;
+    return best;
+}
 
 class LudoTest : public testing_support::GameTest {
 protected:
@@ -69,11 +88,14 @@ protected:
     }
 
     // Closes what a person would close over the board in a whole match: an ad, a rate or share
-    // offer, a win panel. False when none is open.
-    bool closePanel() {
-        if (closeOffers()) return true;
+    // offer, a win panel (by the keyboard with byKeys). False when none is open.
+    bool closePanel(bool byKeys = false) {
+        if (closeOffers(byKeys)) return true;
         if (!gm().UIWinAds->activeSelf()) return false;
-        click("WinAdsContinue");
+        if (byKeys)
+            pressByKeys("WinAdsContinue");
+        else
+            click("WinAdsContinue");
         return true;
     }
 

@@ -12,24 +12,6 @@
 namespace ludo_test {
 namespace {
 
-// A quick but honest player: a token that can reach the house exactly goes in; otherwise the
-// token on the board walks five (the turn moves on) and a six brings the next one out.
-int chooseRoll(const std::array<int, 4>& steps) {
-    int best = -1;
-    for (int i = 0; i < 4; ++i)
-        if (steps[i] > 0 && steps[i] < kN && (best < 0 || steps[i] > steps[best])) best = i;
-    if (best < 0) return 6;
-    return kN - steps[best] <= 6 ? kN - steps[best] : 5;
-}
-
-// The highlighted token furthest along.
-int chooseToken(const std::array<int, 4>& steps, const std::array<bool, 4>& offered) {
-    int best = -1;
-    for (int i = 0; i < 4; ++i)
-        if (offered[i] && (best < 0 || steps[i] > steps[best])) best = i;
-    return best;
-}
-
 class LudoMatch : public LudoTest, public ::testing::WithParamInterface<int> {};
 
 // Two whole matches in one run, the second from the game-over panel's retry, every press a

@@ -27,6 +27,36 @@ TEST_F(LudoTest, TheOfferedTokenUnderAnOpponentTakesTheClick) {
     EXPECT_EQ(col(red), gm().PathBlocks[Red][3]->name);
 }
 
+// Two of Red's tokens fanned out on one square, both offered: a press 18 px off either one's
+// middle, where neither is drawn, still moves that one; a press between them goes to the nearer.
+TEST_F(LudoTest, AnOfferedTokenTakesAPressWithinAFingersReach) {
+    for (const float off : {18.f, -18.f}) {
+        SCOPED_TRACE(off);
+        openMatch(4);
+        const int a = tok(Red, 0), b = tok(Red, 1);
+        place(a, 3);
+        place(b, 3);
+        advance(1);
+        roll(2);
+        ASSERT_TRUE(pressable(a) && pressable(b));
+        const eng::Vec2 pa = eng::Pointer::screenCentre(*gm().token[a]),
+                        pb = eng::Pointer::screenCentre(*gm().token[b]);
+        ASSERT_GT(std::fabs(pa.x - pb.x) + std::fabs(pa.y - pb.y), 4.f) << "fanned out";
+        // Away from the other token, along the line through both.
+        const int k = off > 0 ? a : b;
+        const eng::Vec2 from = off > 0 ? pa : pb, other = off > 0 ? pb : pa;
+        const float len = std::hypot(from.x - other.x, from.y - other.y);
+        const eng::Vec2 at{from.x + (from.x - other.x) / len * 18, from.y + (from.y - other.y) / len * 18};
+        ASSERT_EQ(eng::Pointer::hitTest(at), gm().token[k]);
+        clickAt(at);
+        GameObject* t = gm().token[k];
+        runUntil([t] { return !eng::Tween::running(*t); }, 5);
+        step();
+        EXPECT_EQ(gm().Steps[k], 5);
+        EXPECT_EQ(gm().Steps[k == a ? b : a], 3);
+    }
+}
+
 // Three colours on one track square, and two finished tokens in Red's house: every token is
 // drawn apart from the others, inside its square or triangle, and shows its own colour there.
 TEST_F(LudoTest, TokensSharingAPlaceAreEachDrawnWhereTheyCanBeSeen) {

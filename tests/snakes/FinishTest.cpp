@@ -6,6 +6,7 @@
 #include "SnakeMatchTest.h"
 #include "audio/GameClips.h"
 #include "platform/core/Rig.h"
+#include "platform/render/UI.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/Prefs.h"
 #include "settings/SavedSettings.h"
@@ -68,6 +69,14 @@ TEST_F(SnakeMatchTest, TheLastPieceWalksHomeWithoutJumpsThenThePodium) {
     EXPECT_EQ(piece(0).gameObject().parent()->name, "winners");
     EXPECT_NE(piece(1).gameObject().parent()->name, "winners");
     EXPECT_EQ(gm().PlayerIcon->sprite, piece(0).gameObject().get<eng::SpriteRenderer>()->sprite);
+    int crowns = 0;  // the end screen shows one, over the winner's card
+    engine().forEachObject([&](eng::GameObject& o) {
+        eng::SpritePtr s;
+        if (auto* i = o.get<eng::UIImage>(); i && i->enabled()) s = i->sprite;
+        if (auto* r = o.get<eng::SpriteRenderer>(); r && r->enabled()) s = r->sprite;
+        crowns += o.activeInHierarchy() && s && s->name.find("crown") != std::string::npos;
+    });
+    EXPECT_EQ(crowns, 1);
 }
 
 TEST_F(SnakeMatchTest, ASingleSeatWinsOnTheGoalWithThreeToFiveStars) {

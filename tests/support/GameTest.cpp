@@ -3,8 +3,12 @@
 #include <algorithm>
 #include "layouts/Scenes.h"
 #include "platform/core/Log.h"
+#include "platform/input/Focus.h"
 #include "platform/input/Pointer.h"
 #include "platform/services/Analytics.h"
+#include "settings/GameSettings.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace testing_support {
 
@@ -70,12 +74,72 @@ void GameTest::pressBack() {
     step();
 }
 
-bool GameTest::closeOffers() {
-    for (const char* close : {"__ad__/Close", "OnClose", "CloseShare"})
-        if (GameObject* o = find(close); o && o->activeInHierarchy()) {
-            click(o);
-            return true;
+void GameTest::key(eng::Key k, bool shift) {
+    Engine::get().input.queueKey({k, true, shift});
+    step();
+    Engine::get().input.queueKey({k, false, shift});
+    step();
+}
+
+bool GameTest::pressByKeys(const std::string& nameOrPath) { return pressByKeys(find(nameOrPath)); }
+
+bool GameTest::pressByKeys(GameObject* target) {
+    if (!target) return false;
+    std::string round;  // where the ring went, for the failure's message
+    for (int tabs = 0; eng::Focus::focused() != target; ++tabs) {
+        // Something came over it meanwhile (a full-screen ad): the caller looks again.
+        if (!eng::Focus::candidate(*target)) return false;
+        if (tabs > 40) {
+            ADD_FAILURE() << "Tab never reached " << eng::pathOf(target) << "; the ring went through" << round;
+            return false;
         }
+        key(eng::Key::Tab);
+        round += " " + (eng::Focus::focused() ? eng::pathOf(eng::Focus::focused()) : std::string("nothing"));
+    }
+    key(eng::Key::Return);
+    return true;
+}
+
+bool GameTest::continueByKeys() {
+    const bool up = runUntil(
+        [&] {
+            GameObject* c = find("continueButton");
+            return !closeOffers(true) && c && c->activeInHierarchy();
+        },
+        10);
+    return up && pressByKeys("continueButton");
+}
+
+bool GameTest::openMenuByKeys(const std::string& menu) {
+    saved::npa.set(0);  // a player who has answered the consent prompt
+    settings::Game& g = settings::game();
+    for (float* delay : {&g.delayShowRateUs, &g.delayShowRateUs2, &g.delayShowSharePromo, &g.delayShowSharePromo2})
+        *delay = 1e6f;
+    open(scene::Splash_HOME);
+    if (!continueByKeys() || scene() != scene::HOME) return false;
+    step();
+    if (!pressByKeys(menu) || !continueByKeys()) return false;
+    const bool there = runUntil([&] { return !closeOffers(true) && scene() == menu; }, 30);
+    step();
+    return there;
+}
+
+bool GameTest::closeOffers(bool byKeys) {
+    for (const char* close : {"__ad__/Close", "OnClose", "CloseShare"}) {
+        GameObject* shown = nullptr;  // the one on the screen, when several panels have one
+        const bool isPath = std::string(close).find('/') != std::string::npos;
+        Engine::get().forEachObject([&](GameObject& o) {
+            if (!shown && !o.destroyed() && o.activeInHierarchy() && (isPath ? eng::pathOf(&o) : o.name) == close)
+                shown = &o;
+        });
+        // By the keyboard, only what a person sees can be closed (a panel drawn under another is not).
+        if (!shown || (byKeys && !eng::Focus::candidate(*shown))) continue;
+        if (byKeys)
+            pressByKeys(shown);
+        else
+            click(shown);
+        return true;
+    }
     return false;
 }
 

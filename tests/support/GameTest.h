@@ -7,6 +7,7 @@
 #include "WorldTest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 
 namespace testing_support {
 
@@ -30,9 +31,21 @@ protected:
     void click(const std::string& nameOrPath);
     void clickAt(eng::Vec2 screen);
     void pressBack();  // back key in the next frame (runs it)
+    // A key down in the next frame and up in the frame after, as the window's keyboard gives it.
+    void key(eng::Key k, bool shift = false);
+    // A keyboard player's press: Tab moves the focus ring onto the object (within one round of
+    // the screen), then Enter. False, pressing nothing, when it cannot be pressed now (covered,
+    // switched off) or Tab never reaches it (a failure).
+    bool pressByKeys(eng::GameObject* o);
+    bool pressByKeys(const std::string& nameOrPath);
+    // On a loader: waits for its continue button and presses it by the keyboard.
+    bool continueByKeys();
+    // A keyboard player's way from the first loader through home to a game's menu (its home
+    // card and loader are named after it), in a session without the rate and share offers.
+    bool openMenuByKeys(const std::string& menu);
     // Closes a full-screen ad, or the rate-us or share panel an offer opened over a long match,
-    // by its close button as the player would; false when none is open.
-    bool closeOffers();
+    // by its close button as the player would (by the keyboard with byKeys); false when none is open.
+    bool closeOffers(bool byKeys = false);
 
     // The first object by name or path (inactive ones too); fails the test when absent.
     eng::GameObject& obj(const std::string& nameOrPath);

@@ -35,6 +35,8 @@ struct Palette {
     static constexpr Color shadow = hex(0x10142A, 0.45f);
 
     // The Ludo colours by index: 0 red, 1 green, 2 blue, 3 yellow.
+    // A button body deep enough, under its gloss, for white words on it to read.
+    static constexpr Color underWords(Color c) { return darken(c, 0.5f); }
     static constexpr Color ludo(int i) { return i == 0 ? red : i == 1 ? green : i == 2 ? blue : yellow; }
 };
 

@@ -19,10 +19,10 @@ std::vector<Job> jobs() {
     std::vector<Job> j = {
         {"ui/bg_menu", 540, 864, [] { return menuBackground(540, 864); }},
         {"ui/panel", 460, 520, [] { return panel(460, 520); }},
-        {"ui/button_green", 260, 96, [] { return button(260, 96, Palette::play); }},
-        {"ui/button_blue", 260, 96, [] { return button(260, 96, Palette::accent); }},
-        {"ui/button_orange", 260, 96, [] { return button(260, 96, Palette::orange); }},
-        {"ui/button_red", 260, 96, [] { return button(260, 96, Palette::close); }},
+        {"ui/button_green", 260, 96, [] { return button(260, 96, Palette::underWords(Palette::play)); }},
+        {"ui/button_blue", 260, 96, [] { return button(260, 96, Palette::underWords(Palette::accent)); }},
+        {"ui/button_orange", 260, 96, [] { return button(260, 96, Palette::underWords(Palette::orange)); }},
+        {"ui/button_red", 260, 96, [] { return button(260, 96, Palette::underWords(Palette::close)); }},
         {"ui/circle_white", 128, 128,
          [] {
              Image img(128, 128);

@@ -15,6 +15,7 @@
 #include "../core/Log.h"
 #include "../core/Rig.h"
 #include "../input/Button.h"
+#include "../input/Focus.h"
 #include "../input/Pointer.h"
 #include "../input/TouchArea.h"
 #include "../render/Image.h"
@@ -189,6 +190,7 @@ const Automation::Command Automation::kCommands[] = {
     {"open", &Automation::open},       {"tap", &Automation::tap},
     {"down", &Automation::down},       {"up", &Automation::up},
     {"pointer", &Automation::pointer}, {"back", &Automation::back},
+    {"key", &Automation::key},         {"text", &Automation::typeText},
     {"app", &Automation::app},         {"objects", &Automation::objects},
     {"inspect", &Automation::inspect}, {"component", &Automation::component},
     {"statics", &Automation::statics}, {"prefs", &Automation::prefs},
@@ -364,6 +366,25 @@ Json Automation::back(const Json&) {
     return frameFields();
 }
 
+Json Automation::key(const Json& a) {
+    const std::string name = text(a, "key");
+    const std::optional<Key> k = keyNamed(name);
+    if (!k) throw BadCommand("'" + name + "' is not a key the game answers to");
+    const bool shift = a.contains("shift") && boolean(a, "shift");
+    Input& input = Engine::get().input;
+    input.queueKey({*k, true, shift});
+    runFrame(1.f / options_.fps);
+    input.queueKey({*k, false, shift});
+    runFrame(1.f / options_.fps);
+    return frameFields();
+}
+
+Json Automation::typeText(const Json& a) {
+    Engine::get().input.queueText(text(a, "text"));
+    runFrame(1.f / options_.fps);
+    return frameFields();
+}
+
 Json Automation::app(const Json& a) {
     std::string state = text(a, "state");
     if (state == "quit") return close();
@@ -402,6 +423,7 @@ Json Automation::inspect(const Json& a) {
     reply["text"] = textOf(o);
     reply["alpha"] = alphaOf(o);
     reply["components"] = componentsOf(o);
+    reply["focused"] = Focus::focused() == &o;
     return reply;
 }
 

@@ -54,6 +54,8 @@ private:
     Json up(const Json&);
     Json pointer(const Json&);
     Json back(const Json&);
+    Json key(const Json&);
+    Json typeText(const Json&);
     Json app(const Json&);
     Json objects(const Json&);
     Json inspect(const Json&);

@@ -124,19 +124,28 @@ bool WindowBackend::pumpEvents() {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (e.key.repeat) break;
-                switch (e.key.keysym.sym) {
-                    case SDLK_ESCAPE:
-                    case SDLK_BACKSPACE:
-                    case SDLK_AC_BACK: in.queueBack(); break;
-                    case SDLK_F11: {
-                        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                        break;
-                    }
-                    default: break;
+            case SDL_KEYUP: {
+                const SDL_Keycode sym = e.key.keysym.sym;
+                if (sym == SDLK_AC_BACK) {
+                    if (e.type == SDL_KEYDOWN && !e.key.repeat) in.queueBack();
+                    break;
+                }
+                const bool down = e.type == SDL_KEYDOWN;
+                const std::optional<Key> key = keyNamed(sym == SDLK_KP_ENTER ? "Return" : SDL_GetKeyName(sym));
+                if (!key) break;
+                // A held key moves on as the system repeats it (Tab along a row, Backspace along a
+                // name); one that presses or goes back acts once.
+                const bool moves = *key == Key::Tab || *key == Key::Left || *key == Key::Right || *key == Key::Up ||
+                                   *key == Key::Down || (*key == Key::Backspace && in.textWanted);
+                if (e.key.repeat && !moves) break;
+                in.queueKey({*key, down, (e.key.keysym.mod & KMOD_SHIFT) != 0});
+                if (*key == Key::F11 && down) {
+                    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 }
                 break;
+            }
+            case SDL_TEXTINPUT: in.queueText(e.text.text); break;
             default: break;
         }
     }

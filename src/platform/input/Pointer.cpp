@@ -52,6 +52,11 @@ bool blocksFinger(const GameObject& o) {
 }  // namespace
 
 namespace {
+// Half the 40 px a finger needs at the reference size.
+constexpr float kReachPixels = 20;
+
+float apart(Vec2 a, Vec2 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }  // squared
+
 // Takes the press now: a button only while interactable; a bare touch area always.
 bool takesPress(const GameObject& o) {
     if (auto* b = o.get<Button>(); b && b->isActiveAndEnabled()) return b->interactable;
@@ -79,6 +84,7 @@ Found find(Vec2 screen) {
     Vec2 canvasPoint = Screen::screenToCanvas(screen);
     Vec3 w3 = Screen::screenToWorld(screen);
     Vec2 worldPoint{w3.x, w3.y};
+    const float reach = kReachPixels * Screen::canvasScale() / Screen::worldPixels();
     Engine::get().forEachObject([&](GameObject& o) {
         if (o.destroyed() || !o.activeInHierarchy()) return;
         if (Canvas* c = Canvas::of(o)) {
@@ -86,7 +92,11 @@ Found find(Vec2 screen) {
             return;
         }
         auto* t = o.get<TouchArea>();
-        if (!t || !t->isActiveAndEnabled() || !t->drawnContains(worldPoint)) return;
+        if (!t || !t->isActiveAndEnabled()) return;
+        // What takes the press is reached a finger's half width around its middle too, however
+        // small it is drawn (a token fanned out on a crowded square).
+        const bool near = takesPress(o) && apart(t->extent(true).centre, worldPoint) <= reach * reach;
+        if (!near && !t->drawnContains(worldPoint)) return;
         auto* r = o.get<SpriteRenderer>();
         world.push_back({&o, r ? r->sortingOrder : 0});
     });
@@ -106,8 +116,15 @@ Found find(Vec2 screen) {
         return {idle, true};
     }
     topmostFirst(world);
-    for (const Hit& h : world)
-        if (takesPress(*h.object)) return {h.object, false};
+    // Of what takes the press, the nearest: on a crowded square every token keeps its own reach.
+    GameObject* nearest = nullptr;
+    float best = 0;
+    for (const Hit& h : world) {
+        if (!takesPress(*h.object)) continue;
+        const float d = apart(h.object->get<TouchArea>()->extent(true).centre, worldPoint);
+        if (!nearest || d < best) nearest = h.object, best = d;
+    }
+    if (nearest) return {nearest, false};
     return {world.empty() ? nullptr : world.front().object, false};
 }
 }  // namespace
@@ -152,6 +169,11 @@ void Pointer::dispatch(const Input& input) {
             if (target == pressed) sendAll(*pressed, &Component::onPointerClick);
         }
     }
+}
+
+bool Pointer::reaches(const GameObject& o) {
+    const Found f = find(screenCentre(o));
+    return takesFinger(o) ? f.target == &o : !f.target && !f.covered;
 }
 
 GameObject* Pointer::pressed() { return byId(press().pressed); }

@@ -16,6 +16,9 @@ public:
     static GameObject* hitTest(Vec2 screen);
     // The object's own centre in window pixels (automation taps there).
     static Vec2 screenCentre(const GameObject& o);
+    // A press at the object's centre would reach it; for an object that takes no press, nothing
+    // at all (no button, no panel) lies there.
+    static bool reaches(const GameObject& o);
     static GameObject* pressed();
     // This frame's release went to something on the screen (a button, a touch area, a panel):
     // a tap the game must not also read as a tap on the empty board.

@@ -169,12 +169,19 @@ void Renderer::drawSprite(const SpriteRenderer& r) {
     drawQuad(textureOf(r.sprite), q, r.color);
 }
 
+float Renderer::textPixels(const TextMesh& t) {
+    return t.characterSize * std::fabs(t.gameObject().drawnScale().y) * Screen::worldPixels() / kLineHeightPerEm;
+}
+
+float Renderer::textPixels(const UIText& t) {
+    return float(t.fontSize) * Screen::canvasScale() * std::fabs(t.gameObject().lossyScale().y);
+}
+
 void Renderer::drawTextMesh(const TextMesh& t) {
     if (t.text.empty() || t.color.a <= 0) return;
     const GameObject& o = t.gameObject();
-    float px = t.characterSize * std::fabs(o.drawnScale().y) * map_.worldPixels / kLineHeightPerEm;
-    drawLines(t.text, pixelSize(px), t.bold, t.color, map_.world(o.drawnPosition()), 0, int(t.alignment), -o.rotation(),
-              0);
+    drawLines(t.text, pixelSize(textPixels(t)), t.bold, t.color, map_.world(o.drawnPosition()), 0, int(t.alignment),
+              -o.rotation(), 0);
 }
 
 void Renderer::drawCanvas(const Canvas& c, const GameObject& root) {
@@ -225,8 +232,8 @@ void Renderer::drawUIText(const GameObject& o, const UIText& t) {
     if (t.text.empty() || t.color.a <= 0) return;
     Quad q = uiQuad(o);
     float k = map_.canvasScale * std::fabs(o.lossyScale().y);
-    drawLines(t.text, pixelSize(float(t.fontSize) * k), t.bold, t.color, q.centre, std::fabs(q.w), int(t.alignment),
-              q.angle, t.shadow ? k : 0);
+    drawLines(t.text, pixelSize(textPixels(t)), t.bold, t.color, q.centre, std::fabs(q.w), int(t.alignment), q.angle,
+              t.shadow ? k : 0);
 }
 
 void Renderer::drawQuad(TextureId tex, const Quad& q, Color tint) {

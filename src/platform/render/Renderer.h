@@ -44,6 +44,9 @@ public:
     RenderDevice& device() { return d_; }
     // The sprite's texture on this device, painted and uploaded on first use.
     TextureId textureOf(const SpritePtr& s);
+    // The size a text is drawn at, in output pixels (the em of its font).
+    static float textPixels(const TextMesh& t);
+    static float textPixels(const UIText& t);
     // Lets go of the textures and pixels of the sprites no live screen holds.
     void dropUnused();
 

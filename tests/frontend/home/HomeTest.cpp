@@ -2,13 +2,18 @@
 #include <algorithm>
 #include "ads/AdInfo.h"
 #include "audio/SoundManager.h"
+#include "engagement/Rate/OpenRate.h"
 #include "frontend/FrontendTest.h"
 #include "frontend/home/HOME.h"
 #include "frontend/home/Tutorial.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
+#include "platform/core/Json.h"
+#include "platform/input/Focus.h"
+#include "platform/input/Pointer.h"
 #include "platform/input/TouchArea.h"
 #include "platform/render/UI.h"
+#include "platform/services/Outbox.h"
 #include "settings/GameSettings.h"
 #include "settings/SceneNames.h"
 
@@ -135,6 +140,35 @@ TEST_F(HomeTest, SecondNameBuildsTheSameScreen) {
     EXPECT_EQ(scene(), scene::FillBarHome);
     EXPECT_NE(find("MENU_Snake"), nullptr);
     EXPECT_NE(find("UIExitApp"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The store's rate button, right of the menu's rectangle ad: bigger while held, back to its
+// resting size on release, which opens the store page and logs its event.
+TEST_F(HomeTest, TheRateButtonOpensTheStoreClearOfTheRectangleAd) {
+    advance(2);  // the rectangle ad is up
+    eng::GameObject& rate = obj("OpenRate");
+    eng::GameObject& ad = obj("__ad_primary_rect__/Ad");
+    const eng::Rect r = eng::Focus::ringOf(rate), a = eng::Focus::ringOf(ad);
+    EXPECT_TRUE(r.x >= a.x + a.w || r.x + r.w <= a.x || r.y >= a.y + a.h || r.y + r.h <= a.y) << "over the ad";
+    EXPECT_EQ(OpenRate::kPressed, (eng::Vec3{0.95f, 0.95f, 0.95f}));
+    EXPECT_EQ(OpenRate::kReleased, (eng::Vec3{0.9f, 0.9f, 0.9f}));
+    EXPECT_EQ(rate.localScale, OpenRate::kReleased);
+    const eng::Vec2 at = eng::Pointer::screenCentre(rate);
+    engine().input.queuePointer(true, at);
+    step();
+    EXPECT_EQ(rate.localScale, OpenRate::kPressed);
+    engine().input.queuePointer(false, at);
+    step();
+    EXPECT_EQ(rate.localScale, OpenRate::kReleased);
+    EXPECT_EQ(events().back(), event("_Rate"));
+    const auto sent = eng::Outbox::all();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back()["kind"], "url");
+    EXPECT_EQ(sent.back()["url"], AdInfo::AppStoreLink + eng::Application::identifier);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class Probe : public eng::Behaviour<Probe> {
     COMPONENT(Probe)
 public:
     int clicks = 0, backs = 0, pauses = 0, resumes = 0;
-    std::string label = "probe";
+    std::string label = "probe", typed;
     GameObject* partner = nullptr;
     std::vector<int> values{1, 2, 3};
     FIELDS(clicks, backs, pauses, resumes, label, partner, values)
@@ -51,6 +51,7 @@ public:
     void start() override { invoke("Reveal", 1.0f); }
     void update() override {
         if (Engine::get().input.backPressed()) ++backs;
+        typed += Engine::get().input.typed();
     }
     void onPointerClick() override { ++clicks; }
     void onApplicationPause(bool paused) override { ++(paused ? pauses : resumes); }
@@ -207,6 +208,39 @@ TEST_F(AutomationTest, BackKeyAndApplicationNotifications) {
     ok({{"cmd", "app"}, {"state", "quit"}});
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(driver.finished());
+}
+
+// The focus ring goes in reading order (the token above the button), Enter presses what it marks,
+// and the finger hides it again.
+TEST_F(AutomationTest, KeysMoveTheFocusRingAndPressWhatItMarks) {
+    auto focused = [&](const char* name) { return send({{"cmd", "inspect"}, {"name", name}})["focused"]; };
+    EXPECT_EQ(focused("Token"), false);
+    Json r = ok({{"cmd", "key"}, {"key", "Tab"}});
+    EXPECT_EQ(r["frame"], 2);
+    EXPECT_EQ(focused("Token"), true);
+    EXPECT_EQ(focused("Play"), false);
+    ok({{"cmd", "key"}, {"key", "Return"}});
+    EXPECT_EQ(probe().clicks, 1);
+    ok({{"cmd", "key"}, {"key", "Tab"}});
+    EXPECT_EQ(focused("Play"), true);
+    ok({{"cmd", "key"}, {"key", "Tab"}, {"shift", true}});
+    EXPECT_EQ(focused("Token"), true);
+    ok({{"cmd", "key"}, {"key", "Down"}});
+    EXPECT_EQ(focused("Play"), true);
+    ok({{"cmd", "key"}, {"key", "Escape"}});
+    ok({{"cmd", "key"}, {"key", "Backspace"}});
+    EXPECT_EQ(probe().backs, 2);
+    EXPECT_EQ(focused("Play"), true);
+    ok({{"cmd", "pointer"}, {"x", 1}, {"y", 1}, {"action", "click"}});
+    EXPECT_EQ(focused("Token"), false);
+    EXPECT_EQ(focused("Play"), false);
+    r = ok({{"cmd", "text"}, {"text", "Ab\u00e9"}});
+    EXPECT_EQ(r["frame"], 17);
+    EXPECT_EQ(probe().typed, "Ab\u00e9");
+    for (const Json& bad : {Json{{"cmd", "key"}, {"key", "Q"}}, Json{{"cmd", "key"}}, Json{{"cmd", "key"}, {"key", 1}},
+                            Json{{"cmd", "key"}, {"key", "Tab"}, {"shift", 1}}, Json{{"cmd", "text"}}})
+        EXPECT_EQ(send(bad)["ok"], false) << bad.dump();
+    EXPECT_EQ(probe().clicks, 1);
 }
 
 TEST_F(AutomationTest, ObjectsListsTheHierarchyWithInactiveOnesAndFilters) {
