@@ -16,11 +16,15 @@
 namespace eng {
 
 namespace {
-uint64_t g_focused = 0;
-uint64_t g_keyPressed = 0;  // what Enter or Space went down on
-bool g_showing = false;
-bool g_keysUsed = false;               // a keyboard player: the focus follows the screen from now on
-std::unordered_set<uint64_t> g_known;  // last frame's candidates
+// The focus of a run; it goes with the world.
+struct State {
+    uint64_t focused = 0;
+    uint64_t keyPressed = 0;  // what Enter or Space went down on
+    bool showing = false;
+    bool keysUsed = false;               // a keyboard player: the focus follows the screen from now on
+    std::unordered_set<uint64_t> known;  // last frame's candidates
+};
+State& state() { return Engine::get().own<State>(); }
 
 struct Candidate {
     GameObject* object;
@@ -65,7 +69,7 @@ std::vector<Candidate> candidates() {
 const Candidate* best(const std::vector<Candidate>& all, bool newOnly) {
     const Candidate* found = nullptr;
     for (const Candidate& c : all)
-        if ((!newOnly || !g_known.contains(c.object->id)) && (!found || c.rank > found->rank)) found = &c;
+        if ((!newOnly || !state().known.contains(c.object->id)) && (!found || c.rank > found->rank)) found = &c;
     return found;
 }
 
@@ -105,7 +109,7 @@ int settle(std::vector<Candidate>& all) {
     all = candidates();
     int at = -1;
     for (size_t i = 0; i < all.size(); ++i)
-        if (all[i].object->id == g_focused) at = int(i);
+        if (all[i].object->id == state().focused) at = int(i);
     // A new move of the game (ranked) takes it from an equal one; what merely appears (an ad
     // loading) takes it from nothing.
     if (const Candidate* fresh = best(all, true); fresh && (at < 0 || fresh->rank > all[size_t(at)].rank ||
@@ -113,38 +117,38 @@ int settle(std::vector<Candidate>& all) {
         at = int(fresh - all.data());
     if (at < 0)
         if (const Candidate* b = best(all, false)) at = int(b - all.data());
-    g_focused = at >= 0 ? all[size_t(at)].object->id : 0;
-    g_known.clear();
-    for (const Candidate& c : all) g_known.insert(c.object->id);
+    state().focused = at >= 0 ? all[size_t(at)].object->id : 0;
+    state().known.clear();
+    for (const Candidate& c : all) state().known.insert(c.object->id);
     return at;
 }
 }  // namespace
 
 void Focus::update(Input& input) {
     for (const PointerEvent& e : input.frameEvents())
-        if (!e.fromKey) g_showing = false;  // the finger is back: the game looks as it did
-    if (!input.keys().empty()) g_keysUsed = true;
-    if (!g_keysUsed) return;  // a finger-only player pays nothing
+        if (!e.fromKey) state().showing = false;  // the finger is back: the game looks as it did
+    if (!input.keys().empty()) state().keysUsed = true;
+    if (!state().keysUsed) return;  // a finger-only player pays nothing
     std::vector<Candidate> all;
     int at = settle(all);
-    const bool wasShowing = g_showing;
+    const bool wasShowing = state().showing;
     for (const KeyEvent& k : input.keys()) {
         if (k.key == Key::Escape || k.key == Key::Backspace || k.key == Key::F11) continue;
         if (input.textWanted && k.key == Key::Space) continue;  // typed, not a press
         if (k.key == Key::Return || k.key == Key::Space) {
             // Before the ring shows, only the move the game waits for (a roll) is pressed unseen.
-            const bool pressNow = at >= 0 && (g_showing || all[size_t(at)].rank > 0);
-            g_showing = true;
+            const bool pressNow = at >= 0 && (state().showing || all[size_t(at)].rank > 0);
+            state().showing = true;
             if (k.down && pressNow) {
                 press(input, *all[size_t(at)].object, true);
-                g_keyPressed = all[size_t(at)].object->id;
+                state().keyPressed = all[size_t(at)].object->id;
             } else if (!k.down) {
-                if (GameObject* held = byId(std::exchange(g_keyPressed, 0))) press(input, *held, false);
+                if (GameObject* held = byId(std::exchange(state().keyPressed, 0))) press(input, *held, false);
             }
             continue;
         }
         if (!k.down) continue;
-        g_showing = true;
+        state().showing = true;
         if (k.key >= Key::Digit1 && k.key <= Key::Digit9) {
             const int n = int(k.key) - int(Key::Digit1) + 1;
             for (size_t i = 0; i < all.size(); ++i)
@@ -166,11 +170,11 @@ void Focus::update(Input& input) {
                                                : Vec2{0, 1};
         if (const Candidate* c = toward(all, all[size_t(at)], dir)) at = int(c - all.data());
     }
-    g_focused = at >= 0 ? all[size_t(at)].object->id : 0;
+    state().focused = at >= 0 ? all[size_t(at)].object->id : 0;
 }
 
 void Focus::endOfFrame() {
-    if (!g_keysUsed) return;
+    if (!state().keysUsed) return;
     std::vector<Candidate> all;
     settle(all);
 }
@@ -180,9 +184,9 @@ bool Focus::candidate(const GameObject& o) {
            Screen::viewport().contains(Pointer::screenCentre(o)) && Pointer::reaches(o);
 }
 
-bool Focus::showing() { return g_showing && g_focused; }
+bool Focus::showing() { return state().showing && state().focused; }
 
-GameObject* Focus::focused() { return showing() ? byId(g_focused) : nullptr; }
+GameObject* Focus::focused() { return showing() ? byId(state().focused) : nullptr; }
 
 Rect Focus::ringOf(const GameObject& o) {
     const Vec2 c = Pointer::screenCentre(o);
@@ -225,13 +229,13 @@ void Focus::drawRing(RenderDevice& d) {
 }
 
 void Focus::sceneSwitched() {
-    g_focused = g_keyPressed = 0;
-    g_known.clear();
+    state().focused = state().keyPressed = 0;
+    state().known.clear();
 }
 
 void Focus::reset() {
     sceneSwitched();
-    g_showing = g_keysUsed = false;
+    state().showing = state().keysUsed = false;
 }
 
 }  // namespace eng
