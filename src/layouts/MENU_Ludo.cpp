@@ -13,6 +13,7 @@
 #include "ludo/MainMenu.h"
 #include "platform/art/Palette.h"
 #include "platform/input/Button.h"
+#include "settings/SavedSettings.h"
 #include "settings/SceneNames.h"
 
 namespace layouts {

@@ -62,6 +62,8 @@ void RateManager::ShowRate(bool show) {
     if (self) setActive(self->panelRate, show);
 }
 
+bool RateManager::RateUsIsVisible() { return self && self->panelRate && self->panelRate->activeInHierarchy(); }
+
 void RateManager::ShowRateUI() {
     if (!self) return;
     ShowRate(true);

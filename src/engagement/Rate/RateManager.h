@@ -33,6 +33,7 @@ public:
     void onNewratingEvent(int num);
 
     static void ShowRate(bool show);
+    static bool RateUsIsVisible();
     static void ShowRateUI();
     static void HideRateUI();
     static void OpenRateURL();

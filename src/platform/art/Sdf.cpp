@@ -119,6 +119,15 @@ Shape polygon(std::vector<Vec2> v) {
 
 Shape triangle(Vec2 a, Vec2 b, Vec2 c) { return polygon({a, b, c}); }
 
+Shape regularPolygon(Vec2 c, float r, int sides, float rot) {
+    std::vector<Vec2> v;
+    for (int i = 0; i < sides; ++i) {
+        float a = rot + 2 * kPi * i / sides;
+        v.push_back({c.x + r * std::sin(a), c.y - r * std::cos(a)});
+    }
+    return polygon(std::move(v));
+}
+
 Shape star(Vec2 c, float outer, float inner, int points, float rot) {
     std::vector<Vec2> v;
     for (int i = 0; i < points * 2; ++i) {

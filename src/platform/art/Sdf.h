@@ -36,6 +36,8 @@ Shape polyline(const std::vector<Vec2>& points, float thickness);
 // Any simple polygon, convex or not (stars, arrows), points in order.
 Shape polygon(std::vector<Vec2> points);
 Shape triangle(Vec2 a, Vec2 b, Vec2 c);
+// A regular polygon with `sides` corners; rotation in radians, 0 puts a corner straight up.
+Shape regularPolygon(Vec2 centre, float radius, int sides, float rotation = 0);
 // A star of `points` tips; rotation in radians, 0 puts a tip straight up.
 Shape star(Vec2 centre, float outer, float inner, int points = 5, float rotation = 0);
 // An arrow from `from` to `to`: a shaft of `shaft` width and a head `headWidth` wide, `headLength` long.

@@ -168,7 +168,7 @@ TEST_F(HomeTest, TheRateButtonOpensTheStoreClearOfTheRectangleAd) {
     const auto sent = eng::Outbox::all();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back()["kind"], "url");
-    EXPECT_EQ(sent.back()["url"], AdInfo::AppStoreLink + eng::Application::identifier);
+    EXPECT_EQ(sent.back()["url"], settings::game().AppStoreLink + eng::Application::identifier);
 }
 
 }  // namespace
