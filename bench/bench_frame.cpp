@@ -58,10 +58,10 @@ void BM_FrameOfABusyWorld(benchmark::State& state) {
     for (int i = 0; i < 50; ++i) {
         GameObject& o = *root->children()[size_t(200 + i)];
         Vec3 p = o.localPosition;
-        Tween::MoveTo(o, {{"path", std::vector<Vec3>{p + Vec3{1, 0, 0}, p + Vec3{1, 1, 0}}},
-                          {"time", 1000.f},
-                          {"looptype", std::string("pingPong")},
-                          {"easetype", std::string("easeInOutSine")}});
+        Tween::MoveTo(o, {.path = {p + Vec3{1, 0, 0}, p + Vec3{1, 1, 0}},
+                          .time = 1000.f,
+                          .ease = Ease::easeInOutSine,
+                          .loop = Loop::pingPong});
     }
     e.frame(1.f / 30);  // first frame: every start()
     for (auto _ : state) e.frame(1.f / 30);

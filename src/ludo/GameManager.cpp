@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "GameManager.h"
 #include <algorithm>
-#include <map>
 #include <utility>
 #include "MainMenu.h"
 #include "Rules.h"
@@ -94,26 +93,7 @@ void GameManager::inspect(eng::Fields& f) const {
 }
 
 bool GameManager::call(const std::string& op) {
-    static const std::map<std::string, void (GameManager::*)()> ops = {
-        {"DiceRoll", &GameManager::DiceRoll},
-        {"InitDice", &GameManager::InitDice},
-        {"GameOver", &GameManager::GameOver},
-        {"WinAds", &GameManager::WinAds},
-        {"gameOverIn", &GameManager::gameOverIn},
-        {"winAdsIn", &GameManager::winAdsIn},
-        {"Pause", &GameManager::Pause},
-        {"pauseIn", &GameManager::pauseIn},
-        {"showAdInt", &GameManager::showAdInt},
-        {"Pause_Resume", &GameManager::Pause_Resume},
-        {"Pause_Home", &GameManager::Pause_Home},
-        {"GameOver_Home", &GameManager::GameOver_Home},
-        {"GameOver_Retry", &GameManager::GameOver_Retry},
-        {"WinAdsContinue", &GameManager::WinAdsContinue},
-    };
-    if (auto it = ops.find(op); it != ops.end()) {
-        (this->*it->second)();
-        return true;
-    }
+    if (callListed(op)) return true;
     if (op == "PlayersNotInitialized") {
         startRoutine(PlayersNotInitialized());
         return true;
@@ -281,16 +261,15 @@ void GameManager::move(int k) {
 
 void GameManager::sendMove(int k, const std::vector<eng::Vec3>& points) {
     if (points.empty() || !token[k]) return;  // only a press with no roll (d = 0) gets here
-    eng::TweenArgs args{{"speed", 300},
-                        {"time", 1.5f},
-                        {"easetype", std::string("elastic")},
-                        {"looptype", std::string("none")},
-                        {"oncomplete", std::string("InitDice")},
-                        {"oncompletetarget", &gameObject()}};
+    eng::MoveArgs args{.speed = 300,
+                       .time = 1.5f,
+                       .ease = eng::Ease::elastic,
+                       .loop = eng::Loop::none,
+                       .onComplete = {*this, "InitDice"}};
     if (points.size() > 1)
-        args["path"] = points;
+        args.path = points;
     else
-        args["position"] = points.front();
+        args.position = points.front();
     if (auto* code = codeOf(k)) code->expectLast(PathBlocks[colourOf(k)][Steps[k] - 1]);
     moving_ = k;
     eng::Tween::MoveTo(*token[k], args);

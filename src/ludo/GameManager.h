@@ -59,7 +59,10 @@ public:
     bool WinAd1 = true, WinAd2 = true;
 
     void inspect(eng::Fields& f) const override;
-    // The fixed operations and the sixteen RedI_UI ... YellowIV_UI.
+    // The fixed operations, then the routine PlayersNotInitialized and the sixteen RedI_UI ...
+    // YellowIV_UI.
+    OPS_LISTED(DiceRoll, InitDice, GameOver, WinAds, gameOverIn, winAdsIn, Pause, pauseIn, showAdInt, Pause_Resume,
+               Pause_Home, GameOver_Home, GameOver_Retry, WinAdsContinue)
     bool call(const std::string& op) override;
 
     void awake() override;

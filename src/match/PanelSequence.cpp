@@ -22,7 +22,7 @@ bool panelUp(std::initializer_list<PanelStep> panels) {
     return false;
 }
 
-void openPanel(eng::Component& owner, const char* event, const char* shows, Shot shot, void (*counted)()) {
+void openPanel(eng::Component& owner, const char* event, eng::Op shows, Shot shot, void (*counted)()) {
     AdManager::OnScreen(&AdManager::HideBanner);
     AdInfo::SetStringTo(saved::PopON);
     if (shot == Shot::Take)
@@ -34,7 +34,7 @@ void openPanel(eng::Component& owner, const char* event, const char* shows, Shot
     owner.invoke(shows, kPanelDelay);
 }
 
-void showPanel(eng::Component& owner, eng::GameObject* panel, const char* adStep) {
+void showPanel(eng::Component& owner, eng::GameObject* panel, eng::Op adStep) {
     if (panel) panel->setActive(true);
     OxShare::ShotOpen();
     owner.invoke(adStep, kAdDelay);

@@ -41,22 +41,22 @@ TEST_P(LudoMove, SendsOneTweenRequestAndEndsOnTheLastSquare) {
     ASSERT_EQ(eng::Tween::requests().size(), 1u);
     const auto& req = eng::Tween::requests()[0];
     EXPECT_EQ(req.object, "Tokens/RedII");
-    const auto& a = req.args;
-    EXPECT_EQ(std::get<int>(a.at("speed")), 300);
-    EXPECT_EQ(std::get<float>(a.at("time")), 1.5f);
-    EXPECT_EQ(std::get<std::string>(a.at("easetype")), "elastic");
-    EXPECT_EQ(std::get<std::string>(a.at("looptype")), "none");
-    EXPECT_EQ(std::get<std::string>(a.at("oncomplete")), "InitDice");
-    EXPECT_EQ(std::get<GameObject*>(a.at("oncompletetarget")), &gm().gameObject());
+    const auto& a = req.move;
+    EXPECT_EQ(a.speed, 300);
+    EXPECT_EQ(a.time, 1.5f);
+    EXPECT_EQ(a.ease, eng::Ease::elastic);
+    EXPECT_EQ(a.loop, eng::Loop::none);
+    EXPECT_STREQ(a.onComplete.op, "InitDice");
+    EXPECT_EQ(a.onComplete.target, &gm().gameObject());
     const auto& path = gm().PathBlocks[Red];
     std::vector<eng::Vec3> expected;
     for (int i = r.from; i < r.to; ++i) expected.push_back(path[i]->position());
-    EXPECT_EQ(a.count("path"), r.path ? 1u : 0u);
-    EXPECT_EQ(a.count("position"), r.path ? 0u : 1u);
+    EXPECT_EQ(a.path.empty(), !r.path);
+    EXPECT_EQ(a.position.has_value(), !r.path);
     if (r.path)
-        EXPECT_EQ(std::get<std::vector<eng::Vec3>>(a.at("path")), expected);
+        EXPECT_EQ(a.path, expected);
     else
-        EXPECT_EQ(std::get<eng::Vec3>(a.at("position")), expected.front());
+        EXPECT_EQ(a.position, expected.front());
 
     GameObject* t = gm().token[k];
     runUntil([t] { return !eng::Tween::running(*t); }, 5);
@@ -88,7 +88,7 @@ TEST_F(LudoTest, AnExactRollEntersTheHouseAndRollsAgain) {
     EXPECT_TRUE(logged("Cool !!"));
     EXPECT_FALSE(gm().BTN[k]->enabled());
     ASSERT_EQ(eng::Tween::requests().size(), 1u);
-    EXPECT_EQ(std::get<std::vector<eng::Vec3>>(eng::Tween::requests()[0].args.at("path")).size(), 4u);
+    EXPECT_EQ(eng::Tween::requests()[0].move.path.size(), 4u);
     GameObject* t = gm().token[k];
     runUntil([t] { return !eng::Tween::running(*t); }, 5);
     EXPECT_EQ(col(k), "Red House");

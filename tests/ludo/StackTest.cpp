@@ -113,7 +113,7 @@ TEST_F(LudoTest, ATokenAboutToMoveLeavesItsStackAtOnce) {
     GameObject& t = *gm().token[a];
     const float fanned = t.drawScale;
     ASSERT_LT(fanned, 0.9f);
-    eng::Tween::MoveTo(t, {{"position", gm().PathBlocks[Red][6]->position()}, {"time", 0.5f}, {"delay", 1.f}});
+    eng::Tween::MoveTo(t, {.position = gm().PathBlocks[Red][6]->position(), .time = 0.5f, .delay = 1.f});
     step();
     EXPECT_EQ(t.position(), square->position()) << "still waiting to go";
     EXPECT_GT(t.drawScale, fanned + 0.1f) << "drawn whole again";

@@ -28,10 +28,13 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
 }
 
-void Component::invoke(const std::string& op, float seconds) { Engine::get().addTimer(this, op, seconds); }
-void Component::cancelInvoke(const std::string& op) { Engine::get().cancelTimers(this, &op); }
+void Component::invoke(Op op, float seconds) { Engine::get().addTimer(this, op.name(), seconds); }
+void Component::cancelInvoke(Op op) {
+    const std::string name = op.name();
+    Engine::get().cancelTimers(this, &name);
+}
 void Component::cancelInvoke() { Engine::get().cancelTimers(this, nullptr); }
-bool Component::isInvoking(const std::string& op) const { return Engine::get().hasTimer(this, op); }
+bool Component::isInvoking(Op op) const { return Engine::get().hasTimer(this, op.name()); }
 
 void Component::startRoutine(Routine r) {
     auto h = r.release();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include "Fields.h"
 #include "Math.h"
@@ -14,6 +15,35 @@ namespace eng {
 
 class GameObject;
 class Routine;
+
+// An operation's name that has been checked against its class's OPS (made only by OpName).
+class Op {
+public:
+    const char* name() const { return name_; }
+
+private:
+    constexpr explicit Op(const char* name) : name_(name) {}
+    const char* name_;
+    template <class>
+    friend class OpName;
+};
+
+// The name of one of T's own operations, as a timer, a tween's completion or a panel step gives
+// it. Checked when the code is compiled: a name T's OPS does not list does not build.
+template <class T>
+class OpName {
+public:
+    consteval OpName(const char* name) : name_(name) {
+        bool listed = false;
+        for (std::string_view n : T::kOpNames) listed = listed || n == std::string_view(name);
+        if (!listed) throw "no operation by that name in the class's OPS";
+    }
+    constexpr operator Op() const { return Op(name_); }
+    constexpr const char* name() const { return name_; }
+
+private:
+    const char* name_;
+};
 
 class Component {
 public:
@@ -57,11 +87,12 @@ public:
     // Enabled and on an object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    // Timers: run the named operation of this component after `seconds` of game time.
-    void invoke(const std::string& op, float seconds);
-    void cancelInvoke(const std::string& op);
+    // Timers: run the named operation of this component after `seconds` of game time. A
+    // component's own code names its operations through Behaviour's overloads, checked there.
+    void invoke(Op op, float seconds);
+    void cancelInvoke(Op op);
     void cancelInvoke();
-    bool isInvoking(const std::string& op) const;
+    bool isInvoking(Op op) const;
 
     // Routines: started suspended, first resumed right away, then at fixed phases of the frame.
     void startRoutine(Routine r);
@@ -85,6 +116,13 @@ template <class T>
 class Behaviour : public Component {
 public:
     std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+
+    using Component::cancelInvoke;
+    using Component::invoke;
+    using Component::isInvoking;
+    void invoke(OpName<T> op, float seconds) { Component::invoke(op, seconds); }
+    void cancelInvoke(OpName<T> op) { Component::cancelInvoke(Op(op)); }
+    bool isInvoking(OpName<T> op) const { return Component::isInvoking(op); }
 };
 
 // A step the class did not override (it or a base between it and Component) is still
@@ -106,10 +144,16 @@ public:                                                           \
     unsigned steps() const override { return eng::stepsOf<Name>(); }
 
 // OPS(a, b, c): the named operations that timers, tweens, buttons and automation can call.
+// OPS_LISTED(...) gives the list and `callListed` alone, for a class whose `call` has more.
 #define ENG_OP(x)    \
     if (op == #x) {  \
         x();         \
         return true; \
     }
-#define OPS(...) \
-    bool call(const std::string& op) override { ENG_FOR_EACH(ENG_OP, __VA_ARGS__) return false; }
+#define ENG_OP_NAME(x) #x,
+#define OPS_LISTED(...)                                                                 \
+    static constexpr const char* kOpNames[] = {ENG_FOR_EACH(ENG_OP_NAME, __VA_ARGS__)}; \
+    bool callListed(const std::string& op) { ENG_FOR_EACH(ENG_OP, __VA_ARGS__) return false; }
+#define OPS(...)            \
+    OPS_LISTED(__VA_ARGS__) \
+    bool call(const std::string& op) override { return callListed(op); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include "../core/Engine.h"
-#include "../core/Log.h"
 #include "../core/Recorder.h"
 
 namespace eng {
@@ -18,23 +17,6 @@ uint64_t motionChanges = 0;
 void setActive(TweenMotion& m, bool on) {
     if (m.active != on) ++motionChanges;
     m.active = on;
-}
-
-template <class T>
-const T* arg(const TweenArgs& a, const char* key) {
-    auto it = a.find(key);
-    return it == a.end() ? nullptr : std::get_if<T>(&it->second);
-}
-
-float number(const TweenArgs& a, const char* key, float def) {
-    if (auto* f = arg<float>(a, key)) return *f;
-    if (auto* i = arg<int>(a, key)) return float(*i);
-    return def;
-}
-
-std::string text(const TweenArgs& a, const char* key, const char* def) {
-    auto* s = arg<std::string>(a, key);
-    return s ? *s : def;
 }
 
 TweenMotion& motionOf(GameObject& o, bool movement) {
@@ -52,34 +34,34 @@ float pathLength(const std::vector<Vec3>& pts) {
 }
 }  // namespace
 
-void Tween::MoveTo(GameObject& target, const TweenArgs& args) {
+void Tween::MoveTo(GameObject& target, const MoveArgs& args) {
     record().add({pathOf(&target), "move", args}, kept());
     TweenMotion& m = motionOf(target, true);
-    m.isLocal = arg<bool>(args, "islocal") && *arg<bool>(args, "islocal");
+    m.isLocal = args.isLocal;
     Vec3 from = m.isLocal ? target.localPosition : target.position();
     m.points = {from};
-    if (auto* path = arg<std::vector<Vec3>>(args, "path"))
-        m.points.insert(m.points.end(), path->begin(), path->end());
-    else if (auto* p = arg<Vec3>(args, "position"))
-        m.points.push_back(*p);
+    if (!args.path.empty())
+        m.points.insert(m.points.end(), args.path.begin(), args.path.end());
+    else if (args.position)
+        m.points.push_back(*args.position);
     // A given time wins; otherwise the speed sets it from the distance.
-    float speed = number(args, "speed", 0);
-    float time = number(args, "time", -1);
-    if (time < 0) time = speed > 0 ? pathLength(m.points) / speed : 1.f;
-    m.duration = time;
-    m.delay = number(args, "delay", 0);
+    m.duration = args.time ? *args.time : args.speed > 0 ? pathLength(m.points) / args.speed : 1.f;
+    m.delay = args.delay;
     m.elapsed = 0;
-    m.easeType = text(args, "easetype", "linear");
-    m.loopType = text(args, "looptype", "none");
-    m.onComplete = text(args, "oncomplete", "");
-    auto* t = arg<GameObject*>(args, "oncompletetarget");
-    m.onCompleteTarget = t ? *t : &target;
+    m.easeType = args.ease;
+    m.loopType = args.loop;
+    m.onComplete = args.onComplete.op ? args.onComplete.op : "";
+    m.onCompleteTarget = args.onComplete.target ? args.onComplete.target : &target;
     setActive(m, true);
 }
 
-void Tween::ScaleAxis(GameObject& target, int axis, float value, float time, const std::string& easeType) {
-    record().add({pathOf(&target), "scale", {{"axis", axis}, {"value", value}, {"time", time}, {"easetype", easeType}}},
-                 kept());
+void Tween::ScaleAxis(GameObject& target, int axis, float value, float time, Ease ease) {
+    Request r{pathOf(&target), "scale"};
+    r.move.ease = ease;
+    r.axis = axis;
+    r.value = value;
+    r.time = time;
+    record().add(std::move(r), kept());
     TweenMotion& m = motionOf(target, false);
     m.axis = std::clamp(axis, 0, 2);
     const float* s = &target.localScale.x;
@@ -88,8 +70,8 @@ void Tween::ScaleAxis(GameObject& target, int axis, float value, float time, con
     m.duration = time;
     m.delay = 0;
     m.elapsed = 0;
-    m.easeType = easeType;
-    m.loopType = "none";
+    m.easeType = ease;
+    m.loopType = Loop::none;
     m.onComplete.clear();
     m.onCompleteTarget = nullptr;
     setActive(m, true);
@@ -112,10 +94,15 @@ const std::deque<Tween::Request>& Tween::requests() { return record().entries();
 void Tween::clearRequests() { record() = {}; }
 
 namespace {
-bool overshoots(const std::string& type) {
-    return type == "elastic" || type == "easeOutElastic" || type == "easeOutBack" || type == "spring";
+bool overshoots(Ease type) {
+    return type == Ease::elastic || type == Ease::easeOutElastic || type == Ease::easeOutBack || type == Ease::spring;
 }
 }  // namespace
+
+void TweenMotion::inspect(Fields& f) const {
+    f("points", points)("duration", duration)("elapsed", elapsed)("easeType", nameOf(easeType));
+    f("loopType", nameOf(loopType))("onComplete", onComplete)("onCompleteTarget", onCompleteTarget)("active", active);
+}
 
 void TweenMotion::apply(float t) {
     if (!movement) {
@@ -168,12 +155,12 @@ void TweenMotion::update() {
         apply(forward_ ? t : 1 - t);
         return;
     }
-    if (loopType == "loop") {
+    if (loopType == Loop::loop) {
         elapsed = std::fmod(elapsed, std::max(duration, 1e-6f));
         apply(elapsed / std::max(duration, 1e-6f));
         return;
     }
-    if (loopType == "pingPong") {
+    if (loopType == Loop::pingPong) {
         elapsed = std::fmod(elapsed, std::max(duration, 1e-6f));
         forward_ = !forward_;
         apply(forward_ ? elapsed / duration : 1 - elapsed / duration);
@@ -181,12 +168,9 @@ void TweenMotion::update() {
     }
     apply(1);  // arrive exactly
     setActive(*this, false);
-    if (!onComplete.empty()) {
-        GameObject* target = onCompleteTarget ? onCompleteTarget : &gameObject();
-        if (!target->destroyed() && !target->sendMessage(onComplete))
-            Log::warningOnce("Tween completion '" + onComplete + "': no component of '" + pathOf(target) +
-                             "' has an operation by that name");
-    }
+    // The completion is one of its owner's operations, so the owner's object always has it.
+    if (!onComplete.empty() && onCompleteTarget && !onCompleteTarget->destroyed())
+        onCompleteTarget->sendMessage(onComplete);
 }
 
 }  // namespace eng

@@ -266,7 +266,7 @@ TEST_F(Lifecycle, AFreshWorldStartsWithEmptyRecordsAndFlags) {
     eng::SoundLog::record({"s", "c", false});
     eng::Analytics::logEvent("old");
     eng::Outbox::record({{"kind", "quit"}});
-    eng::Tween::MoveTo(*engine().find("token"), {{"position", eng::Vec3{1, 0, 0}}});
+    eng::Tween::MoveTo(*engine().find("token"), {.position = eng::Vec3{1, 0, 0}});
     eng::Rig::set("snakes", {6});
     eng::Application::quit();
     eng::Application::targetFrameRate = 30;
@@ -334,7 +334,7 @@ TEST_F(Lifecycle, ATimerWhoseOperationDoesNotExistIsLoggedOnce) {
     openScene("A", [] { Engine::get().create("r").add<Recorder>(); });
     auto* r = engine().findObjectOfType<Recorder>();
     for (int i = 0; i < 3; ++i) {
-        r->invoke("Pnig", 0.1f);
+        engine().addTimer(r, "Pnig", 0.1f);  // the component's own code cannot name it
         step(5, 0.1f);
     }
     const std::string line = "Timer 'Pnig': Recorder has no operation by that name";

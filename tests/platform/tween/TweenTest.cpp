@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The tween facility: points in order, exact arrival, one completion, game time only.
 #include "platform/core/EngineFixture.h"
+#include "platform/core/Json.h"
 #include "platform/tween/Tween.h"
 
 using namespace engine_test;
@@ -27,16 +28,16 @@ TEST_F(TweenFacility, PathIsWalkedInOrderArrivesExactlyAndCompletesOnce) {
     auto& token = *engine().find("token");
     auto& ctl = *engine().find("controller");
     std::vector<Vec3> pts{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {3, 1, 0}};
-    for (const char* easeType : {"elastic", "linear"}) {
+    for (eng::Ease ease : {eng::Ease::elastic, eng::Ease::linear}) {
+        const char* easeType = eng::nameOf(ease);
         token.localPosition = {0, 0, 0};
         ctl.get<Target>()->done = 0;
-        eng::Tween::MoveTo(token, {{"path", pts},
-                                   {"speed", 300},
-                                   {"time", 1.5f},
-                                   {"easetype", std::string(easeType)},
-                                   {"looptype", std::string("none")},
-                                   {"oncomplete", std::string("Arrived")},
-                                   {"oncompletetarget", &ctl}});
+        eng::Tween::MoveTo(token, {.path = pts,
+                                   .speed = 300,
+                                   .time = 1.5f,
+                                   .ease = ease,
+                                   .loop = eng::Loop::none,
+                                   .onComplete = {*ctl.get<Target>(), "Arrived"}});
         size_t reached = 0;
         float maxX = 0;
         for (int i = 0; i < 80; ++i) {
@@ -69,29 +70,24 @@ TEST_F(TweenFacility, ScaleOneAxisOverTime) {
     EXPECT_FLOAT_EQ(bar.localScale.x, 1);
 }
 
-// A misspelt completion or ease type is one clear line, not a silent nothing.
-TEST_F(TweenFacility, AnUnknownCompletionOrEaseTypeIsLoggedOnce) {
+// The inspector shows a motion's ease, loop and completion by name.
+TEST_F(TweenFacility, TheMotionShowsItsEaseLoopAndCompletionByName) {
     openScene("T", [] {
         Engine::get().create("controller").add<Target>();
         Engine::get().create("token");
     });
     auto& token = *engine().find("token");
     auto& ctl = *engine().find("controller");
-    for (int i = 0; i < 2; ++i) {
-        eng::Tween::MoveTo(token, {{"position", Vec3{1, 0, 0}},
-                                   {"time", 0.5f},
-                                   {"easetype", std::string("bouncy")},
-                                   {"oncomplete", std::string("Arived")},
-                                   {"oncompletetarget", &ctl}});
-        step(30);
-        EXPECT_TRUE(token.position() == (Vec3{1, 0, 0}));  // moved linearly all the same
-    }
-    EXPECT_EQ(ctl.get<Target>()->done, 0);
-    for (const std::string line :
-         {"Tween ease type 'bouncy' is unknown; moving linearly",
-          "Tween completion 'Arived': no component of 'controller' has an operation by that name"})
-        EXPECT_EQ(std::count_if(eng::Log::all().begin(), eng::Log::all().end(),
-                                [&](const eng::LogLine& l) { return l.text == line; }),
-                  1)
-            << line;
+    eng::Tween::MoveTo(token, {.position = Vec3{1, 0, 0},
+                               .time = 2,
+                               .ease = eng::Ease::easeOutBounce,
+                               .loop = eng::Loop::pingPong,
+                               .onComplete = {*ctl.get<Target>(), "Arrived"}});
+    eng::Fields f;
+    token.get<eng::TweenMotion>()->inspect(f);
+    EXPECT_EQ(f.json()["easeType"], "easeOutBounce");
+    EXPECT_EQ(f.json()["loopType"], "pingPong");
+    EXPECT_EQ(f.json()["onComplete"], "Arrived");
+    EXPECT_EQ(f.json()["onCompleteTarget"], "controller");
+    EXPECT_EQ(f.json()["duration"], 2);
 }
