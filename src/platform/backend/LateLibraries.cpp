@@ -68,4 +68,18 @@ const ImageLibrary* ImageLibrary::get(std::string& why) {
     return i.ok ? &i.lib : nullptr;
 }
 
+const TextLibrary* TextLibrary::get(std::string& why) {
+    static const Loaded<TextLibrary> t = load<TextLibrary>("libSDL2_ttf-2.0.so.0", [](Loader& l, TextLibrary& f) {
+        l.bind(f.Init, "TTF_Init");
+        l.bind(f.Quit, "TTF_Quit");
+        l.bind(f.OpenFontRW, "TTF_OpenFontRW");
+        l.bind(f.CloseFont, "TTF_CloseFont");
+        l.bind(f.SetFontHinting, "TTF_SetFontHinting");
+        l.bind(f.FontHeight, "TTF_FontHeight");
+        l.bind(f.RenderUTF8_Blended, "TTF_RenderUTF8_Blended");
+    });
+    why = t.error;
+    return t.ok ? &t.lib : nullptr;
+}
+
 }  // namespace eng
