@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Fonts.h"
 #include <fcntl.h>
-#include <fontconfig/fontconfig.h>
 #include <link.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -24,19 +24,19 @@ namespace {
 
 // The file of `face` that fontconfig picks (the nearest it has), wherever the distribution keeps
 // it; "" when it knows no font at all.
-std::string matched(FcConfig* config, const char* face) {
+std::string matched(const FontconfigLibrary& fc, FcConfig* config, const char* face) {
     std::string file;
-    FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(face));
-    FcConfigSubstitute(config, want, FcMatchPattern);
-    FcDefaultSubstitute(want);
+    FcPattern* want = fc.NameParse(reinterpret_cast<const FcChar8*>(face));
+    fc.ConfigSubstitute(config, want, FcMatchPattern);
+    fc.DefaultSubstitute(want);
     FcResult result = FcResultNoMatch;
-    if (FcPattern* found = FcFontMatch(config, want, &result)) {
+    if (FcPattern* found = fc.FontMatch(config, want, &result)) {
         FcChar8* name = nullptr;
-        if (FcPatternGetString(found, FC_FILE, 0, &name) == FcResultMatch && name)
+        if (fc.PatternGetString(found, FC_FILE, 0, &name) == FcResultMatch && name)
             file = reinterpret_cast<const char*>(name);
-        FcPatternDestroy(found);
+        fc.PatternDestroy(found);
     }
-    FcPatternDestroy(want);
+    fc.PatternDestroy(want);
     return file;
 }
 
@@ -47,9 +47,12 @@ std::array<std::string, 2> findFaces() {
         return {std::string(dir) + "/DejaVuSans.ttf", std::string(dir) + "/DejaVuSans-Bold.ttf"};
     ++g_lookups;
     std::array<std::string, 2> faces;
-    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
-        faces = {matched(config, "DejaVu Sans"), matched(config, "DejaVu Sans:bold")};
-        FcConfigDestroy(config);
+    std::string why;
+    const FontconfigLibrary* fc = FontconfigLibrary::get(why);
+    if (!fc) return faces;  // no font at all: said where a face is opened
+    if (FcConfig* config = fc->InitLoadConfigAndFonts()) {
+        faces = {matched(*fc, config, "DejaVu Sans"), matched(*fc, config, "DejaVu Sans:bold")};
+        fc->ConfigDestroy(config);
     }
     return faces;
 }
@@ -119,6 +122,9 @@ std::vector<std::string> loadedTextLibraries() {
             return 0;
         },
         &libraries);
+    // In the order of their names, not of loading: fontconfig, when it was asked, brings
+    // FreeType in first.
+    std::sort(libraries.begin(), libraries.end());
     return libraries;
 }
 

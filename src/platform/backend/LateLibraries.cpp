@@ -82,4 +82,20 @@ const TextLibrary* TextLibrary::get(std::string& why) {
     return t.ok ? &t.lib : nullptr;
 }
 
+const FontconfigLibrary* FontconfigLibrary::get(std::string& why) {
+    static const Loaded<FontconfigLibrary> c =
+        load<FontconfigLibrary>("libfontconfig.so.1", [](Loader& l, FontconfigLibrary& f) {
+            l.bind(f.InitLoadConfigAndFonts, "FcInitLoadConfigAndFonts");
+            l.bind(f.ConfigDestroy, "FcConfigDestroy");
+            l.bind(f.NameParse, "FcNameParse");
+            l.bind(f.ConfigSubstitute, "FcConfigSubstitute");
+            l.bind(f.DefaultSubstitute, "FcDefaultSubstitute");
+            l.bind(f.FontMatch, "FcFontMatch");
+            l.bind(f.PatternGetString, "FcPatternGetString");
+            l.bind(f.PatternDestroy, "FcPatternDestroy");
+        });
+    why = c.error;
+    return c.ok ? &c.lib : nullptr;
+}
+
 }  // namespace eng
