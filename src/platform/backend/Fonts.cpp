@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -77,22 +78,24 @@ std::string env(const char* name) {
 std::string stamp(const std::string& path) {
     struct stat st {};
     if (path.empty() || ::stat(path.c_str(), &st) != 0) return "-";
+    char nanoseconds[16];
+    std::snprintf(nanoseconds, sizeof nanoseconds, ".%09ld", long(st.st_mtim.tv_nsec));
     return std::to_string(st.st_ino) + ':' + std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) +
-           '.' + std::to_string(st.st_mtim.tv_nsec);
+           nanoseconds;
 }
 
 // What fontconfig's match depends on besides its code: the settings it reads (its own and the
-// user's), the fonts' folders and fontconfig's caches of them, which fc-cache rewrites when
-// fonts come or go. Any change to one is a new look-up. By what each is, not where: a run with
-// another cache folder that fontconfig does not have either gets the same answer.
+// user's) and every folder of fonts it scans, which change when fonts come or go; any change
+// is a new look-up. Not its caches: a run that finds one stale rewrites it, which says nothing
+// of the answer. By what each is, not where, so that a run with another, equally missing,
+// folder of the user's gets the same answer.
 std::string fontconfigWitness() {
     const std::string home = env("HOME");
     auto xdg = [&](const char* name, const char* fallback) {
         const std::string v = env(name);
         return !v.empty() && v[0] == '/' ? v : home.empty() ? std::string() : home + fallback;
     };
-    const std::string config = xdg("XDG_CONFIG_HOME", "/.config"), cache = xdg("XDG_CACHE_HOME", "/.cache"),
-                      data = xdg("XDG_DATA_HOME", "/.local/share");
+    const std::string config = xdg("XDG_CONFIG_HOME", "/.config"), data = xdg("XDG_DATA_HOME", "/.local/share");
     std::string w;
     for (const char* name : {"LS_FONTS", "FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
         w += env(name) + '\x1f';
@@ -100,15 +103,21 @@ std::string fontconfigWitness() {
     for (const std::string& path :
          {file.empty() ? std::string("/etc/fonts/fonts.conf") : file, std::string("/etc/fonts/conf.d"),
           std::string("/etc/fonts/local.conf"), config + "/fontconfig", config + "/fontconfig/fonts.conf",
-          config + "/fontconfig/conf.d", home + "/.fonts.conf", home + "/.fonts.conf.d",
-          std::string("/var/cache/fontconfig"), cache + "/fontconfig", std::string("/usr/share/fonts"),
-          std::string("/usr/local/share/fonts"), data + "/fonts", home + "/.fonts"})
+          config + "/fontconfig/conf.d", home + "/.fonts.conf", home + "/.fonts.conf.d"})
         w += stamp(path) + ' ';
+    for (const std::string& root :
+         {std::string("/usr/share/fonts"), std::string("/usr/local/share/fonts"), data + "/fonts", home + "/.fonts"}) {
+        w += stamp(root) + ' ';
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_directory(ec)) w += stamp(it->path().string()) + ' ';
+    }
     return w;
 }
 
-// Where the loader looks besides the system's own places.
-std::string loaderWitness() { return env("LD_LIBRARY_PATH") + '\x1f' + env("LD_PRELOAD"); }
+// Where the loader looks for the text libraries besides the system's own places.
+std::string loaderWitness() { return env("LD_LIBRARY_PATH"); }
 
 // The files of the text library and the libraries it draws with, as loaded now.
 std::vector<std::string> loadedTextLibraries() {
