@@ -113,9 +113,13 @@ public:
         }
         return -1;
     }
+    // By the list of objects of that name, not `inspect`: that would write out every field of
+    // every component, a reply that costs the game more than the second of frames it follows.
     bool shows(const std::string& name) {
-        const Json seen = send({{"cmd", "inspect"}, {"name", name}});
-        return seen["ok"] == true && seen["activeInHierarchy"] == true;
+        const Json seen = send({{"cmd", "objects"}, {"name", name}});
+        for (const Json& o : seen.value("objects", Json::array()))
+            if (o.value("activeInHierarchy", false)) return true;
+        return false;
     }
 
 private:

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -32,6 +33,7 @@ std::string binaryDir() { return fs::read_symlink("/proc/self/exe").parent_path(
 struct ProcessCost {
     double seconds;
     double peakMiB;
+    double cpuMs;  // user and system, the process and its threads
 };
 
 // Input for the child: each part is written, then the pause after it is waited out.
@@ -41,7 +43,7 @@ struct Part {
 };
 
 // Spawns `args` feeding it `input`, with `env` ("NAME=value") added to its environment; wall
-// time to its exit and its peak RSS.
+// time to its exit, its peak RSS and the CPU time it used.
 ProcessCost spawn(const std::vector<std::string>& args, const std::vector<Part>& input,
                   const std::vector<std::string>& env = {}) {
     int in[2];
@@ -76,7 +78,8 @@ ProcessCost spawn(const std::vector<std::string>& args, const std::vector<Part>&
         std::fprintf(stderr, "%s exited with status %d\n", args[0].c_str(), status);
         std::exit(1);
     }
-    return {seconds, double(usage.ru_maxrss) / 1024};
+    auto ms = [](timeval t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return {seconds, double(usage.ru_maxrss) / 1024, ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 // One step draws the first frame; quit closes normally.
@@ -153,13 +156,15 @@ std::vector<std::string> bareArgs(const std::string& render) {
 
 // `run` spawns one process; a cold run gets fresh folders each time, made outside the timing.
 void measure(benchmark::State& state, const std::function<ProcessCost()>& run) {
-    double peak = 0;
+    double peak = 0, cpu = 0;
     for (auto _ : state) {
         ProcessCost r = run();
         state.SetIterationTime(r.seconds);
         peak = std::max(peak, r.peakMiB);
+        cpu += r.cpuMs;
     }
     state.counters["peakMiB"] = peak;
+    state.counters["cpuMs"] = state.iterations() ? cpu / double(state.iterations()) : 0;
 }
 
 bool hasDisplay() { return std::getenv("DISPLAY") && *std::getenv("DISPLAY"); }
@@ -201,51 +206,74 @@ BENCHMARK_CAPTURE(startup, Game_None, "none", Start::Warm)->Apply(startupCase);
 BENCHMARK_CAPTURE(homeMemory, Home_Window, "window")->Apply(memoryCase);
 BENCHMARK_CAPTURE(homeMemory, Home_Offscreen, "offscreen")->Apply(memoryCase);
 
+// The art the build painted beside the binary, as it would lie installed: the blocks its files
+// take on disk, in MB (10^6 bytes).
+void artOnDisk(benchmark::State& s) {
+    double bytes = 0;
+    for (auto _ : s) {
+        bytes = 0;
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(binaryDir() + "/art", ec)) {
+            struct stat st {};
+            if (e.is_regular_file() && ::stat(e.path().c_str(), &st) == 0) bytes += double(st.st_blocks) * 512;
+        }
+        if (ec) return s.SkipWithError("no painted art beside the binary");
+    }
+    s.counters["MB"] = bytes / 1e6;
+}
+BENCHMARK(artOnDisk)->Iterations(1);
+
 // Every row: the game and the bare program (minimum, median and maximum of the repetitions)
-// and the ratio of the medians, with its target; a case not run says so.
+// and the ratio of the medians, with its target; a case not run says so. A start is judged by
+// the CPU time it used, which a loaded machine disturbs far less than the wall time printed
+// beside it.
 void printSummary(const bench::Spreads& seen) {
-    std::printf("\n%-50s %28s %28s %7s %8s %s\n", "case", "game: min/median/max", "floor: min/median/max", "ratio",
-                "target", "met");
+    std::printf("\n%-50s %28s %28s %7s %28s %28s %7s %8s %s\n", "case", "game: min/median/max", "floor: min/median/max",
+                "ratio", "game CPU: min/median/max", "floor CPU: min/median/max", "ratio", "target", "met");
     auto cell = [](bench::Spread v, const char* unit) {
         char buf[64] = "not run";
         if (v.measured()) std::snprintf(buf, sizeof buf, "%.1f / %.1f / %.1f %s", v.min, v.median, v.max, unit);
         return std::string(buf);
     };
-    for (const char* where : {"Window", "Offscreen"}) {
-        const bench::Spread bare = seen.of(std::string("startup/Bare_") + where + "/");
-        const double limit = std::string(where) == "Window" ? 1.2 : 3.0;
-        for (const char* start : {"", "_Cold"}) {
-            const bench::Spread game = seen.of(std::string("startup/Game_") + where + start + "/");
-            const bool both = game.measured() && bare.measured();
-            char ratio[16] = "-", target[16];
-            if (both) std::snprintf(ratio, sizeof ratio, "%.2fx", game.median / bare.median);
-            std::snprintf(target, sizeof target, "%.1fx", limit);
-            std::printf(
-                "%-50s %28s %28s %7s %8s %s\n",
-                (std::string("start-up to the first drawn frame and exit, ") + where + (*start ? ", cold" : ", warm"))
-                    .c_str(),
-                cell(game, "ms").c_str(), cell(bare, "ms").c_str(), ratio, target,
-                !both                                ? "-"
-                : game.median / bare.median <= limit ? "yes"
-                                                     : "no");
-        }
-        const bench::Spread home = seen.of(std::string("homeMemory/Home_") + where + "/", "peakMiB"),
-                            bareMiB = seen.of(std::string("startup/Bare_") + where + "/", "peakMiB");
+    auto met = [](bool measured, bool within) { return !measured ? "-" : within ? "yes" : "no"; };
+    // A start against a floor: the ratio of the medians and its limit.
+    auto startRow = [&](const std::string& label, const std::string& game, const std::string& floor, double limit) {
+        const bench::Spread g = seen.of(game), b = seen.of(floor), gc = seen.of(game, "cpuMs"),
+                            bc = seen.of(floor, "cpuMs");
+        const bool both = g.measured() && b.measured();
+        char ratio[16] = "-", cpuRatio[16] = "-", target[16];
+        if (both) std::snprintf(ratio, sizeof ratio, "%.2fx", g.median / b.median);
+        if (both) std::snprintf(cpuRatio, sizeof cpuRatio, "%.2fx", gc.median / bc.median);
+        std::snprintf(target, sizeof target, "%.3gx", limit);
+        std::printf("%-50s %28s %28s %7s %28s %28s %7s %8s %s\n", label.c_str(), cell(g, "ms").c_str(),
+                    cell(b, "ms").c_str(), ratio, cell(gc, "ms").c_str(), cell(bc, "ms").c_str(), cpuRatio, target,
+                    met(both, both && gc.median / bc.median <= limit));
+    };
+    struct Limits {
+        const char* where;
+        double warm, cold;
+    };
+    for (const Limits& l : {Limits{"Window", 1.2, 1.15}, Limits{"Offscreen", 1.6, 2.0}}) {
+        const std::string where = l.where, bare = "startup/Bare_" + where + "/";
+        startRow("start-up to the first drawn frame and exit, " + where + ", warm", "startup/Game_" + where + "/", bare,
+                 l.warm);
+        startRow("start-up to the first drawn frame and exit, " + where + ", cold", "startup/Game_" + where + "_Cold/",
+                 bare, l.cold);
+        const bench::Spread home = seen.of("homeMemory/Home_" + where + "/", "peakMiB"),
+                            bareMiB = seen.of(bare, "peakMiB");
         const bool both = home.measured() && bareMiB.measured();
         char over[16] = "-";
         if (both) std::snprintf(over, sizeof over, "%+.1f", home.median - bareMiB.median);
-        std::printf("%-50s %28s %28s %7s %8s %s\n", (std::string("peak memory, home screen 10 s, ") + where).c_str(),
-                    cell(home, "MiB").c_str(), cell(bareMiB, "MiB").c_str(), over, "+40 MiB",
-                    !both                                ? "-"
-                    : home.median - bareMiB.median <= 40 ? "yes"
-                                                         : "no");
+        std::printf("%-50s %28s %28s %7s %28s %28s %7s %8s %s\n", ("peak memory, home screen 10 s, " + where).c_str(),
+                    cell(home, "MiB").c_str(), cell(bareMiB, "MiB").c_str(), over, "", "", "", "+40 MiB",
+                    met(both, both && home.median - bareMiB.median <= 40));
     }
-    const bench::Spread none = seen.of("startup/Game_None/");
-    std::printf("%-50s %28s %28s %7s %8s %s\n", "start-up and exit, --render none", cell(none, "ms").c_str(), "", "",
-                "15 ms",
-                !none.measured()    ? "-"
-                : none.median <= 15 ? "yes"
-                                    : "no");
+    startRow("start-up and exit, --render none", "startup/Game_None/", "startup/Bare_Offscreen/", 1.2);
+    const bench::Spread art = seen.of("artOnDisk", "MB");
+    char size[32] = "not run";
+    if (art.measured()) std::snprintf(size, sizeof size, "%.2f MB", art.median);
+    std::printf("%-50s %28s %28s %7s %28s %28s %7s %8s %s\n", "shipped art on disk", size, "", "", "", "", "", "6 MB",
+                met(art.measured(), art.median <= 6));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/automation/Automation.h"
 #include "platform/backend/Backend.h"
+#include "platform/backend/Fonts.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -159,6 +160,12 @@ Started startGame(const Settings& s, const std::string& artFolder = "") {
     for (const std::string& e : s.launchExtras) eng::LaunchData::addExtra(e);
     if (s.notification) eng::LaunchData::setLaunchedByNotification(*s.notification);
 
+    // fontconfig's answer and the text libraries' files are kept beside the art: a start whose
+    // lines come from the cache then neither asks fontconfig nor loads the text library.
+    if (!paintingFolder.empty())
+        eng::Fonts::keepAnswersIn(s.paintArt);
+    else
+        eng::Fonts::keepAnswersIn(eng::ArtCache::defaultFolder(), eng::shippedFolder("art"));
     std::unique_ptr<eng::Backend> backend = openBackend(s);
     if (!backend) {
         std::cerr << "ludo-snakes: the game window could not be opened (see the line above); run headless with "

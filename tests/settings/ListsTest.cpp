@@ -98,6 +98,7 @@ const Allowed kAllowed[] = {
     {"src/platform/services/ShareSheet.cpp", "HOME", "the environment variable"},
     {"src/platform/storage/DataFolder.cpp", "HOME", "the environment variable"},
     {"src/platform/render/ArtCache.cpp", "HOME", "the environment variable"},
+    {"src/platform/backend/Fonts.cpp", "HOME", "the environment variable"},
     {"tests/platform/storage/DataFolderTest.cpp", "HOME", "the environment variable"},
     {"bench/bench_startup.cpp", "HOME", "the environment variable"},
     {"tests/platform/art/PaintTest.cpp", "star", "a shape's name"},

@@ -68,4 +68,34 @@ const ImageLibrary* ImageLibrary::get(std::string& why) {
     return i.ok ? &i.lib : nullptr;
 }
 
+const TextLibrary* TextLibrary::get(std::string& why) {
+    static const Loaded<TextLibrary> t = load<TextLibrary>("libSDL2_ttf-2.0.so.0", [](Loader& l, TextLibrary& f) {
+        l.bind(f.Init, "TTF_Init");
+        l.bind(f.Quit, "TTF_Quit");
+        l.bind(f.OpenFontRW, "TTF_OpenFontRW");
+        l.bind(f.CloseFont, "TTF_CloseFont");
+        l.bind(f.SetFontHinting, "TTF_SetFontHinting");
+        l.bind(f.FontHeight, "TTF_FontHeight");
+        l.bind(f.RenderUTF8_Blended, "TTF_RenderUTF8_Blended");
+    });
+    why = t.error;
+    return t.ok ? &t.lib : nullptr;
+}
+
+const FontconfigLibrary* FontconfigLibrary::get(std::string& why) {
+    static const Loaded<FontconfigLibrary> c =
+        load<FontconfigLibrary>("libfontconfig.so.1", [](Loader& l, FontconfigLibrary& f) {
+            l.bind(f.InitLoadConfigAndFonts, "FcInitLoadConfigAndFonts");
+            l.bind(f.ConfigDestroy, "FcConfigDestroy");
+            l.bind(f.NameParse, "FcNameParse");
+            l.bind(f.ConfigSubstitute, "FcConfigSubstitute");
+            l.bind(f.DefaultSubstitute, "FcDefaultSubstitute");
+            l.bind(f.FontMatch, "FcFontMatch");
+            l.bind(f.PatternGetString, "FcPatternGetString");
+            l.bind(f.PatternDestroy, "FcPatternDestroy");
+        });
+    why = c.error;
+    return c.ok ? &c.lib : nullptr;
+}
+
 }  // namespace eng

@@ -139,9 +139,9 @@ Image SdlRenderDevice::renderText(const std::string& utf8, int pixelSize, bool b
     }
     TTF_Font* f = fonts_.get(pixelSize, bold);
     if (!f) return {};
-    if (utf8.empty()) return Image(0, TTF_FontHeight(f));
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), k);
-    if (!s) return Image(0, TTF_FontHeight(f));
+    if (utf8.empty()) return Image(0, fonts_.height(f));
+    SDL_Surface* s = fonts_.render(f, utf8, k);
+    if (!s) return Image(0, fonts_.height(f));
     img = toImage(s);
     SDL_FreeSurface(s);
     ++g_linesRendered;

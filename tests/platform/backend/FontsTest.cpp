@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include "frontend/FrontendTest.h"
 #include "platform/backend/Backend.h"
@@ -28,6 +30,7 @@ protected:
     }
     void TearDown() override {
         backend.reset();
+        eng::Fonts::keepAnswersIn("");
         unsetenv("LS_FONTS");
         unsetenv("FONTCONFIG_FILE");
         for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
@@ -106,6 +109,63 @@ TEST_F(FontsTest, WithNoFontAtAllTheGameSaysSoOnceAndPlaysOnWithoutText) {
     EXPECT_EQ(eng::SdlRenderDevice::linesRendered(), linesBefore);
     const eng::Image frame = backend->capture();
     EXPECT_EQ(frame.width, 540);
+}
+
+// A start keeps fontconfig's answer and the text libraries' files beside the art, and the next
+// start takes them from there, asking fontconfig again only when what it reads has changed or
+// the kept answer is not whole or names a face that is gone.
+TEST_F(FontsTest, AKeptAnswerSparesTheLookUpUntilWhatFontconfigReadsChanges) {
+    const fs::path kept = dir.path / "kept", file = kept / "faces";
+    eng::Fonts::keepAnswersIn(kept.string());
+    std::string identity, regular;
+    {
+        eng::Fonts first;
+        identity = first.identity();
+        regular = first.path(false);
+    }
+    ASSERT_TRUE(fs::exists(file));
+    auto rewrite = [&](const std::function<std::string(std::string)>& change) {
+        std::ifstream in(file);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        std::ofstream(file, std::ios::trunc) << change(text);
+    };
+    const fs::path conf = dir.path / "same.conf";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool asksAgain;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, false},
+        {"another settings file, saying the same",
+         [&] {
+             fs::copy_file("/etc/fonts/fonts.conf", conf, fs::copy_options::overwrite_existing);
+             setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+         },
+         true},
+        {"the kept answer cut short", [&] { rewrite([](std::string t) { return t.substr(0, t.rfind("end")); }); },
+         true},
+        {"a kept face that is gone",
+         [&] {
+             rewrite(
+                 [&](std::string t) { return t.replace(t.find(regular), regular.size(), "/nowhere/DejaVuSans.ttf"); });
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const long before = eng::Fonts::lookups();
+        eng::Fonts next;
+        EXPECT_EQ(next.path(false), regular);
+        EXPECT_EQ(next.identity(), identity);
+        EXPECT_EQ(eng::Fonts::lookups() - before, c.asksAgain ? 1 : 0);
+        EXPECT_NE(next.get(24, true), nullptr);
+        unsetenv("FONTCONFIG_FILE");
+        // What the next start finds: this one's answer, whole.
+        eng::Fonts after;
+        EXPECT_EQ(after.path(false), regular);
+    }
 }
 
 }  // namespace
