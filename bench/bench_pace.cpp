@@ -40,13 +40,11 @@ class Table {
 public:
     explicit Table(uint64_t seed) {
         eng::Log::toStderr = false;
+        game::install();
         Engine::reset();
-        eng::Services::resetForTests();
-        eng::Prefs::resetForTests();
         char folder[] = "/tmp/ls-pace-XXXXXX";
         eng::DataFolder::set(mkdtemp(folder) ? folder : "/tmp");
         eng::RandomSource::seed(seed);
-        game::registerScenes();
         game::loadContent();
         Engine::get().recordLimit = Engine::kRecordLimitPlayer;
         Engine::get().openSceneNow(scene::MENU_Ludo);
