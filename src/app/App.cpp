@@ -162,8 +162,8 @@ Started startGame(const Settings& s, const std::string& artFolder = "") {
 
     // fontconfig's answer and the text libraries' files are kept beside the art: a start whose
     // lines come from the cache then neither asks fontconfig nor loads the text library.
-    if (!paintingFolder.empty())
-        eng::Fonts::keepAnswersIn(s.paintArt);
+    if (!artFolder.empty())
+        eng::Fonts::keepAnswersIn(artFolder);
     else
         eng::Fonts::keepAnswersIn(eng::ArtCache::defaultFolder(), eng::shippedFolder("art"));
     std::unique_ptr<eng::Backend> backend = openBackend(s);
