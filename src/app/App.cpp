@@ -13,10 +13,12 @@
 #include <iostream>
 #include <random>
 #include "CommandLine.h"
+#include "MatchFiles.h"
 #include "frontend/AppIcon.h"
 #include "layouts/Scenes.h"
 #include "ludo/LudoBoard.h"
 #include "ludo/Simulator.h"
+#include "match/SimulatedRecord.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/automation/Automation.h"
 #include "platform/backend/Backend.h"
@@ -127,6 +129,23 @@ int paintPictures(const std::string& folder) {
     return 1;
 }
 
+// The kept matches of the data folder, written as files; the folder is taken as a game takes it.
+int exportMatches(const Settings& s) {
+    eng::DataFolder::set(s.dataDir);
+    std::string refusal;
+    if (!eng::DataFolder::lock(refusal)) {
+        std::cerr << "ludo-snakes: " << refusal << "\n";
+        return 1;
+    }
+    eng::Prefs::open(eng::DataFolder::path());
+    std::error_code ec;
+    std::filesystem::create_directories(s.exportMatches, ec);
+    const int code = exportKeptMatches(s.exportMatches);
+    eng::Prefs::close();
+    eng::DataFolder::unlock();
+    return code;
+}
+
 }  // namespace
 
 int run(int argc, const char* const* argv) {
@@ -136,13 +155,27 @@ int run(int argc, const char* const* argv) {
         std::cout << "ludo-snakes " << LS_VERSION << "\n";
         return 0;
     }
+    if (!s.verifyMatch.empty()) return verifyMatchFile(s.verifyMatch);
     if (!s.simulateLudo.empty()) {
         std::vector<ludo::Level> levels;
         for (const std::string& name : s.simulateLudo) levels.push_back(*ludo::levelNamed(name));
         const uint64_t seed = s.seed ? *s.seed : std::random_device{}();
-        std::cout << ludo::report(ludo::simulate(ludo_board::rulesBoard(), levels, s.matches, seed)) << "\n";
-        return 0;
+        ludo::MatchSeen keep;
+        int64_t number = 0;
+        bool written = true;
+        if (!s.exportMatches.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(s.exportMatches, ec);
+            keep = [&](uint64_t diceSeed, const std::vector<ludo::Turn>& turns, int) {
+                written = writeMatchFile(s.exportMatches, "sim-",
+                                         match::simulatedRecord(++number, diceSeed, levels, turns)) &&
+                          written;
+            };
+        }
+        std::cout << ludo::report(ludo::simulate(ludo_board::rulesBoard(), levels, s.matches, seed, keep)) << "\n";
+        return written ? 0 : 1;
     }
+    if (!s.exportMatches.empty()) return exportMatches(s);
     // The art a build ships: every picture, then the first frame of a first start (the loader
     // under the consent prompt), drawn headless into a data folder of its own, so that the lines
     // of text it shows ship too.

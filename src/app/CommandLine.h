@@ -31,6 +31,8 @@ struct Settings {
     // --simulate-ludo: the levels in turn order and the number of matches; no game is started.
     std::vector<std::string> simulateLudo;
     int matches = 0;
+    std::string verifyMatch;    // --verify-match: the record to check; no game is started
+    std::string exportMatches;  // --export-matches: the folder for every kept (or simulated) match
 };
 
 class CommandLine {

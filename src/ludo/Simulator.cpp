@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include "match/MatchDice.h"
 
 namespace ludo {
 
@@ -25,7 +26,8 @@ int playMatch(const Board& board, int players, const Levels& levels, const std::
     return m.firstFinished;
 }
 
-Simulation simulate(const Board& board, const std::vector<Level>& levels, int matches, uint64_t seed) {
+Simulation simulate(const Board& board, const std::vector<Level>& levels, int matches, uint64_t seed,
+                    const MatchSeen& onMatch) {
     Simulation s;
     const int players = int(levels.size());
     s.colours = turnOrder(players);
@@ -34,12 +36,20 @@ Simulation simulate(const Board& board, const std::vector<Level>& levels, int ma
     s.wins.assign(players, 0);
     Levels byColour;
     for (int i = 0; i < players; ++i) byColour[s.colours[i]] = levels[i];
-    eng::Random dice(seed * 2 + 1), choice(seed * 2 + 2);
-    const auto roll = [&dice] { return dice.range(1, 7); };
-    const auto count = [&s](const Turn& t) { s.moves += t.token >= 0; };
+    eng::Random seeds(seed * 2 + 1), choice(seed * 2 + 2);
+    match::MatchDice dice;
+    const auto roll = [&dice] { return dice.roll(); };
+    std::vector<Turn> turns;
+    const auto count = [&](const Turn& t) {
+        s.moves += t.token >= 0;
+        if (onMatch) turns.push_back(t);
+    };
     const auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < matches; ++i) {
+        dice = match::MatchDice(seeds.next());
+        turns.clear();
         const int winner = playMatch(board, players, byColour, roll, choice, false, count);
+        if (onMatch) onMatch(dice.seed(), turns, winner);
         for (int seat = 0; seat < players; ++seat) s.wins[seat] += s.colours[seat] == winner;
     }
     s.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();

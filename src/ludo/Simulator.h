@@ -37,8 +37,13 @@ struct Simulation {
     long long moves = 0;  // tokens moved
 };
 
-// `levels` in turn order (two to four of them); the seed fixes every roll and choice.
-Simulation simulate(const Board& board, const std::vector<Level>& levels, int matches, uint64_t seed);
+// One simulated match: its dice seed, its turns and its winner.
+using MatchSeen = std::function<void(uint64_t diceSeed, const std::vector<Turn>& turns, int winner)>;
+
+// `levels` in turn order (two to four of them); the seed fixes every roll and choice: each
+// match's dice seed is drawn from it, and the match's rolls come from that seed alone.
+Simulation simulate(const Board& board, const std::vector<Level>& levels, int matches, uint64_t seed,
+                    const MatchSeen& onMatch = {});
 
 // {"players", "levels", "matches", "wins", "winRate", "ci95", "movesPerSecond"}, one line.
 std::string report(const Simulation& s);
