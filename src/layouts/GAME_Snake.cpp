@@ -101,6 +101,13 @@ GameObject& panelCard(GameObject& panel, float y, float height, const std::strin
     return card;
 }
 
+// A line of small print on a card: the dice's commitment, seed and luck.
+eng::UIText& smallLine(GameObject& card, const std::string& name, Vec3 pos, float width) {
+    auto& t = kit::text(card, name, "", pos, {width, 24}, 17, {0.45f, 0.32f, 0.2f, 1});
+    t.shadow = false;
+    return t;
+}
+
 GameObject& homeButton(GameObject& parent, Vec3 pos) {
     return kit::button(
         parent, scene::Splash_HOME, "ui/button_blue", pos, {170, 72}, "Home",
@@ -207,6 +214,7 @@ void GAME_Snake() {
     kit::text(resume, "Text", "Resume", {0, 4, 0}, {300, 90}, 40).bold = true;
     restartButton(pauseCard, {-95, -130, 0});
     homeButton(pauseCard, {95, -130, 0});
+    gm.diceCommitment = &smallLine(pauseCard, "diceCommitment", {0, -188, 0}, 420);
     pausePanel.setActive(false);
 
     GameObject& overCanvas = kit::canvas("GameOverCanvas", 9);
@@ -240,11 +248,16 @@ void GAME_Snake() {
     end.shade = &shade;
     // The panel itself takes the finger everywhere, as the dimming shows.
     kit::image(over, "Dim", "", {0, 0, 0}, {540, 864}, {0, 0, 0, 0});
-    GameObject& overCard = panelCard(over, -2.95f * kWorldToCanvas, 300, "Game Over");
-    kit::text(overCard, "Hint", "Every piece made it home!", {0, 30, 0}, {400, 40}, 26, {0.45f, 0.32f, 0.2f, 1})
+    GameObject& overCard = panelCard(over, -2.95f * kWorldToCanvas + 60, 420, "Game Over");
+    kit::text(overCard, "Hint", "Every piece made it home!", {0, 95, 0}, {400, 40}, 26, {0.45f, 0.32f, 0.2f, 1})
         .shadow = false;
-    restartButton(overCard, {-100, -70, 0});
-    homeButton(overCard, {100, -70, 0});
+    gm.diceReveal = &smallLine(overCard, "diceReveal", {0, 60, 0}, 420);
+    // Two columns of four seats.
+    for (int i = 0; i < kSeats; ++i)
+        gm.diceLuck.push_back(&smallLine(overCard, "diceLuck" + std::to_string(i + 1),
+                                         {i < 4 ? -105.f : 105.f, 32.f - 22.f * float(i % 4), 0}, 210));
+    restartButton(overCard, {-100, -140, 0});
+    homeButton(overCard, {100, -140, 0});
     over.setActive(false);
 
     addRatePanels();
