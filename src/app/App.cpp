@@ -129,15 +129,22 @@ int paintPictures(const std::string& folder) {
     return 1;
 }
 
-// The kept matches of the data folder, written as files; the folder is taken as a game takes it.
-int exportMatches(const Settings& s) {
+// Takes the data folder for this process and opens its saved settings; false (said on stderr)
+// when another process holds it.
+bool takeDataFolder(const Settings& s) {
     eng::DataFolder::set(s.dataDir);
     std::string refusal;
     if (!eng::DataFolder::lock(refusal)) {
         std::cerr << "ludo-snakes: " << refusal << "\n";
-        return 1;
+        return false;
     }
     eng::Prefs::open(eng::DataFolder::path());
+    return true;
+}
+
+// The kept matches of the data folder, written as files; the folder is taken as a game takes it.
+int exportMatches(const Settings& s) {
+    if (!takeDataFolder(s)) return 1;
     std::error_code ec;
     std::filesystem::create_directories(s.exportMatches, ec);
     const int code = exportKeptMatches(s.exportMatches);
@@ -201,13 +208,7 @@ int run(int argc, const char* const* argv) {
         return 1;
     }
 
-    eng::DataFolder::set(s.dataDir);
-    std::string refusal;
-    if (!eng::DataFolder::lock(refusal)) {
-        std::cerr << "ludo-snakes: " << refusal << "\n";
-        return 1;
-    }
-    eng::Prefs::open(eng::DataFolder::path());
+    if (!takeDataFolder(s)) return 1;
     eng::RandomSource::seed(s.seed ? *s.seed : std::random_device{}());
     for (const std::string& e : s.launchExtras) eng::LaunchData::addExtra(e);
     if (s.notification) eng::LaunchData::setLaunchedByNotification(*s.notification);

@@ -33,7 +33,7 @@ void MatchStats() {
     kit::camera(Palette::backdropBottom);
     audio::addSingletons();
     kit::sprite(nullptr, "Background", frontend::sprite::kHomeBackground, {0, 0, 0}, -100, 6.25f);
-    GameObject& root = kit::node(nullptr, "MatchStats");
+    GameObject& root = kit::node(nullptr, "StatsPage");
     auto& page = root.add<MatchStatsPage>();
     kit::node(nullptr, "BackAndroid").add<BackAndroid>().ParentLeveleName = scene::Splash_HOME;
 
@@ -47,13 +47,13 @@ void MatchStats() {
         canvas, "ShowLudo", "ui/button_green", {-115, 320, 0}, {200, 62}, "Ludo", [&page] { page.ShowLudo(); }, 24);
     kit::button(
         canvas, "ShowSnakes", "ui/button_blue", {115, 320, 0}, {200, 62}, "Snakes & Ladders",
-        [&page] { page.ShowSnakes(); }, 20);
+        [&page] { page.ShowSnakes(); }, 17);
     auto& heading = line(canvas, "Heading", 262, 26, Palette::ink);
     heading.bold = true;
     page.heading = &heading;
     for (int i = 0; i < 4; ++i)
         page.summary.push_back(
-            &line(canvas, "Summary" + std::to_string(i + 1), 226.f - 28.f * float(i), 19, Palette::inkSoft));
+            &line(canvas, "Summary" + std::to_string(i + 1), 226.f - 28.f * float(i), 18, Palette::inkSoft));
     auto& last = line(canvas, "LastMatches", 100, 22, Palette::ink);
     last.text = "Last matches";
     last.bold = true;

@@ -4,10 +4,10 @@
 // roll with the choice made and what followed, the finishing order. It is what the store keeps,
 // what --export-matches writes and what --verify-match replays.
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
+#include "platform/core/JsonFwd.h"
 
 namespace match {
 
@@ -58,9 +58,9 @@ struct MatchRecord {
     const SeatRecord* seatOf(int seat) const;
 };
 
-nlohmann::json toJson(const MatchRecord& r);
+eng::Json toJson(const MatchRecord& r);
 // Nothing when the JSON is not a match record; `error` says what is wrong.
-std::optional<MatchRecord> fromJson(const nlohmann::json& j, std::string& error);
+std::optional<MatchRecord> fromJson(const eng::Json& j, std::string& error);
 const char* endName(End end);
 
 }  // namespace match

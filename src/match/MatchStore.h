@@ -4,7 +4,6 @@
 // file, each added in one small commit. A summary (the record without its turns) beside each
 // makes the statistics page cheap. While the saved settings live in memory only, so do these.
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 #include "MatchRecord.h"

@@ -2,6 +2,7 @@
 // The kept matches in the saved-settings file: the newest 1,000 stay, a record reads back as it
 // was written across a restart, and a file holding only kept matches is no damaged store.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include "match/MatchDice.h"
 #include "match/MatchStore.h"
 #include "platform/core/Engine.h"

@@ -106,14 +106,7 @@ class SnakesRecord : public snakes_test::SnakeMatchTest, public ::testing::WithP
 
 TEST_P(SnakesRecord, APlayedMatchVerifiesFromItsRecord) {
     startMatch(3, {false, true, false}, GetParam());
-    const bool over = runUntil(
-        [&] {
-            if (closeOffers()) return false;
-            if (gm().Win) return obj("GameOver").activeInHierarchy();
-            if (waiting() && !gm().Players[size_t(gm().Index())]->isAi) release();
-            return false;
-        },
-        3600);
+    const bool over = playToTheEnd();
     ASSERT_TRUE(over);
     expectVerifies("snakes", match::End::Finished);
     const match::MatchRecord r = match::MatchStore::all().front();

@@ -43,7 +43,7 @@ void MatchStatsPage::fill() {
     std::string rates;
     for (const auto& [level, a] : st.againstLevel) {
         char text[96];
-        std::snprintf(text, sizeof text, "%s%s %d%% of %d", rates.empty() ? "" : ", ", levelTitle(level).c_str(),
+        std::snprintf(text, sizeof text, "%s%s %d%%/%d", rates.empty() ? "" : ", ", levelTitle(level).c_str(),
                       a.matches ? 100 * a.won / a.matches : 0, a.matches);
         rates += text;
     }

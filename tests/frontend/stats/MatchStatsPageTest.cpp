@@ -45,14 +45,7 @@ TEST_F(MatchStatsPageTest, ShowsWhatPlayedMatchesPutThereAfterARestart) {
     std::vector<int> winners;
     for (int match = 0; match < 2; ++match) {
         startMatch(2, {false, true}, match);
-        ASSERT_TRUE(runUntil(
-            [&] {
-                if (closeOffers()) return false;
-                if (gm().Win) return true;
-                if (waiting() && !gm().Players[size_t(gm().Index())]->isAi) release();
-                return false;
-            },
-            3600));
+        ASSERT_TRUE(playToTheEnd());
         winners.push_back(snakes::winner(gm().matchState()));
     }
     const int personWins = int(std::count(winners.begin(), winners.end(), 0));
@@ -68,7 +61,7 @@ TEST_F(MatchStatsPageTest, ShowsWhatPlayedMatchesPutThereAfterARestart) {
     EXPECT_EQ(shown("Canvas/Heading"), "SNAKES & LADDERS");
     EXPECT_EQ(shown("Canvas/Summary1"), "Matches played: 2");
     EXPECT_EQ(shown("Canvas/Summary2"), personWins ? "Wins: P1 " + std::to_string(personWins) : "Wins: none yet");
-    EXPECT_EQ(shown("Canvas/Summary3"), "Won against Computer " + std::to_string(50 * personWins) + "% of 2");
+    EXPECT_EQ(shown("Canvas/Summary3"), "Won against Computer " + std::to_string(50 * personWins) + "%/2");
     EXPECT_EQ(shown("Canvas/Summary4"),
               "Longest winning streak: " + std::to_string(winners == std::vector<int>{0, 0} ? 2
                                                           : personWins                      ? 1
