@@ -133,10 +133,11 @@ void MatchStore::add(const MatchRecord& record) {
             ok = sqlite3_step(put.s) == SQLITE_DONE;
         }
     }
+    // The oldest beyond the limit, found along the key: no scan of the records.
     const std::string trim =
-        "DELETE FROM matches WHERE number NOT IN (SELECT number FROM matches ORDER BY number DESC "
-        "LIMIT " +
-        std::to_string(kKept) + ")";
+        "DELETE FROM matches WHERE number < (SELECT number FROM matches ORDER BY number DESC "
+        "LIMIT 1 OFFSET " +
+        std::to_string(kKept - 1) + ")";
     ok = ok && sqlite3_exec(d->db, trim.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     ok = ok && sqlite3_exec(d->db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!ok) {
