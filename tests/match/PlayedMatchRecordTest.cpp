@@ -121,5 +121,22 @@ TEST_P(SnakesRecord, APlayedMatchVerifiesFromItsRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, SnakesRecord, ::testing::Values(0, 2));
 
+// Twenty matches in a row, boards and seat counts rotating: every record kept verifies.
+TEST_F(SnakesRecord, TwentyPlayedMatchesAllVerify) {
+    for (int match = 0; match < 20; ++match) {
+        SCOPED_TRACE(match);
+        startMatch(2 + match % 3, {false, match % 2 == 1, true}, match % 3);
+        ASSERT_TRUE(playToTheEnd());
+    }
+    const auto kept = match::MatchStore::all();
+    ASSERT_EQ(kept.size(), 20u);
+    for (const match::MatchRecord& r : kept) {
+        EXPECT_EQ(r.end, match::End::Finished);
+        EXPECT_FALSE(r.rigged);
+        const match::Verdict v = match::verify(r);
+        EXPECT_TRUE(v.ok) << r.number << ": " << v.message;
+    }
+}
+
 }  // namespace
 }  // namespace match_test
