@@ -146,7 +146,7 @@ GameObject& panel(GameObject& canvas, const std::string& name, float height, con
 
 // A line of small print on a panel: the dice's commitment, seed and luck.
 eng::UIText& smallLine(GameObject& panel, const std::string& name, float y) {
-    auto& t = kit::text(panel, name, "", {0, y, 0}, {420, 24}, 18, art::Palette::inkSoft);
+    auto& t = kit::text(panel, name, "", {0, y, 0}, {420, 22}, 16, art::Palette::inkSoft);
     t.shadow = false;
     return t;
 }
@@ -190,14 +190,14 @@ void buildPanels(GameManager& gm) {
     winner.shadow = false;
     auto& overOrder = standings(over, gm, 105, 4);
     overOrder.headline = &winner;
-    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -118, 0}, {250, 84}, "RETRY",
+    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -110, 0}, {250, 84}, "RETRY",
                 [&gm] { gm.GameOver_Retry(); });
-    kit::button(over, "GameOver_Home", "ui/button_orange", {0, -212, 0}, {250, 84}, "HOME",
+    kit::button(over, "GameOver_Home", "ui/button_orange", {0, -192, 0}, {250, 84}, "HOME",
                 [&gm] { gm.GameOver_Home(); });
     gm.UIGameOver = &over;
-    gm.diceReveal = &smallLine(over, "diceReveal", -270);
+    gm.diceReveal = &smallLine(over, "diceReveal", -250);
     for (int i = 0; i < kColours; ++i)
-        gm.diceLuck.push_back(&smallLine(over, "diceLuck" + std::to_string(i + 1), -296.f - 24.f * float(i)));
+        gm.diceLuck.push_back(&smallLine(over, "diceLuck" + std::to_string(i + 1), -272.f - 20.f * float(i)));
 
     GameObject& win = panel(canvas, "UIWinAds", 520, "WINNER!", 150);
     kit::image(win, "Crown", "ludo/crown", {0, 245, 0}, {130, 130});

@@ -102,8 +102,8 @@ GameObject& panelCard(GameObject& panel, float y, float height, const std::strin
 }
 
 // A line of small print on a card: the dice's commitment, seed and luck.
-eng::UIText& smallLine(GameObject& card, const std::string& name, Vec3 pos, float width) {
-    auto& t = kit::text(card, name, "", pos, {width, 24}, 17, {0.45f, 0.32f, 0.2f, 1});
+eng::UIText& smallLine(GameObject& card, const std::string& name, Vec3 pos, int size = 17) {
+    auto& t = kit::text(card, name, "", pos, {420, float(size) + 6}, size, {0.45f, 0.32f, 0.2f, 1});
     t.shadow = false;
     return t;
 }
@@ -214,7 +214,7 @@ void GAME_Snake() {
     kit::text(resume, "Text", "Resume", {0, 4, 0}, {300, 90}, 40).bold = true;
     restartButton(pauseCard, {-95, -130, 0});
     homeButton(pauseCard, {95, -130, 0});
-    gm.diceCommitment = &smallLine(pauseCard, "diceCommitment", {0, -188, 0}, 420);
+    gm.diceCommitment = &smallLine(pauseCard, "diceCommitment", {0, -188, 0});
     pausePanel.setActive(false);
 
     GameObject& overCanvas = kit::canvas("GameOverCanvas", 9);
@@ -251,11 +251,10 @@ void GAME_Snake() {
     GameObject& overCard = panelCard(over, -2.95f * kWorldToCanvas + 60, 420, "Game Over");
     kit::text(overCard, "Hint", "Every piece made it home!", {0, 95, 0}, {400, 40}, 26, {0.45f, 0.32f, 0.2f, 1})
         .shadow = false;
-    gm.diceReveal = &smallLine(overCard, "diceReveal", {0, 60, 0}, 420);
-    // Two columns of four seats.
+    gm.diceReveal = &smallLine(overCard, "diceReveal", {0, 62, 0});
     for (int i = 0; i < kSeats; ++i)
-        gm.diceLuck.push_back(&smallLine(overCard, "diceLuck" + std::to_string(i + 1),
-                                         {i < 4 ? -105.f : 105.f, 32.f - 22.f * float(i % 4), 0}, 210));
+        gm.diceLuck.push_back(
+            &smallLine(overCard, "diceLuck" + std::to_string(i + 1), {0, 40.f - 17.f * float(i), 0}, 14));
     restartButton(overCard, {-100, -140, 0});
     homeButton(overCard, {100, -140, 0});
     over.setActive(false);
