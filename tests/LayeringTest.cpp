@@ -41,6 +41,7 @@ const std::map<std::string, int> kFloors = {
     {"ludo", 12},
     {"snakes", 12},
     {"match", 12},
+    {"records", 13},
     {"frontend", 13},
     {"layouts", 13},
     {"app", 14},

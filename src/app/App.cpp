@@ -13,6 +13,7 @@
 #include <iostream>
 #include <random>
 #include "CommandLine.h"
+#include "MatchFiles.h"
 #include "frontend/AppIcon.h"
 #include "layouts/Scenes.h"
 #include "ludo/LudoBoard.h"
@@ -33,6 +34,7 @@
 #include "platform/storage/InstallDir.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/SafeFile.h"
+#include "records/SimulatedRecord.h"
 
 namespace app {
 
@@ -129,6 +131,32 @@ int paintPictures(const std::string& folder) {
     return 1;
 }
 
+// Takes the data folder for this process and opens its saved settings; false (said on stderr)
+// when another process holds it.
+bool takeDataFolder(const Settings& s) {
+    eng::DataFolder::set(s.dataDir);
+    std::string refusal;
+    if (!eng::DataFolder::lock(refusal)) {
+        std::cerr << "ludo-snakes: " << refusal << "\n";
+        return false;
+    }
+    // What a copy killed while writing a file left behind; the folder is ours now.
+    eng::removeStaleTemporaries(eng::DataFolder::path());
+    eng::Prefs::open(eng::DataFolder::path());
+    return true;
+}
+
+// The kept matches of the data folder, written as files; the folder is taken as a game takes it.
+int exportMatches(const Settings& s) {
+    if (!takeDataFolder(s)) return 1;
+    std::error_code ec;
+    std::filesystem::create_directories(s.exportMatches, ec);
+    const int code = exportKeptMatches(s.exportMatches);
+    eng::Prefs::close();
+    eng::DataFolder::unlock();
+    return code;
+}
+
 // A started game: the backend it draws and sounds through, or the exit code of a failed start.
 struct Started {
     std::unique_ptr<eng::Backend> backend;
@@ -147,15 +175,7 @@ Started startGame(const Settings& s, const std::string& artFolder = "") {
         return {nullptr, 1};
     }
 
-    eng::DataFolder::set(s.dataDir);
-    std::string refusal;
-    if (!eng::DataFolder::lock(refusal)) {
-        std::cerr << "ludo-snakes: " << refusal << "\n";
-        return {nullptr, 1};
-    }
-    // What a copy killed while writing a file left behind; the folder is ours now.
-    eng::removeStaleTemporaries(eng::DataFolder::path());
-    eng::Prefs::open(eng::DataFolder::path());
+    if (!takeDataFolder(s)) return {nullptr, 1};
     eng::RandomSource::seed(s.seed ? *s.seed : std::random_device{}());
     for (const std::string& e : s.launchExtras) eng::LaunchData::addExtra(e);
     if (s.notification) eng::LaunchData::setLaunchedByNotification(*s.notification);
@@ -247,8 +267,22 @@ int simulateLudo(const Settings& s) {
     std::vector<ludo::Level> levels;
     for (const std::string& name : s.simulateLudo) levels.push_back(*ludo::levelNamed(name));
     const uint64_t seed = s.seed ? *s.seed : std::random_device{}();
-    std::cout << ludo::report(ludo::simulate(ludo_board::rulesBoard(), levels, s.matches, seed, s.rotateSeats)) << "\n";
-    return 0;
+    ludo::MatchSeen keep;
+    int64_t number = 0;
+    bool written = true;
+    if (!s.exportMatches.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(s.exportMatches, ec);
+        keep = [&](uint64_t diceSeed, const std::vector<ludo::Level>& seated, const std::vector<ludo::Turn>& turns,
+                   int) {
+            written =
+                writeMatchFile(s.exportMatches, "sim-", match::simulatedRecord(++number, diceSeed, seated, turns)) &&
+                written;
+        };
+    }
+    std::cout << ludo::report(ludo::simulate(ludo_board::rulesBoard(), levels, s.matches, seed, s.rotateSeats, 0, keep))
+              << "\n";
+    return written ? 0 : 1;
 }
 
 // The art a build ships: every picture, then the first frame of a first start (the loader under
@@ -300,7 +334,9 @@ int run(int argc, const char* const* argv) {
     if (auto code = CommandLine::parse(argc, argv, s, std::cout, std::cerr)) return *code;
     eng::Log::verbose = s.verbose;
     if (s.version) return printVersion();
+    if (!s.verifyMatch.empty()) return verifyMatchFile(s.verifyMatch);
     if (!s.simulateLudo.empty()) return simulateLudo(s);
+    if (!s.exportMatches.empty()) return exportMatches(s);
     if (!s.paintArt.empty()) return paintArt(s);
     if (s.automation) return automationRun(s);
     return playerRun(s);

@@ -154,6 +154,14 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
             "expected a whole number from 1 to 100000000"));
     cli.add_flag("--rotate-seats", s.rotateSeats,
                  "--simulate-ludo: each match moves every level one seat on; wins are counted by level");
+    cli.add_option("--verify-match", s.verifyMatch,
+                   "Check a match record (JSON, as --export-matches writes it): its dice commitment, every roll "
+                   "from its seed and every choice by the rules; exit 0 when all match, 1 where they differ")
+        ->type_name("FILE");
+    cli.add_option("--export-matches", s.exportMatches,
+                   "Write every kept match record as JSON into DIR, one file a match, and exit; with "
+                   "--simulate-ludo, the simulated matches")
+        ->type_name("DIR");
     cli.add_option("--paint-art", s.paintArt,
                    "Paint every picture into FOLDER, the art an install ships with (the build does it), and exit")
         ->type_name("FOLDER");

@@ -32,7 +32,9 @@ struct Settings {
     // --simulate-ludo: the levels in turn order and the number of matches; no game is started.
     std::vector<std::string> simulateLudo;
     int matches = 0;
-    bool rotateSeats = false;  // --rotate-seats: every level plays every seat in turn
+    bool rotateSeats = false;   // --rotate-seats: every level plays every seat in turn
+    std::string verifyMatch;    // --verify-match: the record to check; no game is started
+    std::string exportMatches;  // --export-matches: the folder for every kept (or simulated) match
 };
 
 class CommandLine {

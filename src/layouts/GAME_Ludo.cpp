@@ -155,6 +155,13 @@ GameObject& panel(GameObject& canvas, const std::string& name, float height, con
     return p;
 }
 
+// A line of small print on a panel: the dice's commitment, seed and luck.
+eng::UIText& smallLine(GameObject& panel, const std::string& name, float y) {
+    auto& t = kit::text(panel, name, "", {0, y, 0}, {420, 22}, 16, art::Palette::inkSoft);
+    t.shadow = false;
+    return t;
+}
+
 // The finishing order's lines on a panel, from `top` down: place, the colour's token, its name.
 Standings& standings(GameObject& panel, GameManager& gm, float top, int lines) {
     GameObject& list = kit::node(&panel, "Standings");
@@ -180,24 +187,28 @@ void buildPanels(GameManager& gm) {
     const eng::Vec3 top{0, board::platePlace(Blue).y * eng::reference::kPixelsPerUnit, 0};
     GameObject& pauseButton = kit::button(canvas, "Pause", "ui/icon_pause", top, {76, 76}, "", [&gm] { gm.Pause(); });
 
-    GameObject& pause = panel(canvas, "UIPause", 380, "PAUSED", 105);
+    GameObject& pause = panel(canvas, "UIPause", 430, "PAUSED", 115);
     kit::button(pause, "Pause_Resume", "ui/button_green", {0, 10, 0}, {260, 96}, "RESUME",
                 [&gm] { gm.Pause_Resume(); });
     kit::button(pause, "Pause_Home", "ui/button_orange", {0, -95, 0}, {260, 96}, "HOME", [&gm] { gm.Pause_Home(); });
     gm.UIPause = &pause;
+    gm.diceCommitment = &smallLine(pause, "diceCommitment", -170);
 
-    GameObject& over = panel(canvas, "UIGameOver", 680, "GAME OVER", 228);
+    GameObject& over = panel(canvas, "UIGameOver", 820, "GAME OVER", 228);
     kit::image(over, "Crown", "ludo/crown", {0, 330, 0}, {130, 130});
     auto& winner = kit::text(over, "Winner", "", {0, 168, 0}, {400, 56}, 40, kInk);
     winner.bold = true;
     winner.shadow = false;
     auto& overOrder = standings(over, gm, 105, 4);
     overOrder.headline = &winner;
-    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -118, 0}, {250, 84}, "PLAY AGAIN",
+    kit::button(over, "GameOver_Retry", "ui/button_green", {0, -110, 0}, {250, 84}, "PLAY AGAIN",
                 [&gm] { gm.GameOver_Retry(); });
-    kit::button(over, "GameOver_Home", "ui/button_orange", {0, -212, 0}, {250, 84}, "HOME",
+    kit::button(over, "GameOver_Home", "ui/button_orange", {0, -192, 0}, {250, 84}, "HOME",
                 [&gm] { gm.GameOver_Home(); });
     gm.UIGameOver = &over;
+    gm.diceReveal = &smallLine(over, "diceReveal", -250);
+    for (int i = 0; i < kColours; ++i)
+        gm.diceLuck.push_back(&smallLine(over, "diceLuck" + std::to_string(i + 1), -272.f - 20.f * float(i)));
 
     GameObject& win = panel(canvas, "UIWinAds", 520, "WINNER!", 150);
     kit::image(win, "Crown", "ludo/crown", {0, 245, 0}, {130, 130});

@@ -103,6 +103,13 @@ GameObject& panelCard(GameObject& panel, float y, float height, const std::strin
     return card;
 }
 
+// A line of small print on a card: the dice's commitment, seed and luck.
+eng::UIText& smallLine(GameObject& card, const std::string& name, Vec3 pos, int size = 17) {
+    auto& t = kit::text(card, name, "", pos, {420, float(size) + 6}, size, {0.45f, 0.32f, 0.2f, 1});
+    t.shadow = false;
+    return t;
+}
+
 GameObject& homeButton(GameObject& parent, Vec3 pos) {
     return kit::button(
         parent, scene::Splash_HOME, "ui/button_blue", pos, {170, 72}, "Home",
@@ -220,6 +227,7 @@ void GAME_Snake() {
     kit::text(resume, "Text", "Resume", {0, 4, 0}, {300, 90}, 40).bold = true;
     restartButton(pauseCard, {-95, -130, 0});
     homeButton(pauseCard, {95, -130, 0});
+    gm.diceCommitment = &smallLine(pauseCard, "diceCommitment", {0, -188, 0});
     pausePanel.setActive(false);
 
     GameObject& overCanvas = kit::canvas("GameOverCanvas", 9);
@@ -251,13 +259,17 @@ void GAME_Snake() {
     end.shade = &shade;
     // The panel itself takes the finger everywhere, as the dimming shows.
     kit::image(over, "Dim", "", {0, 0, 0}, {540, 864}, {0, 0, 0, 0});
-    GameObject& overCard = panelCard(over, -2.95f * kWorldToCanvas, 380, "Game Over");
-    kit::text(overCard, "Hint", "Every piece made it home!", {0, 72, 0}, {400, 40}, 26, {0.45f, 0.32f, 0.2f, 1})
+    GameObject& overCard = panelCard(over, -2.95f * kWorldToCanvas + 60, 480, "Game Over");
+    kit::text(overCard, "Hint", "Every piece made it home!", {0, 125, 0}, {400, 40}, 26, {0.45f, 0.32f, 0.2f, 1})
         .shadow = false;
-    kit::button(overCard, "PlayAgain", "ui/button_green", {0, -12, 0}, {360, 76}, "Play again",
+    gm.diceReveal = &smallLine(overCard, "diceReveal", {0, 92, 0});
+    for (int i = 0; i < kSeats; ++i)
+        gm.diceLuck.push_back(
+            &smallLine(overCard, "diceLuck" + std::to_string(i + 1), {0, 70.f - 17.f * float(i), 0}, 14));
+    kit::button(overCard, "PlayAgain", "ui/button_green", {0, -100, 0}, {360, 76}, "Play again",
                 [&gm] { snakes::playAgain(gm); });
-    restartButton(overCard, {-100, -110, 0});
-    homeButton(overCard, {100, -110, 0});
+    restartButton(overCard, {-100, -185, 0});
+    homeButton(overCard, {100, -185, 0});
     over.setActive(false);
 
     addRatePanels();

@@ -133,6 +133,11 @@ void GameManager::finishingChecks(bool passedFinished) {
 void GameManager::GameOver() {
     // Counted before the flag goes up, so its event comes before the screenshot's.
     AdInfo::gameOverLudo();
+    ledger_.finish(finishOrder_);
+    if (diceReveal) diceReveal->text = "Dice seed " + std::to_string(ledger_.record().seed);
+    const std::vector<std::string> luck = ledger_.luckLines();
+    for (size_t i = 0; i < diceLuck.size(); ++i)
+        if (diceLuck[i]) diceLuck[i]->text = i < luck.size() ? luck[i] : "";
     match::openPanel(*this, "_GameOver", "gameOverIn");
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include "MainMenu.h"
 #include "Rules.h"
+#include "SeatSettings.h"
 #include "TokenCode.h"
 #include "ads/AdInfo.h"
 #include "ads/AdManager.h"
@@ -90,6 +91,9 @@ void GameManager::inspect(eng::Fields& f) const {
     f("winMessage", winMessage);
     f("WinAd1", WinAd1);
     f("WinAd2", WinAd2);
+    f("diceCommitment", diceCommitment);
+    f("diceReveal", diceReveal);
+    f("diceLuck", diceLuck);
 }
 
 bool GameManager::call(const std::string& op) {
@@ -112,6 +116,7 @@ bool GameManager::call(const std::string& op) {
 void GameManager::awake() { MainMenu::registerStatics(); }
 
 void GameManager::onDisable() {
+    ledger_.leave();
     AdManager::OnScreen(&AdManager::DestroyBan);
     AdManager::OnScreen(&AdManager::DestroyBan_Med);
     AdManager::OnScreen(&AdManager::DestroyAppOpen);
@@ -135,6 +140,13 @@ void GameManager::start() {
 
     board_ = rulesBoard();
     const int n = players();
+    std::vector<match::SeatRecord> seats;
+    for (int c : turnOrder(n)) {
+        const auto level = seatLevel(c);
+        seats.push_back({c, kColourName[c], level ? levelName(*level) : "person", {}});
+    }
+    // One draw from the run's stream is the match's seed; its rolls come from that alone.
+    ledger_.begin("ludo", randomNo, std::move(seats));
     const int first = MatchState::start(n).turn;
     playTurn = kTurn[first];
     for (int c = 0; c < kColours; ++c) show(active[c], c == first);
@@ -149,8 +161,7 @@ void GameManager::start() {
 void GameManager::DiceRoll() {
     SoundManager::play(SoundManager::diceAudioSource);
     setInteractable(DiceRollButton, false);
-    const auto rigged = eng::Rig::next("ludo");
-    selectDiceNumAn = std::clamp(rigged ? *rigged : randomNo.range(1, 7), 1, 6);
+    selectDiceNumAn = std::clamp(ledger_.roll(eng::Rig::next("ludo")), 1, 6);
     for (int i = 0; i < 6; ++i) show(diceFace[i], i + 1 == selectDiceNumAn);
     startRoutine(PlayersNotInitialized());
 }
@@ -172,6 +183,7 @@ eng::Routine GameManager::PlayersNotInitialized() {
 
 void GameManager::passTurn() {
     MatchState m = matchState();
+    ledger_.turn({m.turn, selectDiceNumAn, -1, 0, 0, 0});
     TurnEnd end;
     pass(m, &end);
     ended_ = {end, m.turn};
@@ -243,6 +255,7 @@ void GameManager::move(int k) {
     MatchState m = matchState();
     TurnEnd end;
     play(board_, m, k, d, &end);
+    ledger_.turn({c, d, k, m.steps[k], end.captured, 0});
     // The mover's step and the house count change now, the rest when the move has ended.
     const int from = s;
     s = m.steps[k];

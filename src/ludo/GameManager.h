@@ -11,6 +11,7 @@
 #include "Board.h"
 #include "Families.h"
 #include "MatchState.h"
+#include "match/MatchLedger.h"
 #include "platform/core/Component.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
@@ -57,6 +58,9 @@ public:
     GameObject* UIWinAds = nullptr;
     eng::UIText* winMessage = nullptr;
     bool WinAd1 = true, WinAd2 = true;
+    eng::UIText* diceCommitment = nullptr;  // on the pause panel
+    eng::UIText* diceReveal = nullptr;      // on the game-over panel: the seed
+    std::vector<eng::UIText*> diceLuck;     // under it: each colour's sixes against the expected
 
     void inspect(eng::Fields& f) const override;
     // The fixed operations, then the routine PlayersNotInitialized and the sixteen RedI_UI ...
@@ -99,6 +103,8 @@ public:
     ludo::MatchState matchState() const;
     // The colours in the order they finished, so far.
     const std::vector<int>& finishOrder() const { return finishOrder_; }
+    // This match's dice and its record so far.
+    const match::MatchLedger& ledger() const { return ledger_; }
 
 private:
     // A turn the rules have ended, shown when the move's tween is over: the colour to play
@@ -121,4 +127,5 @@ private:
     std::optional<Ended> ended_;
     int moving_ = -1;  // the token whose move InitDice ends
     std::vector<int> finishOrder_;
+    match::MatchLedger ledger_;
 };

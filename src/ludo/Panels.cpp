@@ -25,7 +25,10 @@ void GameManager::Pause() {
     match::openPanel(*this, "_Pause", "pauseIn");
 }
 
-void GameManager::pauseIn() { match::showPanel(*this, UIPause, "showAdInt"); }
+void GameManager::pauseIn() {
+    if (diceCommitment) diceCommitment->text = "Dice commitment " + ledger_.shortCommitment();
+    match::showPanel(*this, UIPause, "showAdInt");
+}
 
 void GameManager::showAdInt() { AdManager::OnScreen(&AdManager::ShowInt); }
 

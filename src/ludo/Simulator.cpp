@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include "match/MatchDice.h"
 
 namespace ludo {
 
@@ -55,6 +56,14 @@ Simulation simulate(const Board& board, const std::vector<Level>& levels, int ma
     // Each match writes only its own slot: the entry that won and the tokens it moved.
     std::vector<int> winner(matches);
     std::vector<long long> moves(matches);
+    // What a record of each match needs, handed over in order once every match is played.
+    struct Seen {
+        uint64_t diceSeed = 0;
+        std::vector<Level> levels;
+        std::vector<Turn> turns;
+        int colour = -1;
+    };
+    std::vector<Seen> seen(onMatch ? size_t(matches) : 0);
     std::atomic<int> next{0};
     const auto work = [&] {
         for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < matches;) {
@@ -62,9 +71,19 @@ Simulation simulate(const Board& board, const std::vector<Level>& levels, int ma
             Levels byColour;
             for (int j = 0; j < players; ++j) byColour[s.colours[(j + shift) % players]] = levels[j];
             MatchStreams streams(seed, uint64_t(i));
+            match::MatchDice dice(streams.dice.next());
             const int colour = playMatch(
-                board, players, byColour, [&streams] { return streams.dice.range(1, 7); }, streams.choice, false,
-                [&moves, i](const Turn& t) { moves[i] += t.token >= 0; });
+                board, players, byColour, [&dice] { return dice.roll(); }, streams.choice, false,
+                [&](const Turn& t) {
+                    moves[i] += t.token >= 0;
+                    if (onMatch) seen[size_t(i)].turns.push_back(t);
+                });
+            if (onMatch) {
+                Seen& m = seen[size_t(i)];
+                m.diceSeed = dice.seed();
+                m.colour = colour;
+                for (int j = 0; j < players; ++j) m.levels.push_back(*byColour[s.colours[j]]);
+            }
             int seat = 0;
             while (seat < players && s.colours[seat] != colour) ++seat;
             winner[i] = (seat - shift + players) % players;
@@ -82,6 +101,7 @@ Simulation simulate(const Board& board, const std::vector<Level>& levels, int ma
         ++s.wins[winner[i]];
         s.moves += moves[i];
     }
+    for (const Seen& m : seen) onMatch(m.diceSeed, m.levels, m.turns, m.colour);
     return s;
 }
 

@@ -45,12 +45,19 @@ struct MatchStreams {
     MatchStreams(uint64_t seed, uint64_t index);
 };
 
+// One simulated match: its dice seed, the levels in turn order as seated, its turns and the colour
+// that won.
+using MatchSeen = std::function<void(uint64_t diceSeed, const std::vector<Level>& levels,
+                                     const std::vector<Turn>& turns, int winner)>;
+
 // `levels` in turn order (two to four of them); the seed fixes every roll and choice. With
 // `rotate`, match i seats entry j in seat (i + j) mod players, so each entry plays every seat
 // equally often (with a multiple of the players as the number of matches). The matches are
 // shared among `threads` threads (0: one per core); the result does not depend on how many.
+// Each match's dice seed is drawn from its dice stream, and its rolls come from that seed alone.
+// `onMatch` sees every match, in the matches' order, once all are played.
 Simulation simulate(const Board& board, const std::vector<Level>& levels, int matches, uint64_t seed,
-                    bool rotate = false, unsigned threads = 0);
+                    bool rotate = false, unsigned threads = 0, const MatchSeen& onMatch = {});
 
 // {"players", "levels", "rotated", "matches", "wins", "winRate", "ci95", "movesPerSecond"}, one line.
 std::string report(const Simulation& s);

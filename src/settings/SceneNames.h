@@ -14,6 +14,7 @@
     X(MENU_Snake, "MENU_Snake")             /* Snakes & Ladders menu */                        \
     X(GAME_Snake, "GAME_Snake")             /* Snakes & Ladders setup and match */             \
     X(SNAKE_Shop, "SNAKE_Shop")             /* shop */                                         \
+    X(MatchStats, "MatchStats")             /* statistics: kept matches and their records */   \
     X(FillBarLoader, "Splash")              /* the fill-bar loader */                          \
     X(FillBarHome, "_HOME")                 /* its target: the home screen under a second name */
 

@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Rig.h"
 #include "platform/input/Pointer.h"
+#include "platform/render/UI.h"
 #include "settings/GameSettings.h"
 #include "settings/SavedSettings.h"
 #include "settings/Stars.h"
@@ -50,6 +51,12 @@ void GameManagerSnake::start() {
     playerCount = int(std::count_if(Players.begin(), Players.end(),
                                     [](PlayerInfo* p) { return p && p->gameObject().activeInHierarchy(); }));
     SelectedBoard = saved::SelectedBoard.get();
+    std::vector<match::SeatRecord> seats;
+    for (int i = 0; i < playerCount && i < int(Players.size()); ++i)
+        if (Players[size_t(i)])
+            seats.push_back({i, "P" + std::to_string(i + 1), Players[size_t(i)]->isAi ? "computer" : "person", {}});
+    // One draw from the run's stream is the match's seed; its rolls come from that alone.
+    ledger_.begin("snakes", dice_, std::move(seats), SelectedBoard);
     _checkTime = float(eng::engine().clock.time) + 1;
     AdManager::OnScreen(&AdManager::ResumeGame);
     invoke("ShowRate", settings::game().delayShowRateUs2);
@@ -57,6 +64,7 @@ void GameManagerSnake::start() {
 }
 
 void GameManagerSnake::onDisable() {
+    ledger_.leave();
     AdManager::OnScreen(&AdManager::DestroyBan);
     AdManager::OnScreen(&AdManager::DestroyBan_Med);
     AdManager::OnScreen(&AdManager::DestroyAppOpen);
@@ -109,7 +117,10 @@ void GameManagerSnake::Index(int value) {
     if (!current) return;
 
     snakes::MatchState m = matchState();
-    if (auto jump = snakes::landed(m)) {
+    const auto jump = snakes::landed(m);
+    if (std::exchange(landing_, false) && jump)
+        ledger_.landed(m.square[size_t(index)], jump->kind == snakes::JumpKind::Ladder ? 1 : -1);
+    if (jump) {
         if (jump->kind == snakes::JumpKind::Ladder)
             current->Ladders(jump->to - 1);
         else
@@ -201,8 +212,9 @@ void GameManagerSnake::SetRoll() {
 
 void GameManagerSnake::SetNumber() {
     if (sprites.empty()) return;
+    // The faces on the way are for show; the last one is the match's roll.
     int i = dice_.range(0, int(sprites.size()));
-    if (++facesShown_ == kFaceChanges && riggedFace_) i = std::clamp(*riggedFace_, 1, int(sprites.size())) - 1;
+    if (++facesShown_ == kFaceChanges) i = std::clamp(ledger_.roll(riggedFace_), 1, int(sprites.size())) - 1;
     if (dieRenderer) dieRenderer->sprite = sprites[size_t(i)];
     Number = i + 1;
 }
@@ -213,6 +225,8 @@ void GameManagerSnake::SetMove() {
     snakes::MatchState m = matchState();
     snakes::rolled(m, Number);
     current->PlayerPos = m.square[size_t(index)];
+    ledger_.turn({index, Number, index, current->PlayerPos, 0, 0});
+    landing_ = true;
     current->NextMove();
     invoke("sort", 0.3f);
     if (dieRenderer) dieRenderer->setEnabled(false);
@@ -336,6 +350,15 @@ void GameManagerSnake::CheckForEndGame() {
     }
 
     enter(snakes::Phase::Over);
+    std::vector<int> order;
+    for (int place = 1; place <= m.seats; ++place)
+        for (int seat = 0; seat < m.seats; ++seat)
+            if (m.place[size_t(seat)] == place) order.push_back(seat);
+    ledger_.finish(order);
+    if (diceReveal) diceReveal->text = "Dice seed " + std::to_string(ledger_.record().seed);
+    const std::vector<std::string> luck = ledger_.luckLines();
+    for (size_t i = 0; i < diceLuck.size(); ++i)
+        if (diceLuck[i]) diceLuck[i]->text = i < luck.size() ? luck[i] : "";
     if (dieRenderer) dieRenderer->setEnabled(false);
     if (selectedPlayer) selectedPlayer->setActive(false);
     if (const int first = snakes::winner(m); first >= 0) showIcons(*Players[size_t(first)]);
@@ -346,6 +369,10 @@ void GameManagerSnake::CheckForEndGame() {
     HideButtons();
     // The end shows the last screenshot rather than the board under the podium.
     match::openPanel(*this, "_GameOver", "gameOverUI", match::Shot::OfferLast, &AdInfo::gameOverSnake);
+}
+
+void GameManagerSnake::showCommitment() {
+    if (diceCommitment) diceCommitment->text = "Dice commitment " + ledger_.shortCommitment();
 }
 
 void GameManagerSnake::gameOverUI() { match::showPanel(*this, GameOver, "showAdIn"); }
@@ -372,5 +399,6 @@ void GameManagerSnake::CreateStar() {
 void GameManagerSnake::inspect(eng::Fields& f) const {
     ENG_FOR_EACH(ENG_FIELD, hideButtonPause, hideButtonRate, hideButtonShare, Roads, sprites, dieRenderer, Number,
                  DiceTime, Win, Rolling, Players, selectedPlayer, rate, playerCount, GameOver, starLabel, _starObj,
-                 PlayerIcon, PlayerIconBack, pauseMenu, finishButton, SelectedBoard, index, _checkTime, pos)
+                 PlayerIcon, PlayerIconBack, pauseMenu, finishButton, diceCommitment, diceReveal, diceLuck,
+                 SelectedBoard, index, _checkTime, pos)
 }

@@ -6,10 +6,15 @@
 #include <optional>
 #include <vector>
 #include "MatchState.h"
+#include "match/MatchLedger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
 #include "platform/render/SpriteRenderer.h"
+
+namespace eng {
+class UIText;
+}
 
 class PlayerInfo;
 
@@ -36,6 +41,9 @@ public:
     eng::SpriteRenderer* PlayerIconBack = nullptr;
     eng::GameObject* pauseMenu = nullptr;
     eng::GameObject* finishButton = nullptr;  // shown while FinishMatch may be pressed
+    eng::UIText* diceCommitment = nullptr;    // on the pause panel
+    eng::UIText* diceReveal = nullptr;        // on the game-over panel: the seed
+    std::vector<eng::UIText*> diceLuck;       // under it: each seat's sixes against the expected
 
     int Index() const { return index; }
     void Index(int value);  // passes the turn (jump check, re-arrangement, six rule)
@@ -46,6 +54,10 @@ public:
     snakes::Phase phase() const;
     // A six or a finish sends `count` stars flying to the balance.
     void handOutStars(int count) { starsHanded_ += count; }
+    // This match's dice and its record so far.
+    const match::MatchLedger& ledger() const { return ledger_; }
+    // The pause panel shows the dice's commitment.
+    void showCommitment();
 
     void NextTurn();
     void SetRoll();
@@ -104,6 +116,8 @@ private:
     int facesShown_ = 0;             // face changes of the roll under way
     int starsHanded_ = 0;            // stars this match has sent flying to the balance
     bool finishAsked_ = false;       // "Finish" was pressed; the play-out waits for the die
+    match::MatchLedger ledger_;
+    bool landing_ = false;  // the roll's turn is noted; a jump where the piece rests is still to come
 
 public:
     void inspect(eng::Fields& f) const override;  // defined where both classes are complete

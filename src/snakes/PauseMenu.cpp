@@ -13,7 +13,10 @@ void PauseMenu::act() {
     match::openPanel(*this, "_Pause", "pauseIn");
 }
 
-void PauseMenu::pauseIn() { match::showPanel(*this, pauseMenu, "showAdInt"); }
+void PauseMenu::pauseIn() {
+    if (auto* gm = eng::engine().findObjectOfType<GameManagerSnake>()) gm->showCommitment();
+    match::showPanel(*this, pauseMenu, "showAdInt");
+}
 
 void PauseMenu::showAdInt() {
     AdManager::OnScreen(&AdManager::ShowInt);

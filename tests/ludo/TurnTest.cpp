@@ -290,7 +290,8 @@ TEST_F(LudoTest, TheFamiliesShowUnderTheirOwnNames) {
     EXPECT_EQ(j["dice6_Roll"], "diceRoll/dice6_Roll");
     EXPECT_EQ(j["yellowPathBlocks"].size(), size_t(kN));
     EXPECT_EQ(j["winMessage"], "Canvas/UIWinAds/winMessage");
-    EXPECT_EQ(j.size(), 5u * 4 + 5u * 16 + 6 + 13);  // colour and token families, faces, the rest
+    EXPECT_EQ(j["diceLuck"].size(), 4u);
+    EXPECT_EQ(j.size(), 5u * 4 + 5u * 16 + 6 + 16);  // colour and token families, faces, the rest
 
     auto* code = gm().token[tok(Yellow, 2)]->getByClass("YellowIII_CODE");
     ASSERT_NE(code, nullptr);

@@ -16,14 +16,7 @@ TEST_F(SnakeMatchTest, TwoEightSeatMatchesPlayedByPixelNeverStall) {
     for (int match = 1; match <= 2; ++match) {
         SCOPED_TRACE(match);
         setUpByPointer(8, {false, true, false, true, true, false, true, true});
-        const bool over = runUntil(
-            [&] {
-                if (closeOffers()) return false;
-                if (gm().Win) return obj("GameOver").activeInHierarchy();
-                if (waiting() && !gm().Players[size_t(gm().Index())]->isAi) release();
-                return false;
-            },
-            3600);
+        const bool over = playToTheEnd();
         ASSERT_TRUE(over) << "the match stalled";
         std::vector<int> ranks;
         int winner = -1;

@@ -59,6 +59,17 @@ void SnakeMatchTest::release() {
 
 bool SnakeMatchTest::waiting() { return gm().DiceTime && !gm().Rolling; }
 
+bool SnakeMatchTest::playToTheEnd() {
+    return runUntil(
+        [&] {
+            if (closeOffers()) return false;
+            if (gm().Win) return obj("GameOver").activeInHierarchy();
+            if (waiting() && !gm().Players[size_t(gm().Index())]->isAi) release();
+            return false;
+        },
+        3600);
+}
+
 void SnakeMatchTest::roll(int face) {
     eng::Rig::set("snakes", {face});
     release();

@@ -27,7 +27,10 @@ protected:
     // Rigs the next roll's face, lets a person roll it, and runs until the turn is with a waiting
     // seat again (or the match is over).
     void roll(int face);
-    bool waiting();                                                // a seat waits for its roll
+    bool waiting();  // a seat waits for its roll
+    // Plays the match to its game-over panel: a person's roll a finger lifted over the board, the
+    // offers closed as a player closes them; false when it stalls.
+    bool playToTheEnd();
     std::vector<std::string> soundsOf(const std::string& source);  // clip names played since the start
 };
 

@@ -179,6 +179,8 @@ void Prefs::close() {
 
 bool Prefs::isOpen() { return store().open; }
 
+std::string Prefs::filePath() { return store().open ? eng::filePath() : std::string(); }
+
 int Prefs::GetInt(const std::string& key, int def) {
     const PrefsValue* v = find(key, PrefsValue::Type::Int);
     return v ? v->i : def;

@@ -20,6 +20,8 @@ public:
     // Commits what is pending, detaches from the file and drops the values in memory.
     static void close();
     static bool isOpen();
+    // The SQLite file the store is attached to; empty while it lives in memory only.
+    static std::string filePath();
 
     static int GetInt(const std::string& key, int def = 0);
     static void SetInt(const std::string& key, int value);

@@ -97,12 +97,14 @@ PrefsFile::Result PrefsFile::checkSchema() {
     }
     {
         Statement count;
-        if ((rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master", -1, &count.s, nullptr)) != SQLITE_OK)
+        if ((rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE tbl_name <> 'matches'", -1,
+                                     &count.s, nullptr)) != SQLITE_OK)
             return fail(rc, "schema");
         if ((rc = sqlite3_step(count.s)) != SQLITE_ROW) return fail(rc, "schema");
         if (sqlite3_column_int64(count.s, 0) != 0) return {Status::Damaged, "schema: the file holds other data"};
     }
-    // A new, empty file: it has no values yet, and gets its table with the first write, in the
+    // A new file, or one holding only the kept matches (their own table, src/match/MatchStore): it
+    // has no values yet, and gets its table with the first write, in the
     // same commit (one durable commit on a first start, not two).
     return {};
 }
