@@ -18,9 +18,10 @@ namespace {
 match::MatchRecord typicalMatch() {
     const std::vector<ludo::Level> levels(4, ludo::Level::Normal);
     match::MatchRecord r;
-    ludo::simulate(ludo_board::rulesBoard(), levels, 1, 5, [&](uint64_t seed, const std::vector<ludo::Turn>& t, int) {
-        r = match::simulatedRecord(1, seed, levels, t);
-    });
+    ludo::simulate(ludo_board::rulesBoard(), levels, 1, 5, false, 0,
+                   [&](uint64_t seed, const std::vector<ludo::Level>&, const std::vector<ludo::Turn>& t, int) {
+                       r = match::simulatedRecord(1, seed, levels, t);
+                   });
     return r;
 }
 
@@ -30,7 +31,7 @@ struct FullStore {
     FullStore() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "ls-bench-matches-XXXXXX").string();
         dir = mkdtemp(tmpl.data());
-        eng::Prefs::resetForTests();
+        eng::Engine::reset();
         eng::Prefs::open(dir);
         for (int i = 0; i < match::MatchStore::kKept; ++i) {
             record.number = match::MatchStore::nextNumber();
@@ -38,7 +39,7 @@ struct FullStore {
         }
     }
     ~FullStore() {
-        eng::Prefs::resetForTests();
+        eng::Engine::reset();
         std::filesystem::remove_all(dir);
     }
 };

@@ -71,16 +71,17 @@ TEST(MatchFiles, SimulatedMatchesAreExportedAndEachVerifies) {
 
 TEST(MatchFiles, TheKeptMatchesAreExportedOneFileAMatch) {
     const std::string data = freshFolder(), out = freshFolder() + "/kept";
-    eng::Prefs::resetForTests();
+    eng::Engine::reset();
     eng::Prefs::open(data);
     const std::vector<ludo::Level> levels = {ludo::Level::Easy, ludo::Level::Normal};
     std::vector<match::MatchRecord> kept;
-    ludo::simulate(ludo_board::rulesBoard(), levels, 3, 11, [&](uint64_t seed, const std::vector<ludo::Turn>& t, int) {
-        kept.push_back(match::simulatedRecord(match::MatchStore::nextNumber(), seed, levels, t));
-        match::MatchStore::add(kept.back());
-    });
+    ludo::simulate(ludo_board::rulesBoard(), levels, 3, 11, false, 0,
+                   [&](uint64_t seed, const std::vector<ludo::Level>&, const std::vector<ludo::Turn>& t, int) {
+                       kept.push_back(match::simulatedRecord(match::MatchStore::nextNumber(), seed, levels, t));
+                       match::MatchStore::add(kept.back());
+                   });
     eng::Prefs::close();
-    eng::Prefs::resetForTests();
+    eng::Engine::reset();
     auto r = runGame({"--data-dir", data, "--export-matches", out});
     ASSERT_EQ(r.code, 0) << r.err;
     const auto files = jsonFiles(out);

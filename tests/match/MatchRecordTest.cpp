@@ -38,8 +38,8 @@ TEST(MatchDice, FacesAndCommitmentAreSha256OfTheSeed) {
 // The simulator's matches, through their JSON, as --export-matches writes them.
 std::vector<MatchRecord> simulated(const std::vector<ludo::Level>& levels, int matches, uint64_t seed) {
     std::vector<MatchRecord> out;
-    ludo::simulate(ludo_board::rulesBoard(), levels, matches, seed,
-                   [&](uint64_t diceSeed, const std::vector<ludo::Turn>& turns, int) {
+    ludo::simulate(ludo_board::rulesBoard(), levels, matches, seed, false, 0,
+                   [&](uint64_t diceSeed, const std::vector<ludo::Level>&, const std::vector<ludo::Turn>& turns, int) {
                        const MatchRecord r = match::simulatedRecord(int64_t(out.size()) + 1, diceSeed, levels, turns);
                        std::string error;
                        out.push_back(*match::fromJson(match::toJson(r), error));

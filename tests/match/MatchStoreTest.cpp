@@ -31,10 +31,9 @@ class MatchStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Engine::reset();
-        eng::Prefs::resetForTests();
         eng::Prefs::open(dir.str());
     }
-    void TearDown() override { eng::Prefs::resetForTests(); }
+    void TearDown() override { eng::Engine::reset(); }
     storage_test::TempDir dir;
 };
 

@@ -24,7 +24,7 @@ protected:
         eng::Prefs::open(folder_);
     }
     void TearDown() override {
-        eng::Prefs::resetForTests();
+        eng::Engine::reset();
         SnakeMatchTest::TearDown();
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
@@ -33,7 +33,7 @@ protected:
     void restart() {
         eng::Prefs::close();
         eng::Engine::reset();
-        game::registerScenes();
+        game::install();
         eng::Prefs::open(folder_);
     }
     std::string shown(const std::string& path) { return obj(path).getInChildren<eng::UIText>(true)->text; }
