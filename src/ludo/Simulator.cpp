@@ -45,7 +45,7 @@ MatchStreams::MatchStreams(uint64_t seed, uint64_t index)
     : dice(mix(mix(seed) ^ mix(index * 2))), choice(mix(mix(seed) ^ mix(index * 2 + 1))) {}
 
 Simulation simulate(const Board& board, const std::vector<Level>& levels, int matches, uint64_t seed, bool rotate,
-                    unsigned threads) {
+                    unsigned threads, const MatchSeen& onMatch) {
     Simulation s;
     const int players = int(levels.size());
     s.colours = turnOrder(players);
