@@ -137,21 +137,21 @@ void homeScreen() {
         card->localScale = {0.84f, 0.84f, 1};
 
     kit::button(canvas, "ExitApp", "ui/icon_exit", {-215, 385, 0}, {76, 76}, "", [&home] { home.ExitApp(); });
-    kit::button(canvas, "HowToPlay", frontend::sprite::kHelpButton, {-195, -348, 0}, {90, 90}, "", [] {
+    kit::button(canvas, "HowToPlay", frontend::sprite::kHelpButton, {-168, -348, 0}, {90, 90}, "", [] {
         if (ButtonActionController::Click) ButtonActionController::Click->HowToPlay();
     });
-    kit::button(canvas, "ShowPrivacyUI", ads::sprite::kPrivacyButton, {-65, -348, 0}, {90, 90}, "",
+    kit::button(canvas, "ShowPrivacyUI", ads::sprite::kPrivacyButton, {-56, -348, 0}, {90, 90}, "",
                 [&home] { home.ShowPrivacyUI(); });
-    kit::button(canvas, scene::MatchStats, "ui/crown", {65, -348, 0}, {90, 90}, "",
+    kit::button(canvas, scene::MatchStats, "ui/crown", {56, -348, 0}, {90, 90}, "",
                 [] { eng::engine().loadScene(scene::MatchStats); });
-    auto& music = kit::button(canvas, "BMusic", "ui/icon_music_on", {195, -348, 0}, {90, 90}, "", nullptr);
+    auto& music = kit::button(canvas, "BMusic", "ui/icon_music_on", {168, -348, 0}, {90, 90}, "", nullptr);
     auto& musicSwitch = music.add<SoundMusicButtonControll>();
     musicSwitch.Music = music.get<eng::UIImage>();
     music.get<eng::Button>()->addListener([&musicSwitch] { musicSwitch.BMusic(); });
-    kit::text(canvas, "HowToPlayLabel", "How to play", {-195, -408, 0}, {130, 30}, 18, Palette::white);
-    kit::text(canvas, "PrivacyLabel", "Privacy", {-65, -408, 0}, {130, 30}, 18, Palette::white);
-    kit::text(canvas, "MatchStatsLabel", "Statistics", {65, -408, 0}, {130, 30}, 18, Palette::white);
-    kit::text(canvas, "MusicLabel", "Music", {195, -408, 0}, {130, 30}, 18, Palette::white);
+    kit::text(canvas, "HowToPlayLabel", "How to play", {-168, -408, 0}, {120, 30}, 18, Palette::white);
+    kit::text(canvas, "PrivacyLabel", "Privacy", {-56, -408, 0}, {120, 30}, 18, Palette::white);
+    kit::text(canvas, "MatchStatsLabel", "Statistics", {56, -408, 0}, {120, 30}, 18, Palette::white);
+    kit::text(canvas, "MusicLabel", "Music", {168, -408, 0}, {120, 30}, 18, Palette::white);
 
     // The global sound switch is a sprite button in the world, top right; the store's rate
     // button under it, right of the menu's rectangle ad.

@@ -39,8 +39,10 @@ void MatchStats() {
 
     GameObject& canvas = kit::canvas("Canvas");
     kit::image(canvas, "Panel", frontend::sprite::kPanelTall, {0, -20, 0}, {520, 800});
-    auto& title = kit::text(canvas, "Title", "STATISTICS", {0, 392, 0}, {340, 60}, 34, Palette::white);
+    // Dark on the light sky, as the other screens' titles.
+    auto& title = kit::text(canvas, "Title", "STATISTICS", {0, 392, 0}, {340, 60}, 34, Palette::ink);
     title.bold = true;
+    title.shadow = false;
     kit::button(canvas, scene::Splash_HOME, "ui/icon_home", {-215, 392, 0}, {70, 70}, "",
                 [] { eng::engine().loadScene(scene::Splash_HOME); });
     kit::button(

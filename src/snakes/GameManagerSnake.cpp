@@ -289,16 +289,18 @@ void GameManagerSnake::playOut() {
         stars += Players[size_t(seat)]->drawFinishStars();
     };
     for (;;) {
-        // The roll as the die draws it: ten faces shown, the last one counts.
+        // The roll as a played one makes it: ten faces shown from the die's stream, then the
+        // match's dice give the one that counts, and the record keeps it.
         const auto rigged = eng::Rig::next("snakes");
         const int faces = int(sprites.size());
-        int face = 1;
-        for (int i = 0; i < kFaceChanges; ++i) face = dice_.range(0, faces) + 1;
-        if (rigged) face = std::clamp(*rigged, 1, faces);
-        snakes::rolled(m, face);
-        if (face == 6) stars += stars_.range(1, 4);
-        snakes::landed(m);
+        for (int i = 0; i < kFaceChanges; ++i) dice_.range(0, faces);
+        const int face = std::clamp(ledger_.roll(rigged), 1, faces);
         const int seat = m.turn;
+        snakes::rolled(m, face);
+        ledger_.turn({seat, face, seat, m.square[size_t(seat)], 0, 0});
+        if (face == 6) stars += stars_.range(1, 4);
+        if (const auto jump = snakes::landed(m))
+            ledger_.landed(m.square[size_t(seat)], jump->kind == snakes::JumpKind::Ladder ? 1 : -1);
         if (m.square[size_t(seat)] >= m.squares) {
             finishSeat(seat);
             const snakes::AfterFinish after = snakes::afterFinish(m);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "ludo/LudoBoard.h"
 #include "ludo/Simulator.h"
+#include "match/MatchDice.h"
 
 namespace {
 
@@ -33,8 +34,9 @@ TEST(LudoSimulator, ARotatedRunSeatsEachLevelInEverySeatInTurn) {
         Levels byColour;
         for (int j = 0; j < players; ++j) byColour[turnOrder(players)[(i + j) % players]] = levels[j];
         MatchStreams streams(9, i);
+        match::MatchDice dice(streams.dice.next());
         const int winner = playMatch(
-            board, players, byColour, [&] { return streams.dice.range(1, 7); }, streams.choice);
+            board, players, byColour, [&] { return dice.roll(); }, streams.choice);
         for (int j = 0; j < players; ++j) wins[j] += turnOrder(players)[(i + j) % players] == winner;
     }
     const Simulation s = simulate(board, levels, matches, 9, true, 3);
@@ -42,10 +44,11 @@ TEST(LudoSimulator, ARotatedRunSeatsEachLevelInEverySeatInTurn) {
     EXPECT_TRUE(s.rotated);
     // Unrotated, the first entry keeps the first seat.
     MatchStreams first(9, 0);
+    match::MatchDice firstDice(first.dice.next());
     Levels fixed;
     for (int j = 0; j < players; ++j) fixed[turnOrder(players)[j]] = levels[j];
     const int winner = playMatch(
-        board, players, fixed, [&] { return first.dice.range(1, 7); }, first.choice);
+        board, players, fixed, [&] { return firstDice.roll(); }, first.choice);
     const Simulation plain = simulate(board, levels, 1, 9);
     for (int j = 0; j < players; ++j) EXPECT_EQ(plain.wins[j], turnOrder(players)[j] == winner ? 1 : 0);
 }

@@ -37,8 +37,9 @@ TEST_F(KeyboardFocusTest, TabWalksThePressableButtonsInReadingOrder) {
     ASSERT_NE(Focus::focused(), nullptr);
     EXPECT_EQ(Focus::focused()->name, "ExitApp");
     const std::vector<std::string> forward = round();
-    EXPECT_EQ(forward, (std::vector<std::string>{"ExitApp", "AudioController", "Ad", "OpenRate", scene::MENU_Ludo,
-                                                 scene::MENU_Snake, "HowToPlay", "ShowPrivacyUI", "BMusic"}));
+    EXPECT_EQ(forward,
+              (std::vector<std::string>{"ExitApp", "AudioController", "Ad", "OpenRate", scene::MENU_Ludo,
+                                        scene::MENU_Snake, "HowToPlay", "ShowPrivacyUI", scene::MatchStats, "BMusic"}));
     // Every stop is below or right of the one before.
     std::vector<std::string> backward = round(true);
     ASSERT_EQ(backward.size(), forward.size());
@@ -63,7 +64,7 @@ TEST_F(KeyboardFocusTest, ADialogTakesTheFocusAndGivesItBack) {
     ASSERT_TRUE(pressByKeys("CloseMenu"));
     EXPECT_FALSE(active("UIExitApp"));
     ASSERT_NE(Focus::focused(), nullptr);
-    EXPECT_EQ(round().size(), 9u);
+    EXPECT_EQ(round().size(), 10u);
 }
 
 TEST_F(KeyboardFocusTest, TheFingerHidesTheRingAndAKeyBringsItBack) {
