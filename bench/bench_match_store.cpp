@@ -9,6 +9,7 @@
 #include "ludo/LudoBoard.h"
 #include "ludo/Simulator.h"
 #include "match/MatchStore.h"
+#include "platform/core/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "records/SimulatedRecord.h"
 
