@@ -72,3 +72,5 @@ void BM_OpenTheSettingsBesideAThousandMatches(benchmark::State& state) {
 BENCHMARK(BM_OpenTheSettingsBesideAThousandMatches)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
