@@ -118,8 +118,7 @@ void GameManagerSnake::Index(int value) {
 
     snakes::MatchState m = matchState();
     const auto jump = snakes::landed(m);
-    if (std::exchange(landing_, false) && jump)
-        ledger_.landed(m.square[size_t(index)], jump->kind == snakes::JumpKind::Ladder ? 1 : -1);
+    if (std::exchange(landing_, false) && jump) noteJump(m.square[size_t(index)], *jump);
     if (jump) {
         if (jump->kind == snakes::JumpKind::Ladder)
             current->Ladders(jump->to - 1);
@@ -214,7 +213,7 @@ void GameManagerSnake::SetNumber() {
     if (sprites.empty()) return;
     // The faces on the way are for show; the last one is the match's roll.
     int i = dice_.range(0, int(sprites.size()));
-    if (++facesShown_ == kFaceChanges) i = std::clamp(ledger_.roll(riggedFace_), 1, int(sprites.size())) - 1;
+    if (++facesShown_ == kFaceChanges) i = countedRoll(riggedFace_) - 1;
     if (dieRenderer) dieRenderer->sprite = sprites[size_t(i)];
     Number = i + 1;
 }
@@ -225,7 +224,7 @@ void GameManagerSnake::SetMove() {
     snakes::MatchState m = matchState();
     snakes::rolled(m, Number);
     current->PlayerPos = m.square[size_t(index)];
-    ledger_.turn({index, Number, index, current->PlayerPos, 0, 0});
+    noteRoll(index, Number, current->PlayerPos);
     landing_ = true;
     current->NextMove();
     invoke("sort", 0.3f);
@@ -281,6 +280,16 @@ void GameManagerSnake::FinishMatch() {
     if (canFinish()) finishAsked_ = true;
 }
 
+int GameManagerSnake::countedRoll(std::optional<int> rigged) {
+    return std::clamp(ledger_.roll(rigged), 1, int(sprites.size()));
+}
+
+void GameManagerSnake::noteRoll(int seat, int face, int square) { ledger_.turn({seat, face, seat, square, 0, 0}); }
+
+void GameManagerSnake::noteJump(int square, const snakes::Jump& jump) {
+    ledger_.landed(square, jump.kind == snakes::JumpKind::Ladder ? 1 : -1);
+}
+
 void GameManagerSnake::playOut() {
     snakes::MatchState m = matchState();
     int stars = 0;
@@ -294,13 +303,12 @@ void GameManagerSnake::playOut() {
         const auto rigged = eng::Rig::next("snakes");
         const int faces = int(sprites.size());
         for (int i = 0; i < kFaceChanges; ++i) dice_.range(0, faces);
-        const int face = std::clamp(ledger_.roll(rigged), 1, faces);
+        const int face = countedRoll(rigged);
         const int seat = m.turn;
         snakes::rolled(m, face);
-        ledger_.turn({seat, face, seat, m.square[size_t(seat)], 0, 0});
+        noteRoll(seat, face, m.square[size_t(seat)]);
         if (face == 6) stars += stars_.range(1, 4);
-        if (const auto jump = snakes::landed(m))
-            ledger_.landed(m.square[size_t(seat)], jump->kind == snakes::JumpKind::Ladder ? 1 : -1);
+        if (const auto jump = snakes::landed(m)) noteJump(m.square[size_t(seat)], *jump);
         if (m.square[size_t(seat)] >= m.squares) {
             finishSeat(seat);
             const snakes::AfterFinish after = snakes::afterFinish(m);

@@ -103,6 +103,12 @@ private:
     // Plays the remaining seats out with the rolls their die would have drawn, hands out their
     // stars and ends the match on its podium.
     void playOut();
+    // The match's record, kept the same way by a played turn and by the play-out: the roll that
+    // counts (the match's dice, or the rigged face), a seat's roll and where it took the piece,
+    // and the ladder or snake it then took.
+    int countedRoll(std::optional<int> rigged);
+    void noteRoll(int seat, int face, int square);
+    void noteJump(int square, const snakes::Jump& jump);
 
     eng::SpriteRenderer* dieRenderer = nullptr;
     int SelectedBoard = 0;
