@@ -177,14 +177,8 @@ void writeAnswers(const std::string& folder, const Answers& a) {
         if (field.find('\n') != std::string::npos) return;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const std::string path = (std::filesystem::path(folder) / kAnswers).string();
     // A cache: no sync, so a first start waits on no disk; a file cut short is no answer.
-    const std::string temporary = path + ".tmp-" + std::to_string(::getpid()) + "-0";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return;
-    const bool whole = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
-    ::close(fd);
-    if (!whole || ::rename(temporary.c_str(), path.c_str()) != 0) ::unlink(temporary.c_str());
+    writeFileWhole((std::filesystem::path(folder) / kAnswers).string(), text.data(), text.size(), false);
 }
 
 }  // namespace
