@@ -29,6 +29,7 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::invoke(Op op, float seconds) { Engine::get().addTimer(this, op.name(), seconds); }
+void Component::invokeSteady(Op op, float seconds) { Engine::get().addTimer(this, op.name(), seconds, true); }
 void Component::cancelInvoke(Op op) {
     const std::string name = op.name();
     Engine::get().cancelTimers(this, &name);

@@ -89,7 +89,9 @@ public:
 
     // Timers: run the named operation of this component after `seconds` of game time. A
     // component's own code names its operations through Behaviour's overloads, checked there.
+    // A steady timer counts steady time: its pace is the same whatever the speed of play.
     void invoke(Op op, float seconds);
+    void invokeSteady(Op op, float seconds);
     void cancelInvoke(Op op);
     void cancelInvoke();
     bool isInvoking(Op op) const;
@@ -119,8 +121,10 @@ public:
 
     using Component::cancelInvoke;
     using Component::invoke;
+    using Component::invokeSteady;
     using Component::isInvoking;
     void invoke(OpName<T> op, float seconds) { Component::invoke(op, seconds); }
+    void invokeSteady(OpName<T> op, float seconds) { Component::invokeSteady(op, seconds); }
     void cancelInvoke(OpName<T> op) { Component::cancelInvoke(Op(op)); }
     bool isInvoking(OpName<T> op) const { return Component::isInvoking(op); }
 };

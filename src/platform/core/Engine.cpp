@@ -78,6 +78,7 @@ void Engine::switchScene() {
         if (!r->persistent_ && !r->destroyed_) destroy(r.get());
     flushRemovals();
     activeScene_ = name;
+    clock.speed = 1;
     for (auto& fn : hooks().sceneSwitched) fn();
     size_t firstNew = roots_.size();
     ++building_;
@@ -336,8 +337,10 @@ void Engine::frame(float dt) {
     // One bad frame time (NaN, infinity) would poison the clock for the rest of the run.
     if (!std::isfinite(dt) || dt < 0) dt = 0;
     clock.unscaledDeltaTime = dt;
-    clock.deltaTime = dt * clock.timeScale;
+    clock.steadyDeltaTime = dt * clock.timeScale;
+    clock.deltaTime = clock.steadyDeltaTime * clock.speed;
     clock.time += clock.deltaTime;
+    clock.steadyTime += clock.steadyDeltaTime;
     clock.unscaledTime += dt;
 
     std::vector<std::function<void()>> posted;
@@ -424,9 +427,10 @@ Json Engine::statics(const std::string& className) const {
 
 // ---- timers ----
 
-void Engine::addTimer(Component* owner, const std::string& op, float seconds) {
+void Engine::addTimer(Component* owner, const std::string& op, float seconds, bool steady) {
     if (!owner || !owner->isActiveAndEnabled()) return;
-    timers_.push_back({owner, op, clock.time + std::max(0.f, seconds), timerSeq_++});
+    const double now = steady ? clock.steadyTime : clock.time;
+    timers_.push_back({owner, op, now + std::max(0.f, seconds), steady, timerSeq_++});
 }
 
 void Engine::cancelTimers(Component* owner, const std::string* op) {
@@ -449,13 +453,20 @@ std::vector<std::string> Engine::timersOf(const Component* owner) const {
 void Engine::runTimers() {
     // Timers fire in the order they fall due. The due set is the one of the phase's start: a
     // timer armed while it runs (at 0 s, even by itself) waits for the next frame, so a frame
-    // always ends.
+    // always ends. Each timer counts on its own clock; across the two clocks, while they
+    // differ, the one overdue the longer in steady seconds goes first.
     const uint64_t armedBefore = timerSeq_;
+    auto now = [&](const Timer& t) { return t.steady ? clock.steadyTime : clock.time; };
+    const double gameRate = clock.speed > 0 ? clock.speed : 1;
+    auto before = [&](const Timer& a, const Timer& b) {
+        const bool sameClock = now(a) == now(b);
+        auto key = [&](const Timer& t) { return sameClock ? t.due : (t.due - now(t)) / (t.steady ? 1 : gameRate); };
+        return key(a) < key(b) || (key(a) == key(b) && a.seq < b.seq);
+    };
     for (;;) {
         auto due = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it)
-            if (it->seq < armedBefore && it->due <= clock.time + 1e-9 &&
-                (due == timers_.end() || it->due < due->due || (it->due == due->due && it->seq < due->seq)))
+            if (it->seq < armedBefore && it->due <= now(*it) + 1e-9 && (due == timers_.end() || before(*it, *due)))
                 due = it;
         if (due == timers_.end()) return;
         Timer t = *due;
@@ -469,8 +480,9 @@ void Engine::runTimers() {
 // ---- routines ----
 
 void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
-    h.promise().kind = WaitKind::Seconds;
-    h.promise().due = g_current->clock.time + seconds;
+    h.promise().kind = kind;
+    const Clock& c = g_current->clock;
+    h.promise().due = (kind == WaitKind::SteadySeconds ? c.steadyTime : c.time) + seconds;
 }
 
 void WaitFrame::await_suspend(Routine::Handle h) const noexcept {
@@ -527,6 +539,8 @@ void Engine::resumeRoutines(bool endOfFrame) {
             ready = p.kind == WaitKind::EndOfFrame;
         else if (p.kind == WaitKind::Seconds)
             ready = clock.time + 1e-9 >= p.due;
+        else if (p.kind == WaitKind::SteadySeconds)
+            ready = clock.steadyTime + 1e-9 >= p.due;
         else if (p.kind == WaitKind::NextFrame)
             ready = p.frameAsked < clock.frameCount;
         if (ready) {

@@ -19,12 +19,18 @@ namespace eng {
 
 struct Image;
 
+// Game time runs at the time scale (1 running, 0 stopped) times the speed the screen plays at.
+// Steady time stops with it but leaves the speed out: what keeps its own pace however fast the
+// play goes (the timed offers, the ads) counts in it. At speed 1 the two are the same.
 struct Clock {
-    double time = 0;          // game time: sum of frame time × time scale
+    double time = 0;          // game time: sum of frame time × time scale × speed
+    double steadyTime = 0;    // sum of frame time × time scale
     double unscaledTime = 0;  // real frame times, unscaled
     float deltaTime = 0;      // this frame's game time
+    float steadyDeltaTime = 0;
     float unscaledDeltaTime = 0;
     float timeScale = 1;       // 1 running, 0 stopped
+    float speed = 1;           // every scene opens at 1; a faster one sets its own
     long long frameCount = 0;  // frames completed
 };
 
@@ -137,7 +143,7 @@ public:
     bool hasStatics(const std::string& className) const;
 
     // Timers and routines, for Component.
-    void addTimer(Component* owner, const std::string& op, float seconds);
+    void addTimer(Component* owner, const std::string& op, float seconds, bool steady = false);
     void cancelTimers(Component* owner, const std::string* op);
     bool hasTimer(const Component* owner, const std::string& op) const;
     std::vector<std::string> timersOf(const Component* owner) const;
@@ -155,7 +161,8 @@ private:
     struct Timer {
         Component* owner;
         std::string op;
-        double due;
+        double due;  // on the game clock, or the steady one
+        bool steady;
         uint64_t seq;
     };
     struct RoutineSlot {

@@ -14,13 +14,13 @@
 
 namespace eng {
 
-enum class WaitKind { None, Seconds, NextFrame, EndOfFrame };
+enum class WaitKind { None, Seconds, SteadySeconds, NextFrame, EndOfFrame };
 
 class Routine {
 public:
     struct promise_type {
         WaitKind kind = WaitKind::None;
-        double due = 0;            // game time, for Seconds
+        double due = 0;            // game time for Seconds, steady time for SteadySeconds
         long long frameAsked = 0;  // frame in which it waited, for NextFrame
         std::exception_ptr error;
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -52,8 +52,9 @@ private:
 
 // Awaiters: trivially destructible members only (see the coroutine note in the README).
 struct WaitSeconds {
-    explicit WaitSeconds(float s) : seconds(s) {}
+    WaitSeconds(float s, WaitKind k) : seconds(s), kind(k) {}
     float seconds;
+    WaitKind kind;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
@@ -66,7 +67,9 @@ struct WaitFrame {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds wait(float seconds) { return WaitSeconds(seconds); }
+inline WaitSeconds wait(float seconds) { return WaitSeconds(seconds, WaitKind::Seconds); }
+// Seconds of steady time: at the normal pace whatever the speed of play.
+inline WaitSeconds waitSteady(float seconds) { return WaitSeconds(seconds, WaitKind::SteadySeconds); }
 inline WaitFrame nextFrame() { return WaitFrame(WaitKind::NextFrame); }
 inline WaitFrame endOfFrame() { return WaitFrame(WaitKind::EndOfFrame); }
 

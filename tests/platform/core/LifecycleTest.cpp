@@ -240,6 +240,86 @@ TEST_F(Lifecycle, TimersAndRoutinesFollowGameTimeAndStandStillWhenStopped) {
     EXPECT_EQ(w->ticks, 4);
 }
 
+// A routine's waits and a timer on each clock: the game's, which the speed scales, and the
+// steady one, which keeps the normal pace.
+class PacedWaiter : public eng::Behaviour<PacedWaiter> {
+    COMPONENT(PacedWaiter)
+public:
+    int ticks[2] = {0, 0}, fired[2] = {0, 0};  // game, steady
+    void start() override {
+        startRoutine(Tick(false));
+        startRoutine(Tick(true));
+        invoke("FireGame", 1.0f);
+        invokeSteady("FireSteady", 1.0f);
+    }
+    void FireGame() { ++fired[0]; }
+    void FireSteady() { ++fired[1]; }
+    OPS(FireGame, FireSteady)
+    eng::Routine Tick(bool steady) {
+        for (;;) {
+            co_await (steady ? eng::waitSteady(0.5f) : eng::wait(0.5f));
+            ++ticks[steady];
+        }
+    }
+};
+
+struct Pace {
+    float speed;
+    int gameTicks;  // in 2 s of frames, from the first frame's start; the steady ones tick 3 times
+};
+const Pace kPaces[] = {{1, 3}, {2, 7}, {4, 15}};
+
+class Paced : public Lifecycle, public ::testing::WithParamInterface<Pace> {};
+
+TEST_P(Paced, GameTimeRunsAtTheSpeedAndSteadyTimeAtTheNormalPace) {
+    const Pace p = GetParam();
+    openScene("A", [] { Engine::get().create("w").add<PacedWaiter>(); });
+    engine().clock.speed = p.speed;
+    auto* w = engine().findObjectOfType<PacedWaiter>();
+    step(16, 0.125f);
+    EXPECT_EQ(w->ticks[0], p.gameTicks);
+    EXPECT_EQ(w->ticks[1], 3);
+    EXPECT_EQ(w->fired[0], 1);
+    EXPECT_EQ(w->fired[1], 1);
+    EXPECT_DOUBLE_EQ(engine().clock.time, 2.0 * p.speed);
+    EXPECT_DOUBLE_EQ(engine().clock.steadyTime, 2.0);
+    // Stopped, both stand still.
+    engine().clock.timeScale = 0;
+    step(100, 0.125f);
+    EXPECT_EQ(w->ticks[0], p.gameTicks);
+    EXPECT_EQ(w->ticks[1], 3);
+    engine().clock.timeScale = 1;
+    // The next screen opens at the normal pace.
+    engine().registerScene("B", [] {});
+    engine().loadScene("B");
+    step();
+    EXPECT_EQ(engine().clock.speed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, Paced, ::testing::ValuesIn(kPaces));
+
+// Due in the same frame on the two clocks, the timer overdue the longer goes first.
+class TwoClocks : public eng::Behaviour<TwoClocks> {
+    COMPONENT(TwoClocks)
+public:
+    void start() override {
+        invokeSteady("Steady", 0.4f);
+        invoke("Game", 1.7f);  // at 4x: 0.425 s of frames after the start
+    }
+    void Steady() { trace().push_back("steady"); }
+    void Game() { trace().push_back("game"); }
+    OPS(Steady, Game)
+};
+
+TEST_F(Lifecycle, TimersOnTheTwoClocksFireMostOverdueFirst) {
+    openScene("A", [] { Engine::get().create("t").add<TwoClocks>(); });
+    engine().clock.speed = 4;
+    trace().clear();
+    step(1, 0.125f);  // starts
+    step(1, 0.5f);    // both fall due: the steady one 0.1 s ago, the game one 0.075 s ago (0.3 s of its own)
+    EXPECT_EQ(trace(), (std::vector<std::string>{"steady", "game"}));
+}
+
 // A frame time that is not a number (a driver's or a pacer's fault) runs as an empty frame:
 // the clock stays a number and timers keep their place.
 TEST_F(Lifecycle, ANonFiniteFrameTimeLeavesTheClockAsItWas) {
