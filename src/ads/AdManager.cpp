@@ -101,24 +101,25 @@ void AdManager::start() {
     AdInfo::SceneCounter();
 }
 
+// The ads and the timed offers count steady time: a faster match brings no more of them.
 eng::Routine AdManager::StartRoutine() {
     IntOff();
     const std::string startScene = activeScene();
-    co_await eng::wait(2);
+    co_await eng::waitSteady(2);
     if (startScene == scene::SNAKE_Shop)
         ShowBan();
     else
         showBannerIn();
-    co_await eng::wait(3);
+    co_await eng::waitSteady(3);
     CacheInt();
     if (startScene == scene::GAME_Ludo) PopOff();
-    co_await eng::wait(30);
+    co_await eng::waitSteady(30);
     CacheAppOpen();
     // A match of computers only asks nobody: it plays on to its end.
     const bool offers = startScene == scene::GAME_Ludo && ads::Offers::personPlays();
-    co_await eng::wait(settings::game().delayShowRateUs);
+    co_await eng::waitSteady(settings::game().delayShowRateUs);
     if (offers) ShowRate();
-    co_await eng::wait(settings::game().delayShowSharePromo);
+    co_await eng::waitSteady(settings::game().delayShowSharePromo);
     if (offers) ShowShare();
 }
 
@@ -185,14 +186,14 @@ void AdManager::ShowInt() {
 
 void AdManager::ResumeGame() {
     HideBanner();
-    if (inMatch()) invoke("resumeGameIn", 0.2f);
+    if (inMatch()) invokeSteady("resumeGameIn", 0.2f);
 }
 
 void AdManager::resumeGameIn() {
     IntOff();
-    invoke("CacheInt", 10);
-    invoke("showBannerIn", 5);
-    invoke("CacheAppOpen", 20);
+    invokeSteady("CacheInt", 10);
+    invokeSteady("showBannerIn", 5);
+    invokeSteady("CacheAppOpen", 20);
 }
 
 void AdManager::IntOn() { AdInfo::SetStringTo(saved::IntON); }
@@ -207,7 +208,7 @@ void AdManager::PopOff() {
     if (!saved::PopOFF.held()) AdInfo::SetStringTo(saved::PopOFF);
 }
 
-void AdManager::IntOffTimer() { invoke("IntOff", 10); }
+void AdManager::IntOffTimer() { invokeSteady("IntOff", 10); }
 
 // ---- the app-open ad ----
 

@@ -3,6 +3,7 @@
 // four places, the turn plates, and the pause, game-over and win panels.
 #include "EngagementPanels.h"
 #include "Kit.h"
+#include "OptionButtons.h"
 #include "ads/AdManager.h"
 #include "audio/SoundSets.h"
 #include "frontend/SetupArt.h"
@@ -144,10 +145,11 @@ void buildDice(GameManager& gm, const LudoComputer& computer) {
     for (int f = 1; f <= 6; ++f) tumbling.faces.push_back(eng::Sprites::get("ludo/dice" + std::to_string(f)));
 }
 
-GameObject& panel(GameObject& canvas, const std::string& name, float height, const std::string& title, float titleY) {
+GameObject& panel(GameObject& canvas, const std::string& name, float height, const std::string& title, float titleY,
+                  float centreY = 0) {
     GameObject& p = kit::node(&canvas, name);
     kit::dimmer(p, "Dim");
-    kit::image(p, "Panel", "ui/panel", {0, 0, 0}, {440, height});
+    kit::image(p, "Panel", "ui/panel", {0, centreY, 0}, {440, height});
     auto& t = kit::text(p, "Title", title, {0, titleY, 0}, {400, 60}, 44, kInk);
     t.bold = true;
     t.shadow = false;
@@ -187,12 +189,14 @@ void buildPanels(GameManager& gm) {
     const eng::Vec3 top{0, board::platePlace(Blue).y * eng::reference::kPixelsPerUnit, 0};
     GameObject& pauseButton = kit::button(canvas, "Pause", "ui/icon_pause", top, {76, 76}, "", [&gm] { gm.Pause(); });
 
-    GameObject& pause = panel(canvas, "UIPause", 430, "PAUSED", 115);
+    // Longer at the bottom than the other panels: the speed sits under the two buttons.
+    GameObject& pause = panel(canvas, "UIPause", 480, "PAUSED", 115, -25);
     kit::button(pause, "Pause_Resume", "ui/button_green", {0, 10, 0}, {260, 96}, "RESUME",
                 [&gm] { gm.Pause_Resume(); });
     kit::button(pause, "Pause_Home", "ui/button_orange", {0, -95, 0}, {260, 96}, "HOME", [&gm] { gm.Pause_Home(); });
+    speedButton(pause, {0, -170, 0}, {260, 44}, true);
     gm.UIPause = &pause;
-    gm.diceCommitment = &smallLine(pause, "diceCommitment", -170);
+    gm.diceCommitment = &smallLine(pause, "diceCommitment", -222);
 
     GameObject& over = panel(canvas, "UIGameOver", 820, "GAME OVER", 228);
     kit::image(over, "Crown", "ludo/crown", {0, 330, 0}, {130, 130});

@@ -4,6 +4,7 @@
 #include <string>
 #include "EngagementPanels.h"
 #include "Kit.h"
+#include "OptionButtons.h"
 #include "SnakeBoards.h"
 #include "SnakeSetup.h"
 #include "ads/AdManager.h"
@@ -217,17 +218,19 @@ void GAME_Snake() {
     GameObject& pauseCanvas = kit::canvas("PauseCanvas", 10);
     GameObject& pausePanel = kit::node(&pauseCanvas, "pauseMenu");
     kit::dimmer(pausePanel, "Dim", 0.55f);
-    GameObject& pauseCard = panelCard(pausePanel, 0, 430, "Paused");
-    kit::text(pauseCard, "Hint", "Take a breath, the snakes wait.", {0, 70, 0}, {400, 40}, 24, {0.45f, 0.32f, 0.2f, 1})
+    // Taller than the game-over card: the speed sits under the restart and home buttons.
+    GameObject& pauseCard = panelCard(pausePanel, -20, 500, "Paused");
+    kit::text(pauseCard, "Hint", "Take a breath, the snakes wait.", {0, 105, 0}, {400, 40}, 24, {0.45f, 0.32f, 0.2f, 1})
         .shadow = false;
-    GameObject& resume = kit::image(pauseCard, "BtnNo", "ui/button_green", {0, -10, 0}, {300, 90});
+    GameObject& resume = kit::image(pauseCard, "BtnNo", "ui/button_green", {0, 30, 0}, {300, 90});
     resume.localScale = {0.8f, 0.8f, 0.8f};
     resume.add<eng::TouchArea>();
     auto& resumeBtn = resume.add<ResumeBtn>();
     kit::text(resume, "Text", "Resume", {0, 4, 0}, {300, 90}, 40).bold = true;
-    restartButton(pauseCard, {-95, -130, 0});
-    homeButton(pauseCard, {95, -130, 0});
-    gm.diceCommitment = &smallLine(pauseCard, "diceCommitment", {0, -188, 0});
+    restartButton(pauseCard, {-95, -82, 0});
+    homeButton(pauseCard, {95, -82, 0});
+    speedButton(pauseCard, {0, -148, 0}, {260, 44}, true);
+    gm.diceCommitment = &smallLine(pauseCard, "diceCommitment", {0, -190, 0});
     pausePanel.setActive(false);
 
     GameObject& overCanvas = kit::canvas("GameOverCanvas", 9);

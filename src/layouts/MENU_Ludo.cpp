@@ -2,6 +2,7 @@
 // The Ludo setup menu: a match for two, three or four players, who plays each colour (a person
 // or the computer at a level), and the way home.
 #include "Kit.h"
+#include "OptionButtons.h"
 #include "ads/AdMenu.h"
 #include "audio/SoundManager.h"
 #include "audio/SoundSets.h"
@@ -68,18 +69,8 @@ void seatRow(GameObject& canvas) {
 
 // Off by default: a forced move waits for the press.
 void autoMoveButton(GameObject& canvas) {
-    GameObject& b = kit::button(canvas, "ToggleAutoMove", "ui/button_blue", {0, -190, 0}, {250, 40}, "", {});
-    auto& option = b.add<OptionButton>();
-    option.setting = &saved::LudoAutoMove;
-    option.values = {0, 1};
-    option.captions = {"AUTO-MOVE: OFF", "AUTO-MOVE: ON"};
-    auto& caption = kit::text(b, "Text", "", {0, 2, 0}, {250, 40}, 20);
-    caption.bold = true;
-    option.label = &caption;
-    b.get<eng::Button>()->addListener([&option] {
-        SoundManager::play(SoundManager::buttonAudioSource);
-        option.Next();
-    });
+    optionButton(canvas, {"ToggleAutoMove", "ui/button_blue", {-110, -190, 0}, {220, 40}}, saved::LudoAutoMove, {0, 1},
+                 {"AUTO-MOVE: OFF", "AUTO-MOVE: ON"});
 }
 
 }  // namespace
@@ -121,6 +112,7 @@ void MENU_Ludo() {
     }
     seatRow(canvas);
     autoMoveButton(canvas);
+    speedButton(canvas, {120, -190, 0}, {200, 40}, false);  // beside auto-move
     kit::button(canvas, "Home", "ui/icon_home", {-212, 372, 0}, {80, 80}, "", [&menu] { menu.Home(); });
 }
 

@@ -5,6 +5,7 @@
 #include "SnakeSetup.h"
 #include <string>
 #include "Kit.h"
+#include "OptionButtons.h"
 #include "ShopKit.h"
 #include "SnakeItems.h"
 #include "audio/GameClips.h"
@@ -145,6 +146,7 @@ GameObject& boardPage(GameObject& root, MainManager& mm) {
     }
     for (int step : {-1, 1})
         arrow<BoardSelect>(page, signedName("BoardSelect", step), step, {step * 225.f, 60, 0}, 70).incOrDecValue = step;
+    speedButton(page, {0, -306, 0}, {260, 44}, false);
     GameObject& start = bigButton(page, "btnStart", "ui/button_green", {0, -385, 0}, "PLAY");
     start.add<StartGame>();
     mm.btnStart = &start;

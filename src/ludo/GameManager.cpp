@@ -10,6 +10,7 @@
 #include "ads/AdManager.h"
 #include "audio/MusicController.h"
 #include "audio/SoundManager.h"
+#include "match/MatchSpeed.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
@@ -128,6 +129,7 @@ void GameManager::start() {
     MainMenu::howManyPlayers = playerCount(MainMenu::howManyPlayers);
 
     AdInfo::gameStartLudo();
+    match::playAtChosenSpeed();
     if (MusicController::Music) MusicController::Music->BG_menu();
     eng::Application::vSyncCount = 1;
     eng::Application::targetFrameRate = 30;

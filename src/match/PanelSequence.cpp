@@ -12,6 +12,7 @@ namespace match {
 
 namespace {
 using Orlix::SharingSystem::OxShare;
+// Steady: a panel and its ad come at the same pace whatever the speed of play.
 constexpr float kPanelDelay = 0.5f;  // leaves time for the capture and its flash
 constexpr float kAdDelay = 0.6f;
 }  // namespace
@@ -31,13 +32,13 @@ void openPanel(eng::Component& owner, const char* event, eng::Op shows, Shot sho
         OxShare::ShotHide();
     if (counted) counted();
     AdInfo::CustomEvent(event);
-    owner.invoke(shows, kPanelDelay);
+    owner.invokeSteady(shows, kPanelDelay);
 }
 
 void showPanel(eng::Component& owner, eng::GameObject* panel, eng::Op adStep) {
     if (panel) panel->setActive(true);
     OxShare::ShotOpen();
-    owner.invoke(adStep, kAdDelay);
+    owner.invokeSteady(adStep, kAdDelay);
 }
 
 void resumeFromPanel(eng::GameObject* panel, const char* event) {

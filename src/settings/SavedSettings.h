@@ -51,5 +51,7 @@ inline const eng::SavedText LudoSeatGREEN{"LudoSeatGREEN", "person"};
 inline const eng::SavedText LudoSeatYELLOW{"LudoSeatYELLOW", "person"};
 // 1: a Ludo roll that leaves exactly one move plays it by itself; 0 (off) waits for the press.
 inline const eng::SavedInt LudoAutoMove{"LudoAutoMove", 0};
+// How fast a match plays, in both games: 1, 2 or 4 times the normal pace.
+inline const eng::SavedInt GameSpeed{"GameSpeed", 1};
 
 }  // namespace saved

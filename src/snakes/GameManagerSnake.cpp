@@ -10,6 +10,7 @@
 #include "audio/SoundManagerSnake.h"
 #include "engagement/Rate/RateManager.h"
 #include "engagement/Share/OxShare.h"
+#include "match/MatchSpeed.h"
 #include "match/PanelSequence.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -41,6 +42,7 @@ void GameManagerSnake::awake() {
 void GameManagerSnake::onDestroy() { Orlix::OxRate::RateManager::OnScreenButtons.unsubscribe(this); }
 
 void GameManagerSnake::start() {
+    match::playAtChosenSpeed();
     SetStar(0);
     dieRenderer = gameObject().get<eng::SpriteRenderer>();
     enter(snakes::Phase::Waiting);
@@ -59,8 +61,9 @@ void GameManagerSnake::start() {
     ledger_.begin("snakes", dice_, std::move(seats), SelectedBoard);
     _checkTime = float(eng::engine().clock.time) + 1;
     AdManager::OnScreen(&AdManager::ResumeGame);
-    invoke("ShowRate", settings::game().delayShowRateUs2);
-    invoke("ShowShare", settings::game().delayShowSharePromo2);
+    // The offers keep their own pace: a faster match brings no more of them.
+    invokeSteady("ShowRate", settings::game().delayShowRateUs2);
+    invokeSteady("ShowShare", settings::game().delayShowSharePromo2);
 }
 
 void GameManagerSnake::onDisable() {
@@ -195,9 +198,14 @@ void GameManagerSnake::lateUpdate() {
 }
 
 eng::Routine GameManagerSnake::rotateRoll() {
-    for (int i = 0; i < 45; ++i) {
-        gameObject().localRotation -= 30;
-        gameObject().localPosition.x += 0.01f;
+    // A frame is longer than the wait, so the spin takes a step a frame; a faster match takes
+    // as many a frame as its speed, and the spin still ends with the roll.
+    constexpr int kSteps = 45;
+    for (int i = 0; i < kSteps;) {
+        for (int k = std::max(1, int(eng::engine().clock.speed)); k > 0 && i < kSteps; --k, ++i) {
+            gameObject().localRotation -= 30;
+            gameObject().localPosition.x += 0.01f;
+        }
         co_await eng::wait(0.02f);
     }
 }

@@ -45,6 +45,7 @@ const Pinned kPinned[] = {
     {"LudoSeatGREEN", Type::Text, false, "person"},
     {"LudoSeatYELLOW", Type::Text, false, "person"},
     {"LudoAutoMove", Type::Int, false, "0"},
+    {"GameSpeed", Type::Int, false, "1"},
 };
 
 // The definition as what it is: its type and whether it is a family say which accessor it is.

@@ -396,11 +396,11 @@ void OxShare::windowToIcon() {
     }));
 }
 
-// ---- animation primitives: one step a frame by the game clock ----
+// ---- animation primitives: one step a frame by the steady clock, the same pace in a fast match ----
 
 eng::Routine OxShare::LerpScale(eng::GameObject* rect, float from, float to, Action done) {
     const unsigned me = ++generation_[Scale];
-    for (float elapsed = 0; elapsed < kAnimSeconds; elapsed += eng::engine().clock.deltaTime) {
+    for (float elapsed = 0; elapsed < kAnimSeconds; elapsed += eng::engine().clock.steadyDeltaTime) {
         setAnimating(true);
         const float s = from + (to - from) * elapsed / kAnimSeconds;
         rect->localScale = {s, s, 0};
@@ -415,7 +415,7 @@ eng::Routine OxShare::DOFade(eng::UIImage* image, int track, float from, float t
                              Action done) {
     if (!image) co_return;
     const unsigned me = ++generation_[track];
-    for (float elapsed = 0; elapsed < seconds; elapsed += eng::engine().clock.deltaTime) {
+    for (float elapsed = 0; elapsed < seconds; elapsed += eng::engine().clock.steadyDeltaTime) {
         image->color.a = from + (to - from) * elapsed / seconds;
         if (update) update();
         co_await eng::nextFrame();
@@ -433,7 +433,7 @@ eng::Routine OxShare::DOFade(eng::UIImage* image, int track, float from, float t
 eng::Routine OxShare::DOMove(eng::GameObject* rect, eng::Vec3 start, eng::Vec3 end) {
     const unsigned me = ++generation_[Move];
     rect->localPosition = start;
-    for (float elapsed = 0; elapsed < kAnimSeconds; elapsed += eng::engine().clock.deltaTime) {
+    for (float elapsed = 0; elapsed < kAnimSeconds; elapsed += eng::engine().clock.steadyDeltaTime) {
         rect->localPosition = start + (end - start) * (elapsed / kAnimSeconds);
         co_await eng::nextFrame();
         if (generation_[Move] != me) co_return;
@@ -444,7 +444,7 @@ eng::Routine OxShare::DOMove(eng::GameObject* rect, eng::Vec3 start, eng::Vec3 e
 eng::Routine OxShare::DORotate(eng::GameObject* rect, float start, float end) {
     const unsigned me = ++generation_[Rotate];
     rect->localRotation = start;
-    for (float elapsed = 0; elapsed < kAnimSeconds; elapsed += eng::engine().clock.deltaTime) {
+    for (float elapsed = 0; elapsed < kAnimSeconds; elapsed += eng::engine().clock.steadyDeltaTime) {
         rect->localRotation = blendRotation(start, end, elapsed / kAnimSeconds);
         co_await eng::nextFrame();
         if (generation_[Rotate] != me) co_return;
@@ -455,7 +455,7 @@ eng::Routine OxShare::DORotate(eng::GameObject* rect, float start, float end) {
 eng::Routine OxShare::DOSizeDelta(eng::GameObject* rect, eng::Vec2 start, eng::Vec2 end, Action done) {
     const unsigned me = ++generation_[Resize];
     rect->size = start;
-    for (float elapsed = 0; elapsed < kAnimSeconds; elapsed += eng::engine().clock.deltaTime) {
+    for (float elapsed = 0; elapsed < kAnimSeconds; elapsed += eng::engine().clock.steadyDeltaTime) {
         const float t = elapsed / kAnimSeconds;
         rect->size = {start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t};
         setAnimating(true);
