@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A button that steps a saved option through its values, saved at once, and shows the value it
-// holds in its caption ("AUTO-MOVE: OFF", "SPEED 2x"). A stored value that is none of them
+// holds in its caption ("AUTO-MOVE: OFF", "SPEED: 2x"). A stored value that is none of them
 // reads as the first.
 #include <string>
 #include <vector>

@@ -142,13 +142,37 @@ TEST_F(SpeedOption, AStrangeStoredValueReadsAsOne) {
 
 struct Ended {
     double seconds = 0;              // real time from the match's first frame to its game-over panel
-    std::vector<std::string> lines;  // what the game-over panel says: the winner, the dice and their luck
+    std::vector<std::string> lines;  // what the end says: the places, the dice and their luck
 };
 
-class LudoSpeed : public ludo_test::LudoTest {
+// Either game's fixture: one seating played at 1x, the same run again at 4x, then its retry.
+template <class Game>
+class AtFourTimes : public Game {
+protected:
+    virtual void start(int speed) = 0;  // from the menu, by pointer, the speed pressed to `speed`
+    virtual Ended play() = 0;           // to the game-over panel
+    virtual void retry() = 0;           // the game-over panel's new match
+
+    void playAtBothSpeeds() {
+        start(1);
+        const Ended normal = play();
+        sameRunAgain();
+        start(4);
+        const Ended fast = play();
+        EXPECT_EQ(fast.lines, normal.lines);
+        EXPECT_GT(fast.seconds, normal.seconds * 0.2) << fast.seconds << " s against " << normal.seconds << " s";
+        EXPECT_LT(fast.seconds, normal.seconds * 0.4) << fast.seconds << " s against " << normal.seconds << " s";
+        // The retry plays at the same pace, to its end too.
+        retry();
+        EXPECT_EQ(this->engine().clock.speed, 4);
+        EXPECT_LT(play().seconds, normal.seconds * 0.6);
+    }
+};
+
+class LudoSpeed : public AtFourTimes<ludo_test::LudoTest> {
 protected:
     // The menu as a person uses it: the speed pressed until it shows `speed`, then two players.
-    void fromMenu(int speed) {
+    void start(int speed) override {
         MainMenu::howManyPlayers = 0;
         open(scene::MENU_Ludo);
         step();
@@ -157,8 +181,8 @@ protected:
         step();
         ASSERT_EQ(engine().clock.speed, float(speed));
     }
-    // To the game-over panel with the dice as they fall, pressing the offered token furthest along.
-    Ended playToTheEnd() {
+    // With the dice as they fall, pressing the offered token furthest along.
+    Ended play() override {
         Ended e;
         const double start = realNow();
         while (!gm().UIGameOver->activeSelf() && realNow() - start < 3600) {
@@ -178,29 +202,18 @@ protected:
         for (auto* l : gm().diceLuck) e.lines.push_back(l->text);
         return e;
     }
+    void retry() override {
+        click("GameOver_Retry");
+        step();
+    }
 };
 
-TEST_F(LudoSpeed, AtFourTimesTwoMatchesEndInAboutAQuarterOfTheTimeWithTheSameDice) {
-    fromMenu(1);
-    const Ended normal = playToTheEnd();
-    sameRunAgain();
-    fromMenu(4);
-    const Ended fast = playToTheEnd();
-    EXPECT_EQ(fast.lines, normal.lines);
-    EXPECT_GT(fast.seconds, normal.seconds * 0.2) << fast.seconds << " s against " << normal.seconds << " s";
-    EXPECT_LT(fast.seconds, normal.seconds * 0.4) << fast.seconds << " s against " << normal.seconds << " s";
-    // The retry plays at the same pace, to its end too.
-    click("GameOver_Retry");
-    step();
-    EXPECT_EQ(engine().clock.speed, 4);
-    const Ended again = playToTheEnd();
-    EXPECT_LT(again.seconds, normal.seconds * 0.6);
-}
+TEST_F(LudoSpeed, AtFourTimesTwoMatchesEndInAboutAQuarterOfTheTimeWithTheSameDice) { playAtBothSpeeds(); }
 
-class SnakesSpeed : public snakes_test::SnakeMatchTest {
+class SnakesSpeed : public AtFourTimes<snakes_test::SnakeMatchTest> {
 protected:
     // Two persons and two computers, the speed pressed on the board page until it shows `speed`.
-    void fromSetup(int speed) {
+    void start(int speed) override {
         open(scene::GAME_Snake);
         step();
         for (int i = 1; i < 4; ++i) click("NextSelectPlayerCount+1");
@@ -213,7 +226,7 @@ protected:
         step();
         ASSERT_EQ(engine().clock.speed, float(speed));
     }
-    Ended played() {
+    Ended play() override {
         Ended e;
         const double start = realNow();
         EXPECT_TRUE(playToTheEnd());
@@ -225,24 +238,14 @@ protected:
         e.lines.push_back(std::to_string(saved::stars()));
         return e;
     }
+    void retry() override {
+        while (closeOffers()) step();
+        click("PlayAgain");
+        step(3);
+    }
 };
 
-TEST_F(SnakesSpeed, AtFourTimesTwoMatchesEndInAboutAQuarterOfTheTimeWithTheSameDice) {
-    fromSetup(1);
-    const Ended normal = played();
-    sameRunAgain();
-    fromSetup(4);
-    const Ended fast = played();
-    EXPECT_EQ(fast.lines, normal.lines);
-    EXPECT_GT(fast.seconds, normal.seconds * 0.2) << fast.seconds << " s against " << normal.seconds << " s";
-    EXPECT_LT(fast.seconds, normal.seconds * 0.4) << fast.seconds << " s against " << normal.seconds << " s";
-    while (closeOffers()) step();
-    click("PlayAgain");
-    step(3);
-    EXPECT_EQ(engine().clock.speed, 4);
-    const Ended again = played();
-    EXPECT_LT(again.seconds, normal.seconds * 0.6);
-}
+TEST_F(SnakesSpeed, AtFourTimesTwoMatchesEndInAboutAQuarterOfTheTimeWithTheSameDice) { playAtBothSpeeds(); }
 
 // ---- the offers and the ads keep their pace ----
 
@@ -278,7 +281,7 @@ std::map<std::string, long long> steadyOnes(const std::map<std::string, long lon
     return kept;
 }
 
-class LudoOffers : public LudoSpeed {
+class LudoOffers : public ludo_test::LudoTest {
 protected:
     // Four persons at `speed`: ten seconds in, a pause and its interstitial; then a minute of
     // play, and the wait for the rate-us offer, which stops the clock.
