@@ -215,14 +215,9 @@ protected:
     // Two persons and two computers, the speed pressed on the board page until it shows `speed`.
     void start(int speed) override {
         open(scene::GAME_Snake);
-        step();
-        for (int i = 1; i < 4; ++i) click("NextSelectPlayerCount+1");
-        click("ai2");
-        click("ai3");
-        click("SubmitGame");
-        for (int i = 0; i < 3 && saved::GameSpeed.get() != speed; ++i) click("mainManager/board/NextGameSpeed");
-        click("btnStart");
-        ASSERT_TRUE(runUntil([&] { return obj("gameManager").activeInHierarchy(); }, 1));
+        setUpByPointer(4, {false, false, true, true}, [&] {
+            for (int i = 0; i < 3 && saved::GameSpeed.get() != speed; ++i) click("mainManager/board/NextGameSpeed");
+        });
         step();
         ASSERT_EQ(engine().clock.speed, float(speed));
     }

@@ -25,13 +25,14 @@ void SnakeMatchTest::startMatch(int seats, std::vector<bool> ai, int board) {
     step();
 }
 
-void SnakeMatchTest::setUpByPointer(int seats, std::vector<bool> ai) {
+void SnakeMatchTest::setUpByPointer(int seats, std::vector<bool> ai, const std::function<void()>& onBoardPage) {
     step();
     for (int i = 1; i < seats; ++i) click("NextSelectPlayerCount+1");
     ai.resize(8, false);
     for (int i = 0; i < seats; ++i)
         if (ai[size_t(i)]) click("ai" + std::to_string(i));
     click("SubmitGame");
+    if (onBoardPage) onBoardPage();
     click("btnStart");
     ASSERT_TRUE(runUntil([&] { return obj("gameManager").activeInHierarchy(); }, 1));
     ASSERT_TRUE(obj("gameManager").activeInHierarchy()) << "the match did not start";

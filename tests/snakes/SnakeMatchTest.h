@@ -2,6 +2,7 @@
 #pragma once
 // A fixture for the Snakes & Ladders match: opens "GAME_Snake" and starts a match by doing to the
 // match objects what the setup's submit and start do, with rigged rolls and taps anywhere.
+#include <functional>
 #include <string>
 #include <vector>
 #include "snakes/GameManagerSnake.h"
@@ -15,8 +16,9 @@ protected:
     // Seats 0 to seats-1 play; `ai[i]` makes seat i a computer seat (missing entries: a person).
     void startMatch(int seats, std::vector<bool> ai = {}, int board = 0);
     // On the open setup page, as a person does it: the seat count, the computer seats, then
-    // NEXT and PLAY, every press a click at the button's drawn place.
-    void setUpByPointer(int seats, std::vector<bool> ai = {});
+    // NEXT, what `onBoardPage` presses there, and PLAY, every press a click at the button's
+    // drawn place.
+    void setUpByPointer(int seats, std::vector<bool> ai = {}, const std::function<void()>& onBoardPage = {});
     GameManagerSnake& gm();
     PlayerInfo& piece(int seat);
     // Puts a resting piece on `square` (its anchor), as if it had walked there.
