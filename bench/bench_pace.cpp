@@ -6,8 +6,9 @@
 // first frame of the match to its game-over panel on the unscaled clock.
 //
 // Ludo, two persons: auto-move off and on (each person rolls and presses the token furthest along
-// whenever the roll leaves a choice). Ludo, two persons and two Normal computers. Snakes &
-// Ladders, eight computer seats: played turn by turn, and with "Finish" pressed when it shows.
+// whenever the roll leaves a choice). Ludo, two persons and two Normal computers, at 1x, 2x and
+// 4x. Snakes & Ladders, eight computer seats at 1x and 4x: played turn by turn, and with
+// "Finish" pressed when it shows.
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <sstream>
@@ -90,11 +91,12 @@ struct Result {
 };
 
 // `computers`: Blue and Yellow are Normal computers (a four-colour match), else two persons.
-Result ludoMatch(bool autoMove, bool computers, uint64_t seed) {
+Result ludoMatch(bool autoMove, bool computers, int speed, uint64_t seed) {
     Table t(seed);
     t.send({{"cmd", "prefs"},
             {"set",
              {{saved::LudoAutoMove.name, autoMove ? 1 : 0},
+              {saved::GameSpeed.name, speed},
               {saved::LudoSeatBLUE.name, computers ? "normal" : "person"},
               {saved::LudoSeatYELLOW.name, computers ? "normal" : "person"}}}});
     t.frames(2);
@@ -121,7 +123,7 @@ Result ludoMatch(bool autoMove, bool computers, uint64_t seed) {
         }
         if (gm->selectDiceNumAn == 0 && gm->DiceRollButton->accepts()) {
             t.press(gm->DiceRollButton->gameObject());
-            t.frames(22);  // the 0.7 s until the offer
+            t.frames((22 + speed - 1) / speed);  // the 0.7 s until the offer, at the match's speed
             continue;
         }
         const int c = ludo::colourOfTurn(gm->playTurn);
@@ -140,8 +142,9 @@ Result ludoMatch(bool autoMove, bool computers, uint64_t seed) {
     return r;
 }
 
-Result snakesMatch(bool finish, uint64_t seed) {
+Result snakesMatch(bool finish, int speed, uint64_t seed) {
     Table t(seed);
+    t.send({{"cmd", "prefs"}, {"set", {{saved::GameSpeed.name, speed}}}});
     t.send({{"cmd", "open"}, {"scene", scene::MENU_Snake}});
     t.frames(2);
     t.press("OpenLevel_GAME_Snake", false);
@@ -176,21 +179,24 @@ void report(benchmark::State& state, const Result& r) {
 void BM_LudoTwoPersons(benchmark::State& state) {
     const bool autoMove = state.range(0) == 1;
     state.SetLabel(autoMove ? "auto-move on" : "auto-move off");
-    for (auto _ : state) report(state, ludoMatch(autoMove, false, uint64_t(state.range(1))));
+    for (auto _ : state) report(state, ludoMatch(autoMove, false, 1, uint64_t(state.range(1))));
 }
 BENCHMARK(BM_LudoTwoPersons)->ArgsProduct({{0, 1}, {1, 2, 3}})->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_LudoTwoPersonsTwoComputers(benchmark::State& state) {
-    for (auto _ : state) report(state, ludoMatch(false, true, uint64_t(state.range(0))));
+    const int speed = int(state.range(0));
+    state.SetLabel(std::to_string(speed) + "x");
+    for (auto _ : state) report(state, ludoMatch(false, true, speed, uint64_t(state.range(1))));
 }
-BENCHMARK(BM_LudoTwoPersonsTwoComputers)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LudoTwoPersonsTwoComputers)->ArgsProduct({{1, 2, 4}, {1, 2, 3}})->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_SnakesEightComputers(benchmark::State& state) {
     const bool finish = state.range(0) == 1;
-    state.SetLabel(finish ? "Finish pressed" : "turn by turn");
-    for (auto _ : state) report(state, snakesMatch(finish, uint64_t(state.range(1))));
+    const int speed = int(state.range(1));
+    state.SetLabel(std::string(finish ? "Finish pressed" : "turn by turn") + ", " + std::to_string(speed) + "x");
+    for (auto _ : state) report(state, snakesMatch(finish, speed, uint64_t(state.range(2))));
 }
-BENCHMARK(BM_SnakesEightComputers)->ArgsProduct({{0, 1}, {1, 2, 3}})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SnakesEightComputers)->ArgsProduct({{0, 1}, {1, 4}, {1, 2, 3}})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
