@@ -51,5 +51,9 @@ inline const eng::SavedText LudoSeatGREEN{"LudoSeatGREEN", "person"};
 inline const eng::SavedText LudoSeatYELLOW{"LudoSeatYELLOW", "person"};
 // 1: a Ludo roll that leaves exactly one move plays it by itself; 0 (off) waits for the press.
 inline const eng::SavedInt LudoAutoMove{"LudoAutoMove", 0};
+// Each game's match in progress as it stood after its last completed move, so that a killed app
+// goes on with it (a JSON text); empty when there is none.
+inline const eng::SavedText SavedMatchLudo{"SavedMatchLudo", ""};
+inline const eng::SavedText SavedMatchSnake{"SavedMatchSnake", ""};
 
 }  // namespace saved

@@ -45,6 +45,8 @@ const Pinned kPinned[] = {
     {"LudoSeatGREEN", Type::Text, false, "person"},
     {"LudoSeatYELLOW", Type::Text, false, "person"},
     {"LudoAutoMove", Type::Int, false, "0"},
+    {"SavedMatchLudo", Type::Text, false, ""},
+    {"SavedMatchSnake", Type::Text, false, ""},
 };
 
 // The definition as what it is: its type and whether it is a family say which accessor it is.
