@@ -173,7 +173,8 @@ void GameManagerSnake::NextTurn() {
         selectedPlayer->localPosition = {0, 0, 0};
     }
     showIcons(*current);
-    saveMatch();
+    // Kept when the frame's moves are over: a finish hands out its stars after it passed the turn.
+    saveAsked_ = true;
 }
 
 void GameManagerSnake::showIcons(const PlayerInfo& piece) {
@@ -189,6 +190,7 @@ void GameManagerSnake::showIcons(const PlayerInfo& piece) {
 }
 
 void GameManagerSnake::lateUpdate() {
+    if (std::exchange(saveAsked_, false)) saveMatch();
     auto& clock = eng::engine().clock;
     if (finishButton && finishButton->activeSelf() != canFinish()) finishButton->setActive(!finishButton->activeSelf());
     if (phase() != snakes::Phase::Waiting || clock.timeScale == 0 || Players.empty()) return;

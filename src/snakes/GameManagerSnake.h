@@ -133,6 +133,7 @@ private:
     // The match as last saved, kept to continue: every star paid is written into it, in one
     // commit with the balance.
     std::shared_ptr<match::SavedMatch> saved_;
+    bool saveAsked_ = false;  // the turn was handed on this frame
     void saveMatch();
     void resumeFrom(const match::SavedMatch& m);
 
