@@ -66,9 +66,9 @@ bool keptMatchButton(GameObject& canvas, const std::string& game, eng::Vec3 pos,
     auto& b = kit::button(canvas, "ContinueMatch", "ui/button_orange", pos, size, "", {});
     auto& kept = b.add<KeptMatch>();
     kept.game = game;
-    auto& caption = kit::text(b, "Text", "Continue match", {0, size.y * 0.16f, 0}, {size.x, size.y * 0.5f}, 28);
+    auto& caption = kit::text(b, "Text", "Continue match", {0, size.y * 0.16f, 0}, {size.x, size.y * 0.5f}, 27);
     caption.bold = true;
-    kept.details = &kit::text(b, "Details", "", {0, -size.y * 0.22f, 0}, {size.x, size.y * 0.35f}, 18);
+    kept.details = &kit::text(b, "Details", "", {0, -size.y * 0.24f, 0}, {size.x, size.y * 0.35f}, 16);
     b.get<eng::Button>()->addListener([&kept] { kept.ContinueMatch(); });
     return true;
 }

@@ -7,6 +7,7 @@
 #include "PlayAgain.h"
 #include "PlayerInfo.h"
 #include "Seats.h"
+#include "platform/render/Sprite.h"
 #include "platform/services/UtcClock.h"
 #include "platform/storage/Prefs.h"
 
@@ -36,9 +37,8 @@ std::string wrongIn(const match::SavedMatch& m) {
     if (seats < 1 || seats > snakes::kSeats) return "seats";
     for (int i = 0; i < seats; ++i) {
         const match::SavedSeat& s = m.seats[size_t(i)];
-        if (s.seat != i || (s.level != "person" && s.level != "computer") || s.character.empty() ||
-            s.background.empty())
-            return "seat";
+        if (s.seat != i || (s.level != "person" && s.level != "computer")) return "seat";
+        if (!eng::Sprites::get(s.character) || !eng::Sprites::get(s.background)) return "a picture the game has not";
     }
     int finished = 0;
     std::vector<int> places;
@@ -88,7 +88,8 @@ std::optional<match::SavedMatch> takeResume() {
 }  // namespace snakes
 
 void GameManagerSnake::saveMatch() {
-    if (!ledger_.open()) return;
+    // The hand-on to the first seat, at the start, follows no move.
+    if (!ledger_.open() || ledger_.record().turns.empty()) return;
     auto m = std::make_shared<match::SavedMatch>();
     m->game = kGame;
     m->began = ledger_.began();
