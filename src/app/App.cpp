@@ -18,6 +18,7 @@
 #include "layouts/Scenes.h"
 #include "ludo/LudoBoard.h"
 #include "ludo/Simulator.h"
+#include "match/SavedMatch.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/automation/Automation.h"
 #include "platform/backend/Backend.h"
@@ -176,6 +177,8 @@ Started startGame(const Settings& s, const std::string& artFolder = "") {
     }
 
     if (!takeDataFolder(s)) return {nullptr, 1};
+    // A match killed with stars in flight: they are paid now.
+    match::settleStars();
     eng::RandomSource::seed(s.seed ? *s.seed : std::random_device{}());
     for (const std::string& e : s.launchExtras) eng::LaunchData::addExtra(e);
     if (s.notification) eng::LaunchData::setLaunchedByNotification(*s.notification);

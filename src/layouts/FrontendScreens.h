@@ -21,6 +21,10 @@ void countdownLoader(const std::string& title, const std::string& tip) {
 // The global sound switch as a world sprite button at (x, y).
 eng::GameObject& soundSwitch(float x, float y);
 
+// "Continue match" at `pos` on `canvas`, when a match of `game` (empty: of either game) is kept
+// to continue; false, with nothing built, when there is none.
+bool keptMatchButton(eng::GameObject& canvas, const std::string& game, eng::Vec3 pos, eng::Vec2 size);
+
 // The home screen: the two games, the switches, how-to-play and the exit dialog.
 void homeScreen();
 

@@ -17,6 +17,7 @@
 #include "frontend/FrontendArt.h"
 #include "frontend/flow/CameraAspect.h"
 #include "frontend/home/BackMain.h"
+#include "frontend/home/KeptMatch.h"
 #include "frontend/home/Tutorial.h"
 #include "platform/art/Palette.h"
 #include "platform/core/Engine.h"
@@ -58,6 +59,18 @@ GameObject& soundSwitch(float x, float y) {
     s.on = eng::Sprites::get(frontend::sprite::kSoundOn);
     s.off = eng::Sprites::get(frontend::sprite::kSoundOff);
     return sound;
+}
+
+bool keptMatchButton(GameObject& canvas, const std::string& game, eng::Vec3 pos, eng::Vec2 size) {
+    if (!KeptMatch::offered(game)) return false;
+    auto& b = kit::button(canvas, "ContinueMatch", "ui/button_orange", pos, size, "", {});
+    auto& kept = b.add<KeptMatch>();
+    kept.game = game;
+    auto& caption = kit::text(b, "Text", "Continue match", {0, size.y * 0.16f, 0}, {size.x, size.y * 0.5f}, 27);
+    caption.bold = true;
+    kept.details = &kit::text(b, "Details", "", {0, -size.y * 0.24f, 0}, {size.x, size.y * 0.35f}, 16);
+    b.get<eng::Button>()->addListener([&kept] { kept.ContinueMatch(); });
+    return true;
 }
 
 namespace {
@@ -129,12 +142,16 @@ void homeScreen() {
     title.shadow = false;
     title.bold = true;
 
+    // A match kept to continue takes a row under the cards, which close up a little above it.
+    const bool kept = KeptMatch::offered("").has_value();
+    const float scale = kept ? 0.74f : 0.84f;
     for (GameObject* card :
-         {&gameCard(canvas, "MENU_Ludo", frontend::sprite::kCardLudo, -30, "LUDO", "2 to 4 players", Palette::white,
-                    [&home] { home.MENU_Ludo(); }),
-          &gameCard(canvas, "MENU_Snake", frontend::sprite::kCardSnake, -200, "SNAKES &\nLADDERS", "1 to 8 players",
-                    art::darken(Palette::ink, 0.5f), [&home] { home.MENU_Snake(); })})
-        card->localScale = {0.84f, 0.84f, 1};
+         {&gameCard(canvas, "MENU_Ludo", frontend::sprite::kCardLudo, kept ? -14 : -30, "LUDO", "2 to 4 players",
+                    Palette::white, [&home] { home.MENU_Ludo(); }),
+          &gameCard(canvas, "MENU_Snake", frontend::sprite::kCardSnake, kept ? -160 : -200, "SNAKES &\nLADDERS",
+                    "1 to 8 players", art::darken(Palette::ink, 0.5f), [&home] { home.MENU_Snake(); })})
+        card->localScale = {scale, scale, 1};
+    keptMatchButton(canvas, "", {0, -258, 0}, {400, 72});
 
     kit::button(canvas, "ExitApp", "ui/icon_exit", {-215, 385, 0}, {76, 76}, "", [&home] { home.ExitApp(); });
     kit::button(canvas, "HowToPlay", frontend::sprite::kHelpButton, {-168, -348, 0}, {90, 90}, "", [] {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Ludo setup menu: a match for two, three or four players, who plays each colour (a person
 // or the computer at a level), and the way home.
+#include "FrontendScreens.h"
 #include "Kit.h"
 #include "OptionButtons.h"
 #include "ads/AdMenu.h"
@@ -9,6 +10,7 @@
 #include "frontend/OptionButton.h"
 #include "frontend/SetupArt.h"
 #include "frontend/flow/BackAndroid.h"
+#include "frontend/home/KeptMatch.h"
 #include "ludo/Families.h"
 #include "ludo/LudoSeatMenu.h"
 #include "ludo/MainMenu.h"
@@ -89,10 +91,13 @@ void MENU_Ludo() {
     kit::node(nullptr, "AdMenu").add<AdMenu>();
 
     eng::GameObject& canvas = kit::canvas();
-    auto& title = kit::text(canvas, "Title", "LUDO", {0, 152, 0}, {400, 56}, 50, Palette::ink);
+    // A match kept to continue takes a row under the title; the count buttons close up below it.
+    const bool kept = KeptMatch::offered("ludo").has_value();
+    auto& title = kit::text(canvas, "Title", "LUDO", {0, kept ? 158.f : 152.f, 0}, {400, 56}, 50, Palette::ink);
     title.shadow = false;
     title.bold = true;
-    kit::text(canvas, "Subtitle", "How many players?", {0, 100, 0}, {400, 36}, 26, Palette::ink).shadow = false;
+    kit::text(canvas, "Subtitle", "How many players?", {0, kept ? 52.f : 100.f, 0}, {400, 36}, 26, Palette::ink)
+        .shadow = false;
     const struct {
         const char* name;
         const char* sprite;
@@ -105,11 +110,14 @@ void MENU_Ludo() {
     };
     for (int i = 0; i < 3; ++i) {
         auto choose = counts[i].choose;
+        const float y = kept ? -2.f - 68.f * i : 40.f - 84.f * i;
         eng::GameObject& b = kit::button(
-            canvas, counts[i].name, counts[i].sprite, {-22, 40.f - 84.f * i, 0}, {270, 76}, counts[i].caption,
+            canvas, counts[i].name, counts[i].sprite, {-22, y, 0}, {270, 76}, counts[i].caption,
             [&menu, choose] { (menu.*choose)(); }, 32);
+        if (kept) b.localScale = {0.85f, 0.85f, 1};
         colourDots(b, i + 2);
     }
+    keptMatchButton(canvas, "ludo", {0, 101, 0}, {330, 62});
     seatRow(canvas);
     autoMoveButton(canvas);
     speedButton(canvas, {120, -190, 0}, {200, 40}, false);  // beside auto-move

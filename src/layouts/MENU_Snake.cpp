@@ -89,8 +89,10 @@ void MENU_Snake() {
         kit::text(canvas, "StarCount", std::to_string(saved::stars()), {25, 178, 0}, {120, 50}, 34, Palette::gold);
     stars.bold = true;
 
-    sceneButton(scene::GAME_Snake, frontend::sprite::kBigGreen, {0, 0.5f, 0}, "PLAY");
-    sceneButton(scene::SNAKE_Shop, frontend::sprite::kBigOrange, {0, -1.2f, 0}, "SHOP");
+    // A match kept to continue takes a row between PLAY and SHOP, which make room for it.
+    const bool kept = keptMatchButton(canvas, "snakes", {0, -13, 0}, {360, 70});
+    sceneButton(scene::GAME_Snake, frontend::sprite::kBigGreen, {0, kept ? 1.05f : 0.5f, 0}, "PLAY");
+    sceneButton(scene::SNAKE_Shop, frontend::sprite::kBigOrange, {0, kept ? -1.35f : -1.2f, 0}, "SHOP");
     sceneButton(scene::Splash_HOME, frontend::sprite::kHomeIcon, {-2.45f, -4.1f, 0}, "");
     kit::label(nullptr, "Hint", "Roll a six for a star!", {0, -2.7f, 0}, 0.33f, Palette::ink, 5);
 

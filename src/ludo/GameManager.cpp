@@ -4,6 +4,7 @@
 #include <utility>
 #include "MainMenu.h"
 #include "Rules.h"
+#include "SavedLudoMatch.h"
 #include "SeatSettings.h"
 #include "TokenCode.h"
 #include "ads/AdInfo.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Rig.h"
 #include "platform/input/Button.h"
 #include "platform/render/UI.h"
+#include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
 
 using namespace ludo;
@@ -127,8 +129,10 @@ void GameManager::start() {
     // Opened without a count (straight from a push message or the command line), the screen
     // plays the full board: a four-player match, kept for a retry.
     MainMenu::howManyPlayers = playerCount(MainMenu::howManyPlayers);
+    // A match continued after the app was closed is no new start.
+    const std::optional<match::SavedMatch> saved = takeResume();
 
-    AdInfo::gameStartLudo();
+    if (!saved) AdInfo::gameStartLudo();
     match::playAtChosenSpeed();
     if (MusicController::Music) MusicController::Music->BG_menu();
     eng::Application::vSyncCount = 1;
@@ -141,21 +145,29 @@ void GameManager::start() {
     for (GameObject* w : Win) show(w, false);
 
     board_ = rulesBoard();
-    const int n = players();
-    std::vector<match::SeatRecord> seats;
-    for (int c : turnOrder(n)) {
-        const auto level = seatLevel(c);
-        seats.push_back({c, kColourName[c], level ? levelName(*level) : "person", {}});
+    if (saved) {
+        resumeFrom(*saved);
+        placeDice();
+    } else {
+        const int n = players();
+        std::vector<match::SeatRecord> seats;
+        for (int c : turnOrder(n)) {
+            const auto level = seatLevel(c);
+            seats.push_back({c, kColourName[c], level ? levelName(*level) : "person", {}});
+        }
+        // One draw from the run's stream is the match's seed; its rolls come from that alone.
+        ledger_.begin("ludo", randomNo, std::move(seats));
+        // A new match takes the place of one kept to continue.
+        match::forget("ludo");
+        eng::Prefs::Save();
+        const int first = MatchState::start(n).turn;
+        playTurn = kTurn[first];
+        for (int c = 0; c < kColours; ++c) show(active[c], c == first);
+        // Two players start with the dice where the layout put it.
+        if (n != 2 && diceRoll && DicePos[first]) diceRoll->setPosition(DicePos[first]->position());
     }
-    // One draw from the run's stream is the match's seed; its rolls come from that alone.
-    ledger_.begin("ludo", randomNo, std::move(seats));
-    const int first = MatchState::start(n).turn;
-    playTurn = kTurn[first];
-    for (int c = 0; c < kColours; ++c) show(active[c], c == first);
-    // Two players start with the dice where the layout put it.
-    if (n != 2 && diceRoll && DicePos[first]) diceRoll->setPosition(DicePos[first]->position());
     for (int k = 0; k < kTokens; ++k)
-        if (!inPlay(colourOf(k), n)) show(token[k], false);
+        if (!inPlay(colourOf(k), players())) show(token[k], false);
 }
 
 // ---- dice and turn cycle ----
@@ -210,6 +222,7 @@ void GameManager::InitDice() {
     if (const int mover = moverToken(); mover >= 0) curPlayer = TokenCodeBase::Col[mover];
     placeDice();
     selectDiceNumAn = 0;
+    if (ended) saveMatch();
 }
 
 void GameManager::placeDice() {

@@ -25,6 +25,9 @@ class UIText;
 namespace ludo {
 class TokenCodeBase;
 }
+namespace match {
+struct SavedMatch;
+}
 
 class GameManager : public eng::Behaviour<GameManager> {
     COMPONENT(GameManager)
@@ -123,6 +126,9 @@ private:
     void sendHome(int k);  // a captured token
     void placeDice();
     void sendMove(int k, const std::vector<eng::Vec3>& points);
+    // Kept after every turn, so that a closed app can go on with the match; forgotten at its end.
+    void saveMatch();
+    void resumeFrom(const match::SavedMatch& saved);
     ludo::Board board_;
     std::optional<Ended> ended_;
     int moving_ = -1;  // the token whose move InitDice ends

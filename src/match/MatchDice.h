@@ -22,7 +22,7 @@ int face(uint64_t seed, uint64_t index, int faces = 6);
 class MatchDice {
 public:
     MatchDice() = default;
-    explicit MatchDice(uint64_t seed) : seed_(seed) {}
+    explicit MatchDice(uint64_t seed, uint64_t rolled = 0) : seed_(seed), rolled_(rolled) {}
     int roll() { return face(seed_, rolled_++); }
     uint64_t seed() const { return seed_; }
     uint64_t rolled() const { return rolled_; }

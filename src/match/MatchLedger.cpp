@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "MatchLedger.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include "MatchStore.h"
+#include "SavedMatch.h"
 #include "platform/services/UtcClock.h"
 
 namespace match {
@@ -26,13 +28,23 @@ void MatchLedger::begin(const std::string& game, eng::Random& stream, std::vecto
     record_ = {};
     record_.game = game;
     record_.seed = stream.next();
-    record_.number = MatchStore::nextNumber();
+    // A saved match not yet kept holds its number too.
+    record_.number = std::max(MatchStore::nextNumber(), highestSavedNumber() + 1);
     record_.commitment = commitment(record_.seed, record_.number);
     began_ = eng::UtcClock::now();
     record_.date = isoDate(began_);
     record_.board = board;
     record_.seats = std::move(seats);
     dice_ = MatchDice(record_.seed);
+    open_ = true;
+}
+
+void MatchLedger::resume(const MatchRecord& record, uint64_t rolled, double began) {
+    if (open_) leave();
+    record_ = record;
+    record_.end = End::Finished;
+    dice_ = MatchDice(record_.seed, rolled);
+    began_ = began;
     open_ = true;
 }
 

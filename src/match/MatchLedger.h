@@ -16,7 +16,11 @@ class MatchLedger {
 public:
     // A new match: one draw from `stream` is its seed.
     void begin(const std::string& game, eng::Random& stream, std::vector<SeatRecord> seats, int board = 0);
+    // A match saved after its last completed move goes on: its record, its dice where they were.
+    void resume(const MatchRecord& record, uint64_t rolled, double began);
     bool open() const { return open_; }
+    uint64_t rolled() const { return dice_.rolled(); }
+    double began() const { return began_; }
 
     // The next roll: the match's dice, or `rigged` when set from outside (the record says so).
     int roll(std::optional<int> rigged = std::nullopt);

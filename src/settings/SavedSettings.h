@@ -53,5 +53,9 @@ inline const eng::SavedText LudoSeatYELLOW{"LudoSeatYELLOW", "person"};
 inline const eng::SavedInt LudoAutoMove{"LudoAutoMove", 0};
 // How fast a match plays, in both games: 1, 2 or 4 times the normal pace.
 inline const eng::SavedInt GameSpeed{"GameSpeed", 1};
+// Each game's match in progress as it stood after its last completed move, so that a killed app
+// goes on with it (a JSON text); empty when there is none.
+inline const eng::SavedText SavedMatchLudo{"SavedMatchLudo", ""};
+inline const eng::SavedText SavedMatchSnake{"SavedMatchSnake", ""};
 
 }  // namespace saved

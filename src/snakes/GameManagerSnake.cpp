@@ -5,6 +5,7 @@
 #include <utility>
 #include "BoardTables.h"
 #include "PlayerInfo.h"
+#include "SavedSnakesMatch.h"
 #include "ads/AdInfo.h"
 #include "ads/AdManager.h"
 #include "audio/SoundManagerSnake.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Rig.h"
 #include "platform/input/Pointer.h"
 #include "platform/render/UI.h"
+#include "platform/storage/Prefs.h"
 #include "settings/GameSettings.h"
 #include "settings/SavedSettings.h"
 #include "settings/Stars.h"
@@ -46,19 +48,30 @@ void GameManagerSnake::start() {
     SetStar(0);
     dieRenderer = gameObject().get<eng::SpriteRenderer>();
     enter(snakes::Phase::Waiting);
-    Index(0);
-    if (selectedPlayer && !Players.empty() && Players[index])
-        selectedPlayer->setPosition(Players[index]->gameObject().position());
+    // The setup has seated a match kept to continue: it goes on where its last turn ended.
+    const std::optional<match::SavedMatch> saved = snakes::takeResume();
+    if (!saved) {
+        Index(0);
+        if (selectedPlayer && !Players.empty() && Players[index])
+            selectedPlayer->setPosition(Players[index]->gameObject().position());
+    }
     rate = 1;
     playerCount = int(std::count_if(Players.begin(), Players.end(),
                                     [](PlayerInfo* p) { return p && p->gameObject().activeInHierarchy(); }));
-    SelectedBoard = saved::SelectedBoard.get();
-    std::vector<match::SeatRecord> seats;
-    for (int i = 0; i < playerCount && i < int(Players.size()); ++i)
-        if (Players[size_t(i)])
-            seats.push_back({i, "P" + std::to_string(i + 1), Players[size_t(i)]->isAi ? "computer" : "person", {}});
-    // One draw from the run's stream is the match's seed; its rolls come from that alone.
-    ledger_.begin("snakes", dice_, std::move(seats), SelectedBoard);
+    SelectedBoard = saved ? saved->record.board : saved::SelectedBoard.get();
+    if (saved) {
+        resumeFrom(*saved);
+    } else {
+        std::vector<match::SeatRecord> seats;
+        for (int i = 0; i < playerCount && i < int(Players.size()); ++i)
+            if (Players[size_t(i)])
+                seats.push_back({i, "P" + std::to_string(i + 1), Players[size_t(i)]->isAi ? "computer" : "person", {}});
+        // One draw from the run's stream is the match's seed; its rolls come from that alone.
+        ledger_.begin("snakes", dice_, std::move(seats), SelectedBoard);
+        // A new match takes the place of one kept to continue.
+        match::forget("snakes");
+        eng::Prefs::Save();
+    }
     _checkTime = float(eng::engine().clock.time) + 1;
     AdManager::OnScreen(&AdManager::ResumeGame);
     // The offers keep their own pace: a faster match brings no more of them.
@@ -68,6 +81,15 @@ void GameManagerSnake::start() {
 
 void GameManagerSnake::onDisable() {
     ledger_.leave();
+    // Stars still flying when the screen goes are lost, a match continued later included.
+    if (saved_ && saved_->paid < saved_->handed) {
+        saved_->paid = saved_->handed;
+        if (saved_->over)
+            match::forget("snakes");
+        else
+            match::keep(*saved_);
+        eng::Prefs::Save();
+    }
     AdManager::OnScreen(&AdManager::DestroyBan);
     AdManager::OnScreen(&AdManager::DestroyBan_Med);
     AdManager::OnScreen(&AdManager::DestroyAppOpen);
@@ -154,6 +176,8 @@ void GameManagerSnake::NextTurn() {
         selectedPlayer->localPosition = {0, 0, 0};
     }
     showIcons(*current);
+    // Kept when the frame's moves are over: a finish hands out its stars after it passed the turn.
+    saveAsked_ = true;
 }
 
 void GameManagerSnake::showIcons(const PlayerInfo& piece) {
@@ -169,6 +193,7 @@ void GameManagerSnake::showIcons(const PlayerInfo& piece) {
 }
 
 void GameManagerSnake::lateUpdate() {
+    if (std::exchange(saveAsked_, false)) saveMatch();
     auto& clock = eng::engine().clock;
     if (finishButton && finishButton->activeSelf() != canFinish()) finishButton->setActive(!finishButton->activeSelf());
     if (phase() != snakes::Phase::Waiting || clock.timeScale == 0 || Players.empty()) return;
@@ -373,6 +398,18 @@ void GameManagerSnake::CheckForEndGame() {
         for (int seat = 0; seat < m.seats; ++seat)
             if (m.place[size_t(seat)] == place) order.push_back(seat);
     ledger_.finish(order);
+    // An ended match is not offered again; stars still flying keep it until they land.
+    if (saved_ && starsPaid_ < starsHanded_) {
+        saved_->over = true;
+        saved_->handed = starsHanded_;
+        saved_->paid = starsPaid_;
+        match::keep(*saved_);
+        eng::Prefs::Save();
+    } else {
+        saved_.reset();
+        match::forget("snakes");
+        eng::Prefs::Save();
+    }
     if (diceReveal) diceReveal->text = "Dice seed " + std::to_string(ledger_.record().seed);
     const std::vector<std::string> luck = ledger_.luckLines();
     for (size_t i = 0; i < diceLuck.size(); ++i)
@@ -402,7 +439,22 @@ void GameManagerSnake::showAdIn() {
 }
 
 void GameManagerSnake::SetStar(int num) {
-    const int stars = saved::addStars(num);
+    // A match continued after a kill hands out again the stars of the moves after its save:
+    // those already paid before the kill are not paid twice.
+    starsArrived_ += num;
+    const int pay = std::clamp(starsArrived_ - starsPaid_, 0, std::max(num, 0));
+    starsPaid_ += pay;
+    if (saved_ && pay > 0) {
+        saved_->paid = starsPaid_;
+        if (saved_->over && starsPaid_ >= saved_->handed) {
+            saved_.reset();
+            match::forget("snakes");
+        } else {
+            match::keep(*saved_);
+        }
+    }
+    // One commit: the balance and the saved match that counts the stars as paid.
+    const int stars = saved::addStars(pay);
     if (starLabel) starLabel->text = std::to_string(stars);
 }
 

@@ -3,6 +3,7 @@
 // The Snakes & Ladders match: the die (its own object), the turn, the turn marker, the current
 // player's icons, finishing order, stars and the end of the match. The setup switches its
 // object on once the seats are filled; that starts the match.
+#include <memory>
 #include <optional>
 #include <vector>
 #include "MatchState.h"
@@ -17,6 +18,9 @@ class UIText;
 }
 
 class PlayerInfo;
+namespace match {
+struct SavedMatch;
+}
 
 class GameManagerSnake : public eng::Behaviour<GameManagerSnake> {
     COMPONENT(GameManagerSnake)
@@ -121,9 +125,17 @@ private:
     std::optional<int> riggedFace_;  // the result face of the roll under way, when rigged
     int facesShown_ = 0;             // face changes of the roll under way
     int starsHanded_ = 0;            // stars this match has sent flying to the balance
+    int starsArrived_ = 0;           // of those, the ones that reached the counter
+    int starsPaid_ = 0;              // and were added to the balance
     bool finishAsked_ = false;       // "Finish" was pressed; the play-out waits for the die
     match::MatchLedger ledger_;
     bool landing_ = false;  // the roll's turn is noted; a jump where the piece rests is still to come
+    // The match as last saved, kept to continue: every star paid is written into it, in one
+    // commit with the balance.
+    std::shared_ptr<match::SavedMatch> saved_;
+    bool saveAsked_ = false;  // the turn was handed on this frame
+    void saveMatch();
+    void resumeFrom(const match::SavedMatch& m);
 
 public:
     void inspect(eng::Fields& f) const override;  // defined where both classes are complete

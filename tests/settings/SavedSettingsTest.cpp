@@ -46,6 +46,8 @@ const Pinned kPinned[] = {
     {"LudoSeatYELLOW", Type::Text, false, "person"},
     {"LudoAutoMove", Type::Int, false, "0"},
     {"GameSpeed", Type::Int, false, "1"},
+    {"SavedMatchLudo", Type::Text, false, ""},
+    {"SavedMatchSnake", Type::Text, false, ""},
 };
 
 // The definition as what it is: its type and whether it is a family say which accessor it is.

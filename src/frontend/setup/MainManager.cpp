@@ -13,6 +13,7 @@
 #include "settings/Stars.h"
 #include "snakes/PlayAgain.h"
 #include "snakes/PlayerInfo.h"
+#include "snakes/SavedSnakesMatch.h"
 #include "snakes/SnakesArt.h"
 
 namespace {
@@ -114,10 +115,44 @@ void MainManager::SubmitGame() {
 }
 
 void MainManager::start() {
-    if (auto seats = snakes::takeWaitingSeats()) replay(*seats);
+    if (auto seats = snakes::takeWaitingSeats())
+        replay(*seats);
+    else if (match::resumeAsked("snakes"))
+        resume();
 }
 
-void MainManager::replay(const snakes::Seating& seats) {
+void MainManager::resume() {
+    const std::optional<match::SavedMatch> m = snakes::savedMatch();
+    std::optional<snakes::Seating> seats = m ? seatingOf(*m) : std::nullopt;
+    if (!seats) {
+        match::clearResume();
+        return;
+    }
+    replay(*seats, false);
+}
+
+std::optional<snakes::Seating> MainManager::seatingOf(const match::SavedMatch& m) const {
+    auto named = [](const std::vector<eng::SpritePtr>& pictures, const std::string& name) {
+        for (const eng::SpritePtr& p : pictures)
+            if (p && p->name == name) return p;
+        return eng::SpritePtr();
+    };
+    snakes::Seating s;
+    s.board = m.record.board;
+    for (const match::SavedSeat& seat : m.seats) {
+        const size_t i = size_t(s.seats++);
+        s.character[i] = named(_playersTemp, seat.character);
+        s.background[i] = named(_playersBackTemp, seat.background);
+        s.computer[i] = seat.level == "computer";
+        if (!s.character[i] || !s.background[i]) {
+            match::refuse("snakes", "a picture this game does not offer");
+            return std::nullopt;
+        }
+    }
+    return s;
+}
+
+void MainManager::replay(const snakes::Seating& seats, bool newMatch) {
     PlayerCount(std::max(seats.seats - 1, 0));
     for (int i = 0; i < seats.seats; ++i) {
         if (eng::UIImage* face = at(_players, i)) face->sprite = seats.character[size_t(i)];
@@ -127,7 +162,7 @@ void MainManager::replay(const snakes::Seating& seats) {
     SelectedboardSpIndex(seats.board);
     SubmitGame();
     chooseBoard();
-    EnableGame();
+    enableGame(newMatch);
 }
 
 void MainManager::chooseBoard() {
@@ -143,12 +178,15 @@ void MainManager::StartGame() {
     invoke("EnableGame", 0.1f);
 }
 
-void MainManager::EnableGame() {
+void MainManager::EnableGame() { enableGame(true); }
+
+void MainManager::enableGame(bool newMatch) {
     AdInfo::SetStringTo(saved::PopOFF);
     if (mainManager) mainManager->setActive(false);
     if (gameManager) gameManager->setActive(true);
     AdManager::OnScreen(&AdManager::HideBanner);
-    AdInfo::gameStartSnake();
+    // A match continued after the app was closed is no new start.
+    if (newMatch) AdInfo::gameStartSnake();
 }
 
 void MainManager::SetStar(int num, const std::string& unlockKey) {

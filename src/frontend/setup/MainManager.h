@@ -4,16 +4,21 @@
 // and computer toggle), the board page (pick a board, buy a locked one), then the hand-over to
 // the match on the same screen.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 #include "AiController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UI.h"
+#include "snakes/PlayAgain.h"
 #include "snakes/Seats.h"
 
 namespace snakes {
 struct Seating;
+}
+namespace match {
+struct SavedMatch;
 }
 
 class MainManager : public eng::Behaviour<MainManager> {
@@ -85,6 +90,10 @@ public:
     static MainManager* current();
 
 private:
-    void replay(const snakes::Seating& seats);
+    void replay(const snakes::Seating& seats, bool newMatch = true);
+    // "Continue match" opened the screen: the kept match's seats, straight to the board.
+    void resume();
+    std::optional<snakes::Seating> seatingOf(const match::SavedMatch& m) const;
+    void enableGame(bool newMatch);
     void chooseBoard();  // the picked board under the pieces, and saved
 };

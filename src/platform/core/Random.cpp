@@ -9,8 +9,8 @@ namespace {
 uint64_t g_seed = 20261222;
 
 // One entry per generator name the game uses: a handful, for the whole run.
-std::unordered_map<std::string, std::shared_ptr<std::mt19937_64>>& streams() {
-    static std::unordered_map<std::string, std::shared_ptr<std::mt19937_64>> s;
+std::unordered_map<std::string, std::shared_ptr<Random::Stream>>& streams() {
+    static std::unordered_map<std::string, std::shared_ptr<Random::Stream>> s;
     return s;
 }
 }  // namespace
@@ -29,7 +29,7 @@ Random RandomSource::make(const std::string& name) {
         uint64_t z = g_seed ^ (std::hash<std::string>{}(name)*0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        stream = std::make_shared<std::mt19937_64>(z ^ (z >> 31));
+        stream = std::make_shared<Random::Stream>(z ^ (z >> 31));
     }
     return Random(stream);
 }
