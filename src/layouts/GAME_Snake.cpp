@@ -173,6 +173,7 @@ void GAME_Snake() {
     GameObject& iconBack =
         kit::sprite(&root, "PlayerIconBack", snakes::backgroundSprite(0), {-2.32f, 3.29f, 0}, Hud, 0.54f);
     GameObject& icon = kit::sprite(&root, "PlayerIcon", snakes::characterSprite(0), {-2.32f, 3.29f, 0}, Hud + 1, 0.47f);
+    auto& playerName = kit::label(&root, "playerName", "", {-2.32f, 2.88f, 0}, 0.15f, {1, 1, 1, 1}, Hud + 2);
 
     // The star counter, where the stars fly.
     // Above the board's top edge (2.65), so it covers no square; right of the podium's last place.
@@ -290,6 +291,7 @@ void GAME_Snake() {
     gm.starLabel = &starLabel;
     gm._starObj = &starTemplate;
     gm.PlayerIcon = &rendererOf(icon);
+    gm.playerName = &playerName;
     gm.PlayerIconBack = &rendererOf(iconBack);
     gm.pauseMenu = &pausePanel;
     auto& stacks = root.add<PieceStacks>();
