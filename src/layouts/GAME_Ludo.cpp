@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Ludo match: the board with its squares and paths, the sixteen tokens, the dice and its
 // four places, the turn plates, and the pause, game-over and win panels.
+#include <algorithm>
 #include "EngagementPanels.h"
 #include "Kit.h"
 #include "OptionButtons.h"
@@ -23,6 +24,7 @@
 #include "platform/art/Palette.h"
 #include "platform/input/Focusable.h"
 #include "platform/render/Reference.h"
+#include "settings/SeatNames.h"
 
 namespace layouts {
 
@@ -74,7 +76,10 @@ void buildPlates(GameManager& gm, int players) {
         const bool left = board::dicePlace(c).x < at.x;
         // The name keeps to the half of the plate the dice leaves free ("YELLOW" is the widest);
         // dark on the light yellow plate, white on the deeper three.
-        kit::label(&plate, "Label", kTurn[c], {left ? 0.36f : -0.36f, -0.01f, 0}, 0.23f,
+        // A typed name longer than "YELLOW" is drawn smaller to keep to that half.
+        const std::string shown = seatName(c, kTurn[c]);
+        const float size = 0.23f * std::min(1.f, 6.f / float(std::max<size_t>(1, saved::nameLength(shown))));
+        kit::label(&plate, "Label", shown, {left ? 0.36f : -0.36f, -0.01f, 0}, size,
                    c == Yellow ? kInk : eng::Color{1, 1, 1, 1}, 3);
         // The colour's symbol on the outer corner of the plate, for those who cannot tell the colours.
         kit::sprite(&plate, "Symbol", "ludo/symbol_" + std::string(kColourLower[c]), {left ? 0.8f : -0.8f, 0.4f, 0}, 3,

@@ -80,6 +80,11 @@ PlayerInfo& piece(GameObject& root, int seat, GameObject& starTemplate) {
     auto& rank = kit::label(&o, "txtLabel", "0", {0, 0.33f / o.localScale.y, 0}, 0.24f / o.localScale.y,
                             {1, 0.95f, 0.75f, 1}, Piece + 1);
     rank.gameObject().setActive(false);
+    // The seat's number on the piece's lower right, so seats are told apart without colour.
+    GameObject& badge = kit::sprite(&o, "SeatBadge", "snakes/seat_badge",
+                                    {0.17f / o.localScale.x, -0.16f / o.localScale.y, 0}, Piece + 1);
+    badge.localScale = {1 / o.localScale.x, 1 / o.localScale.y, 1};
+    kit::label(&badge, "Number", std::to_string(seat + 1), {0, -0.01f, 0}, 0.24f, {1, 1, 1, 1}, Piece + 2);
     auto& finishSound = o.add<eng::AudioSource>();
     finishSound.clip = eng::Clips::get(audio::clip::kStarIn);
     auto& p = o.add<PlayerInfo>();
@@ -174,6 +179,7 @@ void GAME_Snake() {
     GameObject& iconBack =
         kit::sprite(&root, "PlayerIconBack", snakes::backgroundSprite(0), {-2.32f, 3.29f, 0}, Hud, 0.54f);
     GameObject& icon = kit::sprite(&root, "PlayerIcon", snakes::characterSprite(0), {-2.32f, 3.29f, 0}, Hud + 1, 0.47f);
+    auto& playerName = kit::label(&root, "playerName", "", {-2.32f, 2.88f, 0}, 0.15f, {1, 1, 1, 1}, Hud + 2);
 
     // The star counter, where the stars fly.
     // Above the board's top edge (2.65), so it covers no square; right of the podium's last place.
@@ -293,6 +299,7 @@ void GAME_Snake() {
     gm.starLabel = &starLabel;
     gm._starObj = &starTemplate;
     gm.PlayerIcon = &rendererOf(icon);
+    gm.playerName = &playerName;
     gm.PlayerIconBack = &rendererOf(iconBack);
     gm.pauseMenu = &pausePanel;
     auto& stacks = root.add<PieceStacks>();

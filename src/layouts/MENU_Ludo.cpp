@@ -7,6 +7,7 @@
 #include "ads/AdMenu.h"
 #include "audio/SoundManager.h"
 #include "audio/SoundSets.h"
+#include "frontend/NameField.h"
 #include "frontend/OptionButton.h"
 #include "frontend/SetupArt.h"
 #include "frontend/flow/BackAndroid.h"
@@ -14,6 +15,7 @@
 #include "ludo/Families.h"
 #include "ludo/LudoSeatMenu.h"
 #include "ludo/MainMenu.h"
+#include "ludo/SeatSettings.h"
 #include "platform/art/Palette.h"
 #include "platform/input/Button.h"
 #include "settings/SavedSettings.h"
@@ -51,13 +53,19 @@ void seatRow(GameObject& canvas) {
         const int c = order[i];
         const float x = -195.f + 130.f * i;
         const std::string word = kTurn[c];
-        GameObject& plate =
-            kit::image(canvas, "Plate" + word, "ludo/plate_" + std::string(kColourLower[c]), {x, -276, 0}, {124, 58});
-        plate.get<eng::UIImage>()->raycastTarget = false;
+        // The plate holds the colour's name: a person's can be pressed and a name typed.
+        GameObject& plate = kit::button(canvas, "Plate" + word, "ludo/plate_" + std::string(kColourLower[c]),
+                                        {x, -276, 0}, {124, 58}, "", {});
         // Dark on the light yellow plate, white on the deeper three, as on the match screen.
         auto& name =
             kit::text(plate, "Text", word, {0, 3, 0}, {124, 58}, 20, c == Yellow ? Palette::ink : Palette::white);
         name.bold = true;
+        auto& field = plate.add<NameField>();
+        field.setting = &saved::LudoName;
+        field.seat = c;
+        field.fallback = word;
+        field.label = &name;
+        field.person = [c] { return !seatLevel(c); };
         GameObject& toggle = kit::button(canvas, "ToggleComputer" + word, frontend::setupSprite::kPerson, {x, -330, 0},
                                          {112, 44}, "", [&seats, c] { seats.ToggleComputer(c); });
         GameObject& level = kit::button(

@@ -148,6 +148,23 @@ GameObject& starPanel(GameObject& root) {
     return panel;
 }
 
+// The question before stars are spent: the price, yes and no.
+GameObject& confirmPanel(GameObject& root, ShopManager& shop) {
+    GameObject& panel = kit::node(&root, "confirmMenu");
+    kit::dimmer(panel, "Dim", 0.6f);
+    GameObject& box = decor(kit::image(panel, "Card", "ui/panel", {0, 0, 0}, {430, 320}));
+    auto& question = caption(box, "confirmText", "", {0, 100, 0}, 32, Palette::ink);
+    question.shadow = false;
+    decor(kit::image(box, "Star", "ui/star", {0, 20, 0}, {80, 80}));
+    shop.confirmText = &question;
+    kit::button(
+        box, "CancelBuy", "ui/button_orange", {-100, -90, 0}, {170, 80}, "NO", [&shop] { shop.CancelBuy(); }, 32);
+    kit::button(
+        box, "ConfirmBuy", "ui/button_green", {100, -90, 0}, {170, 80}, "YES", [&shop] { shop.ConfirmBuy(); }, 32);
+    panel.setActive(false);
+    return panel;
+}
+
 }  // namespace
 
 void SNAKE_Shop() {
@@ -180,6 +197,7 @@ void SNAKE_Shop() {
     GameObject& pages = kit::node(&canvas, "Pages", {0, -40, 0});
     shop.tabsMenu = {&charactersTab(pages, shop), &boardsTab(pages, shop), &starsTab(pages)};
     shop.starMenu = &starPanel(canvas);
+    shop.confirmMenu = &confirmPanel(canvas, shop);
 
     eng::engine().create("BackAndroid").add<BackAndroid>().ParentLeveleName = scene::MENU_Snake;
     eng::engine().create("AdManager").add<AdManager>();

@@ -10,6 +10,7 @@
 #include "SnakeItems.h"
 #include "audio/GameClips.h"
 #include "frontend/FrontendArt.h"
+#include "frontend/NameField.h"
 #include "frontend/SetupArt.h"
 #include "frontend/flow/BoardBackAndroid.h"
 #include "frontend/flow/OpenLevel.h"
@@ -27,6 +28,7 @@
 #include "frontend/setup/SubmitGame.h"
 #include "platform/art/Palette.h"
 #include "platform/audio/AudioSource.h"
+#include "settings/SavedSettings.h"
 #include "settings/SceneNames.h"
 #include "snakes/SnakesArt.h"
 
@@ -67,10 +69,21 @@ Seats seatGrid(GameObject& page) {
         decor(face);
         decor(kit::image(seat, "Frame", pic::kSeatFrame, {0, 0, 0}, {100, 100}));
         // The number on a tab across the frame's top edge, clear of the picture.
-        decor(kit::image(seat, "SeatTab", pic::kSeatBadge, {0, 46, 0}, {48, 26}));
+        // A person's seat takes a name there: pressed, it is typed.
+        GameObject& tab = kit::button(seat, "SeatTab", pic::kSeatBadge, {0, 46, 0}, {48, 26}, "", {});
         auto& number = kit::text(seat, "Seat", "P" + std::to_string(i + 1), {0, 47, 0}, {48, 26}, 17, Palette::ink);
         number.bold = true;
         number.shadow = false;
+        auto& name = tab.add<NameField>();
+        name.setting = &saved::SnakeName;
+        name.seat = i;
+        name.fallback = number.text;
+        name.label = &number;
+        name.maxWidth = 100;
+        name.person = [i] {
+            const MainManager* mm = MainManager::current();
+            return !mm || size_t(i) >= mm->_playersAi.size() || !mm->_playersAi[size_t(i)];
+        };
         for (int step : {-1, 1}) {
             auto& a = arrow<NextChangePlayerCount>(seat, signedName("NextChangePlayerCount" + std::to_string(i), step),
                                                    step, {step * 88.f, 0, 0}, 44);

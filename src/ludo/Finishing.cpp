@@ -3,8 +3,11 @@
 // are skipped from then on (the rules hand the turn on), and the match ends when one colour is
 // left playing.
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <vector>
 #include "GameManager.h"
+#include "SeatSettings.h"
 #include "ads/AdInfo.h"
 #include "audio/SoundManager.h"
 #include "match/PanelSequence.h"
@@ -71,6 +74,24 @@ const std::vector<Row>& rows(int players) {
 
 bool shown(const eng::GameObject* o) { return o && o->activeSelf(); }
 
+// The message with each colour's name replaced by the name its player typed, in one pass so a
+// typed name that reads like a colour stays as typed.
+std::string named(const char* message) {
+    std::string out;
+    for (const char* p = message; *p;) {
+        int found = -1;
+        for (int c = 0; c < kColours && found < 0; ++c)
+            if (std::strncmp(p, kColourName[c], std::strlen(kColourName[c])) == 0) found = c;
+        if (found < 0) {
+            out += *p++;
+            continue;
+        }
+        out += seatName(found, kColourName[found]);
+        p += std::strlen(kColourName[found]);
+    }
+    return out;
+}
+
 }  // namespace
 
 void GameManager::finishingChecks(bool passedFinished) {
@@ -90,7 +111,7 @@ void GameManager::finishingChecks(bool passedFinished) {
         auto win = [&] { SoundManager::play(SoundManager::winAudioSource); };
         auto announce = [&] {
             if (row.winAdsFirst) WinAds();
-            if (winMessage) winMessage->text = row.message;
+            if (winMessage) winMessage->text = named(row.message);
             AdInfo::CustomEvent(row.event);
             if (!row.winAdsFirst) WinAds();
         };
@@ -100,7 +121,7 @@ void GameManager::finishingChecks(bool passedFinished) {
             for (int c : row.order)
                 if (Win[c]) Win[c]->setActive(true);
             GameOver();
-            AdInfo::CustomToast(row.message);
+            AdInfo::CustomToast(named(row.message));
             AdInfo::CustomEvent(row.event);
             if (row.line) eng::Log::info(row.line);
             return;

@@ -153,7 +153,7 @@ void GameManager::start() {
         std::vector<match::SeatRecord> seats;
         for (int c : turnOrder(n)) {
             const auto level = seatLevel(c);
-            seats.push_back({c, kColourName[c], level ? levelName(*level) : "person", {}});
+            seats.push_back({c, seatName(c, kColourName[c]), level ? levelName(*level) : "person", {}});
         }
         // One draw from the run's stream is the match's seed; its rolls come from that alone.
         ledger_.begin("ludo", randomNo, std::move(seats));

@@ -3,6 +3,7 @@
 #include "Families.h"
 #include "platform/storage/Prefs.h"
 #include "settings/SavedSettings.h"
+#include "settings/SeatNames.h"
 
 namespace ludo {
 
@@ -31,6 +32,10 @@ bool anyPerson(int players) {
     for (int c : turnOrder(players))
         if (!seatLevel(c)) return true;
     return false;
+}
+
+std::string seatName(int colour, const std::string& fallback) {
+    return seatLevel(colour) ? fallback : saved::shownName(saved::LudoName, colour, fallback);
 }
 
 }  // namespace ludo

@@ -12,18 +12,30 @@
 
 using namespace ludo;
 
-int SquarePress::offeredAt(eng::Vec2 world) const {
+int SquarePress::offeredAt(eng::Vec2 screen) const {
     if (!game || saved::PopON.held() || (computer && computer->playsNow())) return -1;
     const int c = colourOfTurn(game->playTurn);
     if (c < 0) return -1;
+    const eng::Vec3 world = eng::Screen::screenToWorld(screen);
+    // A finger's reach around a token where it is drawn, however small a shared square draws
+    // it: 40 x 40 pixels of the 540 x 864 screen.
+    const float reach = kReachPixels / 2 * eng::Screen::canvasScale();
     const auto& path = game->PathBlocks[c];
+    int nearest = -1;
+    float best = 0;
     for (int k = c * kTokensPerColour; k < (c + 1) * kTokensPerColour; ++k) {
-        const int s = game->Steps[k];
-        if (s <= 0 || s > int(path.size()) || !game->BTN[k] || !game->BTN[k]->accepts()) continue;
-        const eng::Vec3 at = path[size_t(s - 1)]->position();
-        if (std::fabs(world.x - at.x) <= cell / 2 && std::fabs(world.y - at.y) <= cell / 2) return k;
+        if (!game->BTN[k] || !game->BTN[k]->accepts() || !game->token[k]) continue;
+        const eng::Vec2 drawn = eng::Pointer::screenCentre(*game->token[k]);
+        const float dx = screen.x - drawn.x, dy = screen.y - drawn.y;
+        bool reached = std::fabs(dx) <= reach && std::fabs(dy) <= reach;
+        if (const int s = game->Steps[k]; s > 0 && s <= int(path.size())) {
+            const eng::Vec3 at = path[size_t(s - 1)]->position();
+            reached = reached || (std::fabs(world.x - at.x) <= cell / 2 && std::fabs(world.y - at.y) <= cell / 2);
+        }
+        const float d = std::hypot(dx, dy);
+        if (reached && (nearest < 0 || d < best)) nearest = k, best = d;
     }
-    return -1;
+    return nearest;
 }
 
 void SquarePress::lateUpdate() {
@@ -34,8 +46,7 @@ void SquarePress::lateUpdate() {
             downOn_ = -1;
             continue;
         }
-        const eng::Vec3 w = eng::Screen::screenToWorld(e.screen);
-        const int k = offeredAt({w.x, w.y});
+        const int k = offeredAt(e.screen);
         if (e.down) {
             downOn_ = k;
         } else {

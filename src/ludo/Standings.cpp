@@ -4,6 +4,7 @@
 #include <string>
 #include "Families.h"
 #include "GameManager.h"
+#include "SeatSettings.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/UI.h"
 
@@ -13,6 +14,12 @@ const char* const kPlace[] = {"1st", "2nd", "3rd"};
 void setText(eng::GameObject& row, const char* child, const std::string& text) {
     if (eng::GameObject* o = row.child(child))
         if (auto* t = o->get<eng::UIText>()) t->text = text;
+}
+
+// A typed name may be long: its letters shrink to keep inside the label.
+void fitText(eng::UIText& t, int size, const std::string& text) {
+    t.text = text;
+    t.fontSize = eng::fittingSize(text, t.gameObject().size.x, size);
 }
 }  // namespace
 
@@ -28,7 +35,11 @@ void Standings::onEnable() {
         for (int c : ludo::turnOrder(GameManager::players()))
             if (std::none_of(lines.begin(), lines.end(), [c](const Line& l) { return l.colour == c; }))
                 lines.push_back({c, false});
-    if (headline) headline->text = lines.empty() ? "" : std::string(ludo::kColourName[lines[0].colour]) + " wins!";
+    const auto name = [](int c) { return ludo::seatName(c, ludo::kColourName[c]); };
+    if (headline) {
+        if (!headlineSize_) headlineSize_ = headline->fontSize;
+        fitText(*headline, headlineSize_, lines.empty() ? "" : name(lines[0].colour) + " wins!");
+    }
     for (size_t i = 0; i < rows.size(); ++i) {
         eng::GameObject* row = rows[i];
         if (!row) continue;
@@ -36,7 +47,11 @@ void Standings::onEnable() {
         if (i >= lines.size()) continue;
         const Line& l = lines[i];
         setText(*row, "Place", l.finished && i < 3 ? kPlace[i] : "Last");
-        setText(*row, "Name", ludo::kColourName[l.colour]);
+        if (eng::GameObject* o = row->child("Name"))
+            if (auto* t = o->get<eng::UIText>()) {
+                if (!nameSize_) nameSize_ = t->fontSize;
+                fitText(*t, nameSize_, name(l.colour));
+            }
         if (eng::GameObject* t = row->child("Token"))
             if (auto* img = t->get<eng::UIImage>())
                 img->sprite = eng::Sprites::get("ludo/token_" + std::string(ludo::kColourLower[l.colour]));

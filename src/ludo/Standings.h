@@ -22,4 +22,7 @@ public:
     FIELDS(gm, headline, rows, everyone)
 
     void onEnable() override;
+
+private:
+    int headlineSize_ = 0, nameSize_ = 0;  // the layout's, for names that fit
 };

@@ -49,6 +49,10 @@ inline const eng::SavedText LudoSeatRED{"LudoSeatRED", "person"};
 inline const eng::SavedText LudoSeatBLUE{"LudoSeatBLUE", "person"};
 inline const eng::SavedText LudoSeatGREEN{"LudoSeatGREEN", "person"};
 inline const eng::SavedText LudoSeatYELLOW{"LudoSeatYELLOW", "person"};
+// The names typed for the seats (Ludo: by colour, 0 Red, 1 Green, 2 Blue, 3 Yellow; Snakes &
+// Ladders: seats 0 to 7); empty: the seat keeps its short default. Read through SeatNames.h.
+inline const eng::SavedTextFamily LudoName{"LudoName", ""};
+inline const eng::SavedTextFamily SnakeName{"SnakeName", ""};
 // 1: a Ludo roll that leaves exactly one move plays it by itself; 0 (off) waits for the press.
 inline const eng::SavedInt LudoAutoMove{"LudoAutoMove", 0};
 // How fast a match plays, in both games: 1, 2 or 4 times the normal pace.

@@ -13,7 +13,9 @@ void EndScreen::onEnable() {
     if (!caption) return;
     for (PlayerInfo* p : gm->Players)
         if (p && p->PlayerRate() == 1) {
-            caption->text = "P" + std::to_string(p->playerNumber + 1) + " wins!";
+            if (!captionSize_) captionSize_ = caption->fontSize;
+            caption->text = p->name() + " wins!";
+            caption->fontSize = eng::fittingSize(caption->text, caption->gameObject().size.x, captionSize_);
             return;
         }
 }

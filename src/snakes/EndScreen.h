@@ -23,4 +23,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+
+private:
+    int captionSize_ = 0;  // the layout's, for names that fit
 };

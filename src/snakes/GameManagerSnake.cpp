@@ -65,7 +65,7 @@ void GameManagerSnake::start() {
         std::vector<match::SeatRecord> seats;
         for (int i = 0; i < playerCount && i < int(Players.size()); ++i)
             if (Players[size_t(i)])
-                seats.push_back({i, "P" + std::to_string(i + 1), Players[size_t(i)]->isAi ? "computer" : "person", {}});
+                seats.push_back({i, Players[size_t(i)]->name(), Players[size_t(i)]->isAi ? "computer" : "person", {}});
         // One draw from the run's stream is the match's seed; its rolls come from that alone.
         ledger_.begin("snakes", dice_, std::move(seats), SelectedBoard);
         // A new match takes the place of one kept to continue.
@@ -183,6 +183,8 @@ void GameManagerSnake::NextTurn() {
 void GameManagerSnake::showIcons(const PlayerInfo& piece) {
     const eng::GameObject& o = piece.gameObject();
     if (auto* own = o.get<eng::SpriteRenderer>(); own && PlayerIcon) PlayerIcon->sprite = own->sprite;
+    // Only a typed name shows: a seat without one looks as it always did.
+    if (playerName) playerName->text = piece.name() == piece.label() ? "" : piece.name();
     if (!PlayerIconBack) return;
     // The piece's background: the first renderer below it in hierarchy order.
     for (auto& child : o.children())
@@ -469,6 +471,6 @@ void GameManagerSnake::CreateStar() {
 void GameManagerSnake::inspect(eng::Fields& f) const {
     ENG_FOR_EACH(ENG_FIELD, hideButtonPause, hideButtonRate, hideButtonShare, Roads, sprites, dieRenderer, Number,
                  DiceTime, Win, Rolling, Players, selectedPlayer, rate, playerCount, GameOver, starLabel, _starObj,
-                 PlayerIcon, PlayerIconBack, pauseMenu, finishButton, diceCommitment, diceReveal, diceLuck,
+                 PlayerIcon, PlayerIconBack, pauseMenu, finishButton, diceCommitment, diceReveal, diceLuck, playerName,
                  SelectedBoard, index, _checkTime, pos)
 }

@@ -48,6 +48,7 @@ public:
     eng::UIText* diceCommitment = nullptr;    // on the pause panel
     eng::UIText* diceReveal = nullptr;        // on the game-over panel: the seed
     std::vector<eng::UIText*> diceLuck;       // under it: each seat's sixes against the expected
+    eng::TextMesh* playerName = nullptr;      // under PlayerIcon: the name typed for the seat, if any
 
     int Index() const { return index; }
     void Index(int value);  // passes the turn (jump check, re-arrangement, six rule)

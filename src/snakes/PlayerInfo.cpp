@@ -7,6 +7,8 @@
 #include "audio/SoundManagerSnake.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "settings/SavedSettings.h"
+#include "settings/SeatNames.h"
 
 namespace {
 // Podium places of ranks 1 to 8 (y 2.8, z 0).
@@ -135,7 +137,10 @@ void PlayerInfo::CreateStar() {
     star.setActive(true);
 }
 
-void PlayerInfo::inspect(eng::Fields& f) const {
-    ENG_FOR_EACH(ENG_FIELD, exPlayerPos, PlayerPos, playerNumber, finish, isAi, _starObj, txtLabel, playerRate, gm,
-                 firstPos, newPos, startTime, speed, _secSpeed, _basePos, resetTime)
+void PlayerInfo::inspect(eng::Fields& f) const {ENG_FOR_EACH(ENG_FIELD, exPlayerPos, PlayerPos, playerNumber, finish,
+                                                             isAi, _starObj, txtLabel, playerRate, gm, firstPos, newPos,
+                                                             startTime, speed, _secSpeed, _basePos, resetTime)}
+
+std::string PlayerInfo::name() const {
+    return isAi ? label() : saved::shownName(saved::SnakeName, playerNumber, label());
 }

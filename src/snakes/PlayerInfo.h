@@ -3,6 +3,7 @@
 // A Snakes & Ladders piece: walks square by square to where the die sends it, hands the turn
 // on when it comes to rest, climbs ladders and slides down snakes, and glides to the podium.
 // Its own renderer shows the seat's character; its first child's renderer the background.
+#include <string>
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/render/SpriteRenderer.h"
@@ -20,6 +21,9 @@ public:
     eng::GameObject* _starObj = nullptr;
     eng::TextMesh* txtLabel = nullptr;
 
+    // The seat's label (P1 ... P8), or the name its person typed.
+    std::string name() const;
+    std::string label() const { return "P" + std::to_string(playerNumber + 1); }
     int PlayerRate() const { return playerRate; }
     void PlayerRate(int value);
 

@@ -660,6 +660,16 @@ Image pill(int w, int h, Color c) {
     return img;
 }
 
+// The disc a piece's seat number sits on: dark, rimmed white, legible on any board square.
+Image seatBadge() {
+    Image img(64, 64);
+    Painter p(img);
+    Shape s = art::circle({32, 32}, 28);
+    p.draw(s, hex(0x14281E));
+    p.stroke(s, 5, Palette::white);
+    return img;
+}
+
 Image plinth(Color c) {
     Image img(80, 52);
     Painter p(img);
@@ -698,6 +708,8 @@ void loadArt() {
         "snakes/star_big", 84, 84, [=] { return art::star(84); }, 200);
     add(
         "snakes/marker", 200, 200, [=] { return ring(200, Palette::gold, 9); }, 200 / 0.62f);
+    add(
+        "snakes/seat_badge", 64, 64, [=] { return seatBadge(); }, 64 / 0.28f);
     add(
         "snakes/pad", 120, 120, [=] { return ring(120, withAlpha(Palette::white, 0.7f), 5); }, 240);
     add(

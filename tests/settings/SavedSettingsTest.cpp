@@ -44,6 +44,8 @@ const Pinned kPinned[] = {
     {"LudoSeatBLUE", Type::Text, false, "person"},
     {"LudoSeatGREEN", Type::Text, false, "person"},
     {"LudoSeatYELLOW", Type::Text, false, "person"},
+    {"LudoName", Type::Text, true, ""},
+    {"SnakeName", Type::Text, true, ""},
     {"LudoAutoMove", Type::Int, false, "0"},
     {"GameSpeed", Type::Int, false, "1"},
     {"SavedMatchLudo", Type::Text, false, ""},
@@ -55,13 +57,17 @@ const eng::SavedInt* asInt(const SavedKey* k) {
     return k->type == Type::Int && !k->family ? static_cast<const eng::SavedInt*>(k) : nullptr;
 }
 const eng::SavedIntFamily* asFamily(const SavedKey* k) {
-    return k->family ? static_cast<const eng::SavedIntFamily*>(k) : nullptr;
+    return k->type == Type::Int && k->family ? static_cast<const eng::SavedIntFamily*>(k) : nullptr;
+}
+const eng::SavedTextFamily* asTextFamily(const SavedKey* k) {
+    return k->type == Type::Text && k->family ? static_cast<const eng::SavedTextFamily*>(k) : nullptr;
 }
 const eng::SavedText& asText(const SavedKey* k) { return static_cast<const eng::SavedText&>(*k); }
 
 std::string absentOf(const SavedKey* k) {
     if (auto* i = asInt(k)) return std::to_string(i->absent);
     if (auto* f = asFamily(k)) return std::to_string(f->absent);
+    if (auto* f = asTextFamily(k)) return f->absent;
     return asText(k).absent;
 }
 
@@ -105,6 +111,9 @@ TEST_F(SavedSettings, EveryKeyStartsAbsentAndKeepsWhatItWroteThroughARestart) {
         } else if (auto* f = asFamily(k)) {
             EXPECT_EQ(f->get(9), f->absent);
             f->set(9, ++value);
+        } else if (auto* f = asTextFamily(k)) {
+            EXPECT_EQ(f->get(9), f->absent);
+            f->set(9, "on " + std::to_string(++value));
         } else {
             auto& t = asText(k);
             EXPECT_EQ(t.get(), t.absent);
@@ -123,6 +132,8 @@ TEST_F(SavedSettings, EveryKeyStartsAbsentAndKeepsWhatItWroteThroughARestart) {
             EXPECT_EQ(i->get(), value);
         } else if (auto* f = asFamily(k)) {
             EXPECT_EQ(f->get(9), value);
+        } else if (auto* f = asTextFamily(k)) {
+            EXPECT_EQ(f->get(9), "on " + std::to_string(value));
         } else {
             EXPECT_EQ(asText(k).get(), "on " + std::to_string(value));
         }

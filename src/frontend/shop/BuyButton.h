@@ -3,7 +3,9 @@
 // A buy button for one item, named by the item's number: it shows the price until the item is
 // bought and its bought look afterwards. `T` names the item's saved flag (`T::kUnlock`, one per
 // item number), whether it is a board (board "0" is never for sale), what a short
-// balance does (`T::tooFewStars`) and what follows a purchase (`T::afterPurchase`).
+// balance does (`T::tooFewStars`), how the purchase is asked for (`T::ask`, which buys or not)
+// and what follows it (`T::afterPurchase`).
+#include <functional>
 #include <string>
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -39,6 +41,12 @@ public:
             T::tooFewStars(*SM);
             return;
         }
+        T::ask(*SM, Cost, [this] { buy(); });
+    }
+    // The purchase itself, once asked; the balance is looked at again, as the question may have
+    // sat open.
+    void buy() {
+        if (!SM || !forSale() || SM->GetStar() < Cost) return;
         // The lowered balance and the bought flag are written together.
         SM->SetStar(-Cost, key());
         showBought();

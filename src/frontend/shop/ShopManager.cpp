@@ -53,4 +53,34 @@ void ShopManager::ShowStarMenu(bool show, int num) {
     if (!show && num == 2) TabsIndex(2);
 }
 
+void ShopManager::AskToBuy(int cost, std::function<void()> buy) {
+    if (!confirmMenu) return buy();
+    pending_ = std::move(buy);
+    if (confirmText) confirmText->text = "Buy for " + std::to_string(cost) + " stars?";
+    frontend::enableActiveTouchAreas(false);
+    confirmMenu->setActive(true);
+}
+
+void ShopManager::ConfirmBuy() {
+    auto buy = std::move(pending_);
+    closeQuestion();
+    if (buy) buy();
+}
+
+void ShopManager::CancelBuy() { closeQuestion(); }
+
+void ShopManager::closeQuestion() {
+    pending_ = nullptr;
+    if (!confirmMenu || !confirmMenu->activeSelf()) return;
+    confirmMenu->setActive(false);
+    frontend::enableActiveTouchAreas(true);
+}
+
+void ShopManager::update() {
+    eng::Input& in = eng::engine().input;
+    if (!confirmMenu || !confirmMenu->activeSelf() || !in.backPressed()) return;
+    CancelBuy();
+    in.takeBack();
+}
+
 ShopManager* ShopManager::current() { return eng::engine().findObjectOfType<ShopManager>(); }

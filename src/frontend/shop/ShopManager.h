@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The shop: tabs of pages, the characters and boards for sale paged with arrows, the star
-// balance, and the not-enough-stars panel.
+// balance, the question before a purchase and the not-enough-stars panel.
+#include <functional>
 #include <string>
 #include <vector>
 #include "platform/core/GameObject.h"
@@ -12,6 +13,8 @@ class ShopManager : public eng::Behaviour<ShopManager> {
 public:
     eng::UIText* starLabel = nullptr;
     eng::GameObject* starMenu = nullptr;     // the not-enough-stars panel
+    eng::GameObject* confirmMenu = nullptr;  // "Buy for 50 stars?" with yes and no
+    eng::UIText* confirmText = nullptr;
     std::vector<eng::GameObject*> tabsMenu;  // one page per tab
     std::vector<eng::UIImage*> tabsBtn;      // the tab buttons' pictures
     std::vector<eng::SpritePtr> inActiveBtn;
@@ -33,10 +36,14 @@ private:
     int boardMenuIndex = 0;
 
 public:
-    FIELDS(starLabel, starMenu, tabsMenu, tabsBtn, inActiveBtn, activeBtn, tabsIndex, charactersMenu,
-           charactersMenuIndex, boardMenu, boardMenuIndex)
+    FIELDS(starLabel, starMenu, confirmMenu, confirmText, tabsMenu, tabsBtn, inActiveBtn, activeBtn, tabsIndex,
+           charactersMenu, charactersMenuIndex, boardMenu, boardMenuIndex)
+
+    OPS(ConfirmBuy, CancelBuy)
 
     void start() override;
+    // The back key while the question is open answers no, and the shop stays.
+    void update() override;
     // Leaving the shop takes its banner with it.
     void onDisable() override;
 
@@ -52,7 +59,15 @@ public:
     int GetStar() const;
     // Closing with `num` 2 sends the shopper to the third tab.
     void ShowStarMenu(bool show, int num);
+    // Asks before stars are spent: `buy` runs on yes, nothing on no.
+    void AskToBuy(int cost, std::function<void()> buy);
+    void ConfirmBuy();
+    void CancelBuy();
 
     // The shop on the current screen, or null.
     static ShopManager* current();
+
+private:
+    void closeQuestion();
+    std::function<void()> pending_;
 };

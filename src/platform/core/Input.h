@@ -42,6 +42,8 @@ public:
 
     // The game's view of this frame.
     bool backPressed() const { return back_; }
+    // The back key answered by what is open (a question): the screen behind does not go back.
+    void takeBack() { back_ = false; }
     bool pointerUp() const { return up_; }  // came up in this frame
     const std::vector<KeyEvent>& keys() const { return keys_; }
     bool keyWentDown(Key k) const;

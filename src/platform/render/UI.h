@@ -49,6 +49,10 @@ public:
     FIELDS(text, fontSize, color, bold)
 };
 
+// The font size, at most `size`, at which `text` keeps inside a label `width` reference pixels
+// wide: an outside text (a typed name) may be long. An estimate from a bold letter's width.
+int fittingSize(const std::string& text, float width, int size);
+
 // A picture made at run time (the screenshot), drawn like an image.
 class RawImage : public Behaviour<RawImage> {
     COMPONENT(RawImage)

@@ -45,4 +45,7 @@ void SavedText::set(const std::string& value) const { Prefs::SetString(name, val
 int SavedIntFamily::get(int n) const { return Prefs::GetInt(key(n), absent); }
 void SavedIntFamily::set(int n, int value) const { Prefs::SetInt(key(n), value); }
 
+std::string SavedTextFamily::get(int n) const { return Prefs::GetString(key(n), absent); }
+void SavedTextFamily::set(int n, const std::string& value) const { Prefs::SetString(key(n), value); }
+
 }  // namespace eng

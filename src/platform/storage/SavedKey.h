@@ -56,4 +56,15 @@ public:
     void set(int n, int value) const;
 };
 
+// Texts keyed by a prefix and a number: one per seat.
+class SavedTextFamily : public SavedKey {
+public:
+    SavedTextFamily(const char* prefix, const char* absent)
+        : SavedKey(prefix, PrefsValue::Type::Text, true), absent(absent) {}
+    const char* const absent;
+    std::string key(int n) const { return name + std::to_string(n); }
+    std::string get(int n) const;
+    void set(int n, const std::string& value) const;
+};
+
 }  // namespace eng

@@ -38,9 +38,11 @@ TEST_F(KeepAcrossScreensTest, ABoughtCharacterJoinsTheNextSetupInItsPlace) {
     eng::Prefs::SetInt(saved::star.name, 1000);
     openShop("tabsBtn0");
     tap("Canvas/Pages/tabsMenu0/charactersMenu0/8");
+    click("ConfirmBuy");
     tap("NextCharactersMenu+1");
     tap("NextCharactersMenu+1");
     tap("Canvas/Pages/tabsMenu0/charactersMenu2/10");
+    click("ConfirmBuy");
     ASSERT_EQ(eng::Prefs::GetInt(saved::isPlayerUnlock.key(10)), 1);
 
     reopen();
@@ -58,6 +60,7 @@ TEST_F(KeepAcrossScreensTest, StarsAndPurchasesSurviveARestart) {
     openShop("tabsBtn1");
     tap("NextBoardMenu+1");
     tap("Canvas/Pages/tabsMenu1/boardMenu1/2");
+    click("ConfirmBuy");
     const int left = eng::Prefs::GetInt(saved::star.name);
     ASSERT_LT(left, 100);
 

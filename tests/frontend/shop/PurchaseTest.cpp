@@ -3,6 +3,7 @@
 #include "frontend/SetupArt.h"
 #include "frontend/shop/IsBought.h"
 #include "frontend/shop/IsBoughtBoard.h"
+#include "platform/input/Focus.h"
 #include "platform/input/TouchArea.h"
 #include "settings/SavedSettings.h"
 #include "settings/SceneNames.h"
@@ -41,6 +42,11 @@ TEST_F(ShopTest, ExactBalanceBuysTheItemOnceAndLeavesNothing) {
         screenEvents();
 
         tap(&button);
+        // The shop asks first: nothing is spent before the yes.
+        EXPECT_TRUE(obj("confirmMenu").activeSelf());
+        EXPECT_EQ(eng::Prefs::GetInt(saved::star.name, -1), price);
+        click("ConfirmBuy");
+        EXPECT_FALSE(obj("confirmMenu").activeSelf());
         EXPECT_EQ(eng::Prefs::GetInt(saved::star.name, -1), 0);
         EXPECT_EQ(eng::Prefs::GetInt(item.key), 1);
         EXPECT_EQ(starLabel(), "0");
@@ -101,6 +107,63 @@ TEST_F(ShopTest, TooFewStarsOpenThePanelAndItsTwoButtonsClose) {
         EXPECT_EQ(shown("tabsMenu", 3), r.tabAfter);
         EXPECT_EQ(screenEvents(), (std::vector<std::string>{"_NoCoins_Show", "_NoCoins_Hide"}));
         EXPECT_TRUE(obj("tabsBtn1").get<eng::TouchArea>()->enabled());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The question before a purchase, answered by the pointer and by the keys: no and the back key
+// spend nothing and leave the item for sale; yes spends the price exactly once.
+TEST_F(ShopTest, APurchaseAsksFirstByPointerAndByKeys) {
+    enum class Answer { Yes, No, Back };
+    const struct {
+        bool byKeys;
+        Answer answer;
+    } cases[] = {{false, Answer::No}, {false, Answer::Yes}, {false, Answer::Back},
+                 {true, Answer::No},  {true, Answer::Yes},  {true, Answer::Back}};
+    const Item& item = kItems[0];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "keys " << c.byKeys << " answer " << int(c.answer));
+        eng::Prefs::SetInt(item.key, 0);
+        eng::Prefs::SetInt(saved::star.name, 1000);
+        open(scene::SNAKE_Shop);
+        step();
+        click(item.tab);
+        auto& button = obj(item.path);
+        const int price = costOf(button);
+        if (c.byKeys)
+            ASSERT_TRUE(pressByKeys(&button));
+        else
+            click(&button);
+        ASSERT_TRUE(obj("confirmMenu").activeSelf());
+        EXPECT_EQ(obj("Canvas/confirmMenu/Card/confirmText").get<eng::UIText>()->text,
+                  "Buy for " + std::to_string(price) + " stars?");
+        if (c.byKeys) {
+            // The ring goes into the question, never behind it.
+            step();
+            ASSERT_TRUE(eng::Focus::focused());
+            EXPECT_TRUE(eng::pathOf(eng::Focus::focused()).starts_with("Canvas/confirmMenu/"))
+                << eng::pathOf(eng::Focus::focused());
+        }
+        const char* name = c.answer == Answer::Yes ? "ConfirmBuy" : "CancelBuy";
+        if (c.answer == Answer::Back)
+            c.byKeys ? key(eng::Key::Escape) : pressBack();
+        else if (c.byKeys)
+            ASSERT_TRUE(pressByKeys(name));
+        else
+            click(name);
+        EXPECT_FALSE(obj("confirmMenu").activeSelf());
+        step();
+        EXPECT_EQ(scene(), scene::SNAKE_Shop);  // the back key answered the question only
+        const bool yes = c.answer == Answer::Yes;
+        EXPECT_EQ(eng::Prefs::GetInt(saved::star.name), yes ? 1000 - price : 1000);
+        EXPECT_EQ(eng::Prefs::GetInt(item.key), yes ? 1 : 0);
+        EXPECT_EQ(starLabel(), std::to_string(yes ? 1000 - price : 1000));
+        // The shop behind takes the finger again.
+        click("tabsBtn1");
+        EXPECT_EQ(shop().TabsIndex(), 1);
     }
 }
 

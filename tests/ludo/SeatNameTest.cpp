@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+// Names typed for the Ludo seats on the setup menu: by the keyboard into the plate, saved
+// through a restart, on the match's plates, its panels and its record; a computer colour and a
+// seat with no name keep the colour's name.
+#include "LudoTest.h"
+#include "frontend/NameField.h"
+#include "ludo/Families.h"
+#include "match/MatchRecord.h"
+#include "match/MatchStore.h"
+#include "platform/core/Json.h"
+#include "platform/input/Focus.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/UI.h"
+#include "platform/storage/Prefs.h"
+#include "platform/storage/StorageTestSupport.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
+
+namespace ludo_test {
+namespace {
+
+class SeatName : public LudoTest {
+protected:
+    // Typed text, as the window's text input delivers it: one frame.
+    void type(const std::string& text) {
+        engine().input.queueText(text);
+        step();
+    }
+    std::string textOf(const std::string& path) { return obj(path).get<eng::UIText>()->text; }
+    std::string labelOf(const std::string& path) { return obj(path).get<eng::TextMesh>()->text; }
+    // The whole match, every press a click where a player would press.
+    void playToTheEnd() {
+        for (int turns = 0; turns < 3000 && !gm().UIGameOver->activeSelf(); ++turns) {
+            if (!diceWaits()) continue;
+            const int c = ludo::colourOfTurn(gm().playTurn);
+            std::array<int, 4> steps;
+            std::array<bool, 4> offered;
+            for (int i = 0; i < 4; ++i) steps[i] = gm().Steps[tok(c, i)];
+            rollInMatch(chooseRoll(steps));
+            for (int i = 0; i < 4; ++i) offered[i] = highlighted(tok(c, i));
+            if (int i = chooseToken(steps, offered); i >= 0) moveToken(tok(c, i));
+        }
+        ASSERT_TRUE(gm().UIGameOver->activeSelf());
+    }
+};
+
+TEST_F(SeatName, NamesTypedByKeysShowOnThePlatesPanelsAndRecordOfTwoMatchesAndSurviveARestart) {
+    storage_test::TempDir dir;
+    eng::Prefs::open(dir.str());
+    open(scene::MENU_Ludo);
+    step();
+    // With nothing typed the plates read as they always did.
+    EXPECT_EQ(textOf("Canvas/PlateRED/Text"), "RED");
+    ASSERT_TRUE(pressByKeys("PlateRED"));
+    ASSERT_TRUE(comp<NameField>().editing());
+    type("Ann");
+    key(eng::Key::Backspace);  // erases, and stays on the menu
+    EXPECT_EQ(scene(), scene::MENU_Ludo);
+    type("a");
+    EXPECT_EQ(textOf("Canvas/PlateRED/Text"), "Ana_");
+    key(eng::Key::Return);
+    EXPECT_EQ(textOf("Canvas/PlateRED/Text"), "Ana");
+    ASSERT_TRUE(pressByKeys("PlateGREEN"));
+    type("Bo \"B\\\"");  // quotes and a backslash are a name's like any letter
+    key(eng::Key::Return);
+    EXPECT_EQ(saved::LudoName.get(0), "Ana");
+    EXPECT_EQ(saved::LudoName.get(1), "Bo \"B\\\"");
+
+    // A restart: the store closes with the process and opens again.
+    eng::Prefs::close();
+    eng::Prefs::open(dir.str());
+    open(scene::MENU_Ludo);
+    step();
+    EXPECT_EQ(textOf("Canvas/PlateRED/Text"), "Ana");
+    EXPECT_EQ(textOf("Canvas/PlateBLUE/Text"), "BLUE");
+    click("Player_2");
+    step();
+    ASSERT_EQ(scene(), scene::GAME_Ludo);
+    for (int match = 1; match <= 2; ++match) {
+        SCOPED_TRACE(match);
+        EXPECT_EQ(labelOf("Players/PlateRed/Label"), "Ana");
+        EXPECT_EQ(labelOf("Players/PlateGreen/Label"), "Bo \"B\\\"");
+        playToTheEnd();
+        const std::string winner = gm().finishOrder()[0] == ludo::Red ? "Ana" : "Bo \"B\\\"";
+        EXPECT_EQ(textOf("Canvas/UIGameOver/Winner"), winner + " wins!");
+        EXPECT_EQ(textOf("Canvas/UIGameOver/Standings/Place1/Name"), winner);
+        const match::MatchRecord r = match::MatchStore::all().front();
+        ASSERT_EQ(r.seats.size(), 2u);
+        EXPECT_EQ(r.seats[0].name, "Ana");
+        EXPECT_EQ(r.seats[1].name, "Bo \"B\\\"");
+        // The export is JSON: the quotes and the backslash come back as typed.
+        const eng::Json j = eng::Json::parse(toJson(r).dump());
+        EXPECT_EQ(j["seats"][1]["name"], "Bo \"B\\\"");
+        advance(0.6f);
+        while (closeOffers()) step();
+        if (match == 1) {
+            click("GameOver_Retry");
+            step();
+            step();
+        }
+    }
+}
+
+TEST_F(SeatName, AComputerColourKeepsItsNameAndItsPlateTakesNoTyping) {
+    saved::LudoName.set(2, "Cy");
+    saved::LudoSeatBLUE.set("hard");
+    open(scene::MENU_Ludo);
+    step();
+    EXPECT_EQ(textOf("Canvas/PlateBLUE/Text"), "BLUE");
+    click("PlateBLUE");
+    engine().input.queueText("x");
+    step();
+    EXPECT_EQ(saved::LudoName.get(2), "Cy");
+    click("ToggleComputerBLUE");  // a person again: the name comes back
+    step();
+    EXPECT_EQ(textOf("Canvas/PlateBLUE/Text"), "Cy");
+    click("Player_4");
+    step();
+    EXPECT_EQ(labelOf("Players/PlateBlue/Label"), "Cy");
+}
+
+// The win panel's message names the colours by their players' names, and only those; a name that
+// reads like a colour stays as typed.
+TEST_F(SeatName, TheWinPanelNamesWhoFinished) {
+    saved::LudoName.set(0, "Blue Ann");
+    openMatch(4);
+    // Three tokens in the house, the fourth one square short; Red rolls the 1.
+    for (int i = 0; i < 3; ++i) place(tok(ludo::Red, i), kN);
+    place(tok(ludo::Red, 3), kN - 1);
+    gm().totAtHome[ludo::Red] = 3;
+    step();
+    roll(1);
+    moveToken(tok(ludo::Red, 3));
+    advance(1);
+    EXPECT_EQ(textOf("Canvas/UIWinAds/winMessage"), "Blue Ann WON.!!");
+    EXPECT_EQ(textOf("Canvas/UIWinAds/Standings/Place1/Name"), "Blue Ann");
+}
+
+}  // namespace
+}  // namespace ludo_test
