@@ -73,6 +73,8 @@ void PlayedMatches::personTurn() {
     if (tokens.empty()) return;  // no token could use the roll: the turn went on
     const int k = tokens[choices() % tokens.size()];
     click(g.token[k]);
+    // An offer that opened over the board in that very frame took the press: closed, pressed again.
+    while (g.ledger().record().turns.size() == before && closeLudoPanel()) click(g.token[k]);
     const auto& turns = g.ledger().record().turns;
     ASSERT_EQ(turns.size(), before + 1) << "the press on " << g.token[k]->name << " moved nothing";
     EXPECT_EQ(turns.back().choice, k) << "the press moves the token pressed";
