@@ -58,7 +58,7 @@ std::string titled(std::string level) {
     return level;
 }
 
-// The page's four totals of a game, worked out from the matches as they were played.
+// The page's totals of a game, worked out from the matches as they were played.
 std::vector<std::string> totalsOf(const std::vector<Played>& played, const std::string& game) {
     int matches = 0, left = 0, streak = 0, longest = 0;
     std::map<std::string, int> wins;
@@ -83,14 +83,17 @@ std::vector<std::string> totalsOf(const std::vector<Played>& played, const std::
     }
     std::vector<std::string> lines{"Matches played: " + std::to_string(matches) +
                                    (left ? " (" + std::to_string(left) + " abandoned)" : "")};
-    std::string w = "Wins:";
-    for (const auto& [name, n] : wins) w += " " + name + " " + std::to_string(n);
+    std::string w;
+    for (const auto& [name, n] : wins) w += (w.empty() ? "Wins: " : ", ") + name + " " + std::to_string(n);
     lines.push_back(wins.empty() ? "Wins: none yet" : w);
+    lines.push_back("Win rate against the computer:");
     std::string rates;
-    for (const auto& [level, a] : against)
-        rates += (rates.empty() ? "" : ", ") + titled(level) + " " + std::to_string(100 * a.second / a.first) + "%/" +
-                 std::to_string(a.first);
-    lines.push_back("Won against " + rates);
+    for (const char* level : {"easy", "normal", "hard", "computer"})
+        if (const auto a = against.find(level); a != against.end())
+            rates += (rates.empty() ? "" : ", ") + titled(level) + " " +
+                     std::to_string(100 * a->second.second / a->second.first) + "% of " +
+                     std::to_string(a->second.first);
+    lines.push_back(rates);
     lines.push_back("Longest winning streak: " + std::to_string(longest));
     return lines;
 }
@@ -116,8 +119,9 @@ TEST_F(MatchStatsPageTest, ShowsWhatPlayedMatchesPutThereAfterARestart) {
     EXPECT_EQ(shown("Canvas/Heading"), "SNAKES & LADDERS");
     EXPECT_EQ(shown("Canvas/Summary1"), "Matches played: 2");
     EXPECT_EQ(shown("Canvas/Summary2"), personWins ? "Wins: P1 " + std::to_string(personWins) : "Wins: none yet");
-    EXPECT_EQ(shown("Canvas/Summary3"), "Won against Computer " + std::to_string(50 * personWins) + "%/2");
-    EXPECT_EQ(shown("Canvas/Summary4"),
+    EXPECT_EQ(shown("Canvas/Summary3"), "Win rate against the computer:");
+    EXPECT_EQ(shown("Canvas/Summary4"), "Computer " + std::to_string(50 * personWins) + "% of 2");
+    EXPECT_EQ(shown("Canvas/Summary5"),
               "Longest winning streak: " + std::to_string(winners == std::vector<int>{0, 0} ? 2
                                                           : personWins                      ? 1
                                                                                             : 0));
@@ -226,7 +230,7 @@ TEST_F(MatchStatsPageTest, TwentyPlayedMatchesShowAfterARestart) {
                   0u)
             << line;
     }
-    EXPECT_EQ(shown("Canvas/MatchRecord/Line" + std::to_string(4 + opened.seats.size() + 3)),
+    EXPECT_EQ(shown("Canvas/MatchRecord/Line" + std::to_string(4 + opened.seats.size() + 4)),
               "Dice checked: every roll and the result match");
     click("CloseRecord");
     EXPECT_FALSE(obj("Canvas/MatchRecord").activeSelf());
