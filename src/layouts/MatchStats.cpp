@@ -18,6 +18,7 @@ namespace {
 using art::Palette;
 using eng::GameObject;
 
+constexpr int kSummaryLines = 5;
 constexpr int kListed = 20;
 constexpr int kRecordLines = 16;
 
@@ -53,14 +54,14 @@ void MatchStats() {
     auto& heading = line(canvas, "Heading", 262, 26, Palette::ink);
     heading.bold = true;
     page.heading = &heading;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kSummaryLines; ++i)
         page.summary.push_back(
-            &line(canvas, "Summary" + std::to_string(i + 1), 226.f - 28.f * float(i), 18, Palette::inkSoft));
-    auto& last = line(canvas, "LastMatches", 100, 22, Palette::ink);
+            &line(canvas, "Summary" + std::to_string(i + 1), 230.f - 26.f * float(i), 18, Palette::inkSoft));
+    auto& last = line(canvas, "LastMatches", 94, 22, Palette::ink);
     last.text = "Last matches";
     last.bold = true;
     for (int i = 0; i < kListed; ++i) {
-        GameObject& row = kit::button(canvas, "OpenMatch" + std::to_string(i + 1), "", {0, 68.f - 23.f * float(i), 0},
+        GameObject& row = kit::button(canvas, "OpenMatch" + std::to_string(i + 1), "", {0, 62.f - 23.f * float(i), 0},
                                       {470, 21}, "", [&page, i] { page.OpenMatch(i + 1); });
         row.get<eng::UIImage>()->color = {1, 1, 1, i % 2 ? 0.f : 0.12f};
         line(row, "Text", 0, 16, Palette::ink);

@@ -19,6 +19,11 @@ std::string seatName(const MatchRecord& r, int seat) {
     return s ? s->name : "seat " + std::to_string(seat + 1);
 }
 
+// "2027-01-01 14:05" of the ISO date.
+std::string when(const MatchRecord& r) {
+    return r.date.size() >= 16 ? r.date.substr(0, 10) + " " + r.date.substr(11, 5) : r.date;
+}
+
 }  // namespace
 
 Statistics statistics(const std::vector<MatchRecord>& newestFirst, const std::string& game) {
@@ -52,18 +57,17 @@ Statistics statistics(const std::vector<MatchRecord>& newestFirst, const std::st
 }
 
 std::string listLine(const MatchRecord& r) {
-    std::string when = r.date.size() >= 16 ? r.date.substr(0, 10) + " " + r.date.substr(11, 5) : r.date;
     std::string what = r.end == End::Abandoned ? "abandoned"
                        : r.order.empty()       ? "no winner"
                                                : seatName(r, r.order.front()) + " won";
-    return "#" + std::to_string(r.number) + "  " + when + "  " + what + ", " + std::to_string(r.seats.size()) +
+    return "#" + std::to_string(r.number) + "  " + when(r) + "  " + what + ", " + std::to_string(r.seats.size()) +
            " seats";
 }
 
 std::vector<std::string> recordLines(const MatchRecord& r) {
     std::vector<std::string> lines;
     lines.push_back(std::string(r.game == "ludo" ? "Ludo" : "Snakes & Ladders") + " #" + std::to_string(r.number) +
-                    ", " + r.date);
+                    ", " + when(r) + " UTC");
     char text[160];
     std::snprintf(text, sizeof text, "%s after %d:%02d", r.end == End::Abandoned ? "Abandoned" : "Finished",
                   int(r.seconds) / 60, int(r.seconds) % 60);
@@ -81,9 +85,11 @@ std::vector<std::string> recordLines(const MatchRecord& r) {
                           s.level.c_str(), t.rolls, t.sixes, t.ladders, t.snakes);
         lines.push_back(text);
     }
-    lines.push_back("Commitment " + r.commitment.substr(0, 32));
-    lines.push_back("           " + r.commitment.substr(32));
-    lines.push_back("Seed " + std::to_string(r.seed));
+    // The 64 hex digits in two halves, each a line that fits across the panel.
+    lines.push_back("Dice commitment (SHA-256):");
+    lines.push_back(r.commitment.substr(0, 32));
+    lines.push_back(r.commitment.size() > 32 ? r.commitment.substr(32) : "");
+    lines.push_back("Dice seed " + std::to_string(r.seed));
     return lines;
 }
 

@@ -25,7 +25,7 @@ struct Statistics {
 // `newestFirst`: the kept summaries of every game, newest first.
 Statistics statistics(const std::vector<MatchRecord>& newestFirst, const std::string& game);
 
-// A line for the list of last matches: "#12 Dec 31 · Red won · 4 seats".
+// A line for the list of last matches: "#12  2027-01-01 14:05  Red won, 4 seats".
 std::string listLine(const MatchRecord& r);
 // The record as the page shows it, a line each.
 std::vector<std::string> recordLines(const MatchRecord& r);

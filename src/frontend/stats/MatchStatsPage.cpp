@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "MatchStatsPage.h"
+#include <algorithm>
 #include <cstdio>
 #include "match/MatchStatistics.h"
 #include "match/MatchStore.h"
@@ -12,9 +13,18 @@ void setLine(const std::vector<eng::UIText*>& lines, size_t i, const std::string
     if (i < lines.size() && lines[i]) lines[i]->text = text;
 }
 
+// "easy" reads "Easy" on the page.
 std::string levelTitle(std::string level) {
     if (!level.empty()) level[0] = char(std::toupper(static_cast<unsigned char>(level[0])));
     return level;
+}
+
+// The computer's levels from the easiest; a level the page does not know goes last.
+int difficulty(const std::string& level) {
+    static const char* const kOrder[] = {"easy", "normal", "hard"};
+    for (int i = 0; i < 3; ++i)
+        if (level == kOrder[i]) return i;
+    return 3;
 }
 
 }  // namespace
@@ -37,17 +47,25 @@ void MatchStatsPage::fill() {
     std::vector<std::string> lines;
     lines.push_back("Matches played: " + std::to_string(st.played) +
                     (st.abandoned ? " (" + std::to_string(st.abandoned) + " abandoned)" : ""));
-    std::string wins = "Wins:";
-    for (const auto& [seat, n] : st.winsBySeat) wins += " " + seat + " " + std::to_string(n);
-    lines.push_back(st.winsBySeat.empty() ? "Wins: none yet" : wins);
+    std::string wins;
+    for (const auto& [seat, n] : st.winsBySeat)
+        wins += (wins.empty() ? "Wins: " : ", ") + seat + " " + std::to_string(n);
+    lines.push_back(wins.empty() ? "Wins: none yet" : wins);
+    // The rates on a line of their own under their title: all three levels fit across the panel.
+    std::vector<std::pair<std::string, match::Statistics::Against>> levels(st.againstLevel.begin(),
+                                                                           st.againstLevel.end());
+    std::stable_sort(levels.begin(), levels.end(),
+                     [](const auto& a, const auto& b) { return difficulty(a.first) < difficulty(b.first); });
     std::string rates;
-    for (const auto& [level, a] : st.againstLevel) {
+    for (const auto& [level, a] : levels) {
         char text[96];
-        std::snprintf(text, sizeof text, "%s%s %d%%/%d", rates.empty() ? "" : ", ", levelTitle(level).c_str(),
+        std::snprintf(text, sizeof text, "%s%s %d%% of %d", rates.empty() ? "" : ", ", levelTitle(level).c_str(),
                       a.matches ? 100 * a.won / a.matches : 0, a.matches);
         rates += text;
     }
-    lines.push_back("Won against " + (rates.empty() ? std::string("no computer yet") : rates));
+    lines.push_back(rates.empty() ? "Win rate against the computer: none played yet"
+                                  : "Win rate against the computer:");
+    lines.push_back(rates);
     lines.push_back("Longest winning streak: " + std::to_string(st.longestStreak));
     for (size_t i = 0; i < summary.size(); ++i) setLine(summary, i, i < lines.size() ? lines[i] : "");
 

@@ -52,15 +52,17 @@ bool blocksFinger(const GameObject& o) {
 }  // namespace
 
 namespace {
-// Half the 40 px a finger needs at the reference size.
+// Half the 40 x 40 px box a finger needs at the reference size.
 constexpr float kReachPixels = 20;
 
 float apart(Vec2 a, Vec2 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }  // squared
 
-// Takes the press now: a button only while interactable; a bare touch area always.
+// Takes the press now: a button only while interactable; a bare touch area unless it is there
+// only to meet others (a board's squares, which would otherwise be the nearest to a finger).
 bool takesPress(const GameObject& o) {
     if (auto* b = o.get<Button>(); b && b->isActiveAndEnabled()) return b->interactable;
-    return takesFinger(o);
+    auto* t = o.get<TouchArea>();
+    return t && t->isActiveAndEnabled() && !t->detectOverlaps;
 }
 
 struct Hit {
@@ -93,9 +95,11 @@ Found find(Vec2 screen) {
         }
         auto* t = o.get<TouchArea>();
         if (!t || !t->isActiveAndEnabled()) return;
-        // What takes the press is reached a finger's half width around its middle too, however
-        // small it is drawn (a token fanned out on a crowded square).
-        const bool near = takesPress(o) && apart(t->extent(true).centre, worldPoint) <= reach * reach;
+        // What takes the press is reached anywhere in a finger's box around its middle too,
+        // however small it is drawn (a token fanned out on a crowded square).
+        const Vec2 mid = t->extent(true).centre;
+        const bool near =
+            takesPress(o) && std::fabs(mid.x - worldPoint.x) <= reach && std::fabs(mid.y - worldPoint.y) <= reach;
         if (!near && !t->drawnContains(worldPoint)) return;
         auto* r = o.get<SpriteRenderer>();
         world.push_back({&o, r ? r->sortingOrder : 0});
