@@ -337,10 +337,10 @@ bool readFile(const std::string& file, const std::string& name, Image& img) {
     const char* bytes = static_cast<const char*>(map);
     bool ok = checksum(bytes + kChecked, size - kChecked) == h.checksum &&
               std::memcmp(bytes + sizeof h, name.data(), name.size()) == 0;
-    std::vector<uint32_t> pixels;
+    Pixels pixels;
     auto cover = std::make_shared<Coverage>();
     if (ok) {
-        pixels.resize(count);
+        pixels.resize(count);  // not zeroed: unpacked straight into it
         ok = unpack(pixels.data(), count * 4, bytes + before, h.packedPixels);
         cover->opaque = h.opaque == 1;
         // A crafted file could pass the sum: the runs are checked before a blit trusts them.
