@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// SHA-256 by OpenSSL's libcrypto: a checked, standard hash. The library is opened at the first
-// hash (a match's dice), not at start-up, which the first screen would pay for with nothing to
-// hash.
+// SHA-256 by libmd, a checked, standard implementation. The process maps libmd already (SDL's
+// X11 libraries reach it through libbsd), so linking it costs a start next to nothing; OpenSSL's
+// libcrypto cost every start its relocations (about 1.7 ms), and opened late, a match's first
+// roll more than twice that.
 #include <array>
 #include <cstddef>
 
@@ -10,8 +11,7 @@ namespace eng {
 
 using Sha256Digest = std::array<unsigned char, 32>;
 
-// The digest of `n` bytes at `data`. Without libcrypto no die can be rolled fairly: the game
-// says why on standard error and ends.
+// The digest of `n` bytes at `data`.
 Sha256Digest sha256(const void* data, size_t n);
 
 }  // namespace eng
