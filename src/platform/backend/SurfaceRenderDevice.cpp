@@ -165,28 +165,27 @@ void SurfaceRenderDevice::fillRect(const Rect& r, Color c) {
 }
 
 // A translucent fill (the shade behind a panel) blended as SDL's software renderer blends it,
-// the rect cut the same way, without its work for every pixel: the colour is the same
-// everywhere, so what each channel becomes is looked up.
+// the rect cut the same way, without its work for every pixel: each channel becomes
+// x * (255 - alpha) / 255, rounded down, plus the colour's share, the same everywhere.
 void SurfaceRenderDevice::blendRect(const Rect& r, unsigned red, unsigned green, unsigned blue, unsigned alpha) {
     SDL_Rect box{int(r.x), int(r.y), std::max(int(r.w), 1), std::max(int(r.h), 1)};
     const SDL_Rect bounds = drawable();
     if (!SDL_IntersectRect(&box, &bounds, &box)) return;
     auto mul = [](unsigned x, unsigned y) { return x * y / 255; };
-    const unsigned keep = 255 - alpha;
-    uint32_t a[256], rr[256], g[256], b[256];
-    for (unsigned v = 0; v < 256; ++v) {
-        a[v] = (mul(keep, v) + alpha) << 24;
-        rr[v] = (mul(keep, v) + mul(red, alpha)) << 16;
-        g[v] = (mul(keep, v) + mul(green, alpha)) << 8;
-        b[v] = mul(keep, v) + mul(blue, alpha);
-    }
+    const uint32_t keep = 255 - alpha;
+    const uint32_t share = alpha << 24 | mul(red, alpha) << 16 | mul(green, alpha) << 8 | mul(blue, alpha);
+    // Two channels at once, each in 16 bits of its own (x * keep stays under 65536): t / 255
+    // rounded down is (t + 1 + (t >> 8)) >> 8 for every t up to 255 * 255.
+    auto scaled = [keep](uint32_t lanes) {
+        const uint32_t t = lanes * keep;
+        return (t + 0x00010001u + (t >> 8 & 0x00FF00FFu)) >> 8 & 0x00FF00FFu;
+    };
     for (int y = box.y; y < box.y + box.h; ++y) {
         auto* row =
             reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target_->pixels) + size_t(y) * size_t(target_->pitch));
-        for (int x = box.x; x < box.x + box.w; ++x) {
-            const uint32_t d = row[x];
-            row[x] = a[d >> 24] | rr[d >> 16 & 0xFF] | g[d >> 8 & 0xFF] | b[d & 0xFF];
-        }
+        // No channel passes 255: what is kept and the colour's share add up to at most 255.
+        for (int x = box.x; x < box.x + box.w; ++x)
+            row[x] = (scaled(row[x] & 0x00FF00FFu) | scaled(row[x] >> 8 & 0x00FF00FFu) << 8) + share;
     }
 }
 
