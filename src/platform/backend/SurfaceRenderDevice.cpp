@@ -171,21 +171,30 @@ void SurfaceRenderDevice::blendRect(const Rect& r, unsigned red, unsigned green,
     SDL_Rect box{int(r.x), int(r.y), std::max(int(r.w), 1), std::max(int(r.h), 1)};
     const SDL_Rect bounds = drawable();
     if (!SDL_IntersectRect(&box, &bounds, &box)) return;
-    auto mul = [](unsigned x, unsigned y) { return x * y / 255; };
-    const uint32_t keep = 255 - alpha;
-    const uint32_t share = alpha << 24 | mul(red, alpha) << 16 | mul(green, alpha) << 8 | mul(blue, alpha);
-    // Two channels at once, each in 16 bits of its own (x * keep stays under 65536): t / 255
-    // rounded down is (t + 1 + (t >> 8)) >> 8 for every t up to 255 * 255.
-    auto scaled = [keep](uint32_t lanes) {
-        const uint32_t t = lanes * keep;
-        return (t + 0x00010001u + (t >> 8 & 0x00FF00FFu)) >> 8 & 0x00FF00FFu;
+    auto mul = [](unsigned x, unsigned y) { return uint8_t(x * y / 255); };
+    const uint16_t keep = uint16_t(255 - alpha);
+    // The colour's share of each channel, in the surface's byte order: blue, green, red, alpha.
+    const uint8_t share[4] = {mul(blue, alpha), mul(green, alpha), mul(red, alpha), uint8_t(alpha)};
+    // t / 255 rounded down is (t + 1 + (t >> 8)) >> 8 for every t up to 255 * 255: byte by byte
+    // in 16 bits, which the compiler does many at a time.
+    auto kept = [keep](uint8_t v) {
+        const uint16_t t = uint16_t(v * keep);
+        return uint8_t((t + 1 + (t >> 8)) >> 8);
     };
-    for (int y = box.y; y < box.y + box.h; ++y) {
-        auto* row =
-            reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target_->pixels) + size_t(y) * size_t(target_->pitch));
+    const uint8_t sb = share[0], sg = share[1], sr = share[2], sa = share[3];
+    // Copied out, or the compiler must assume a pixel written may be the rect itself.
+    const int top = box.y, bottom = box.y + box.h, left = box.x, width = box.w, pitch = target_->pitch;
+    Uint8* const pixels = static_cast<Uint8*>(target_->pixels);
+    for (int y = top; y < bottom; ++y) {
+        uint8_t* row = pixels + size_t(y) * size_t(pitch) + size_t(left) * 4;
         // No channel passes 255: what is kept and the colour's share add up to at most 255.
-        for (int x = box.x; x < box.x + box.w; ++x)
-            row[x] = (scaled(row[x] & 0x00FF00FFu) | scaled(row[x] >> 8 & 0x00FF00FFu) << 8) + share;
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = row + 4 * x;
+            p[0] = uint8_t(kept(p[0]) + sb);
+            p[1] = uint8_t(kept(p[1]) + sg);
+            p[2] = uint8_t(kept(p[2]) + sr);
+            p[3] = uint8_t(kept(p[3]) + sa);
+        }
     }
 }
 
