@@ -80,11 +80,22 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
     Resampled r = ownSize ? Resampled{img, {-float(k.w) / 2, -float(k.h) / 2}, false} : resampled(k, img);
     if (r.image.empty()) return nullptr;
     if (k.tint != 0xFFFFFFFFu) {
-        uint32_t ta = k.tint >> 24, tr = k.tint >> 16 & 0xFF, tg = k.tint >> 8 & 0xFF, tb = k.tint & 0xFF;
-        auto mul = [](uint32_t a, uint32_t b) { return (a * b + 127) / 255; };
-        for (auto& p : r.image.pixels)
-            p = mul(p >> 24, ta) << 24 | mul(p >> 16 & 0xFF, tr) << 16 | mul(p >> 8 & 0xFF, tg) << 8 |
-                mul(p & 0xFF, tb);
+        const uint16_t ta = k.tint >> 24, tr = k.tint >> 16 & 0xFF, tg = k.tint >> 8 & 0xFF, tb = k.tint & 0xFF;
+        // (v * t + 127) / 255 byte by byte in 16 bits, which the compiler does many at a time:
+        // u / 255 is (u + 1 + (u >> 8)) >> 8 for every u up to 255 * 255 + 127.
+        auto times = [](uint8_t v, uint16_t t) {
+            const uint16_t u = uint16_t(v * t + 127);
+            return uint8_t((u + 1 + (u >> 8)) >> 8);
+        };
+        uint8_t* const bytes = reinterpret_cast<uint8_t*>(r.image.pixels.data());
+        const size_t count = r.image.pixels.size();
+        for (size_t i = 0; i < count; ++i) {
+            uint8_t* p = bytes + 4 * i;  // blue, green, red, alpha
+            p[0] = times(p[0], tb);
+            p[1] = times(p[1], tg);
+            p[2] = times(p[2], tr);
+            p[3] = times(p[3], ta);
+        }
         r.image.coverage.reset();  // the tint's alpha changes it
         r.opaque = r.opaque && ta == 255;
     }
