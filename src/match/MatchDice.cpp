@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "MatchDice.h"
-#include <openssl/sha.h>
 #include <array>
+#include "platform/core/Sha256.h"
 
 namespace match {
 
@@ -27,8 +27,7 @@ std::string commitment(uint64_t seed, int64_t number) {
     std::array<unsigned char, 16> message{};
     putLittleEndian(message.data(), seed, 8);
     putLittleEndian(message.data() + 8, static_cast<uint64_t>(number), 8);
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(message.data(), message.size(), digest.data());
+    const eng::Sha256Digest digest = eng::sha256(message.data(), message.size());
     return hex(digest.data(), digest.size());
 }
 
@@ -42,8 +41,7 @@ int face(uint64_t seed, uint64_t index, int faces) {
     putLittleEndian(message.data() + 8, index, 8);
     for (uint32_t k = 0;; ++k) {
         putLittleEndian(message.data() + 16, k, 4);
-        std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-        SHA256(message.data(), message.size(), digest.data());
+        const eng::Sha256Digest digest = eng::sha256(message.data(), message.size());
         for (unsigned char b : digest)
             if (b < limit) return 1 + b % faces;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "OffscreenBackend.h"
 #include "../core/Log.h"
+#include "../render/Pixels.h"
 #include "../render/Screen.h"
 #include "SurfaceRenderDevice.h"
 
@@ -11,16 +12,18 @@ std::unique_ptr<Backend> OffscreenBackend::open(int width, int height) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    // The screen's pixels are stored as a picture's, clear as SDL would make them.
+    std::unique_ptr<OffscreenBackend> b(new OffscreenBackend());
+    b->bytes_ = size_t(width) * size_t(height) * 4;
+    b->pixels_ = allocateClearPixels(b->bytes_);
+    b->surface_ =
+        SDL_CreateRGBSurfaceWithFormatFrom(b->pixels_, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = b->surface_ ? SDL_CreateSoftwareRenderer(b->surface_) : nullptr;
     if (!r) {
         Log::error(std::string("Offscreen surface could not be made: ") + SDL_GetError());
-        if (s) SDL_FreeSurface(s);
         return nullptr;
     }
-    std::unique_ptr<OffscreenBackend> b(new OffscreenBackend());
-    b->surface_ = s;
-    b->adopt(std::make_unique<SurfaceRenderDevice>(r, s));
+    b->adopt(std::make_unique<SurfaceRenderDevice>(r, b->surface_));
     Screen::width = width;
     Screen::height = height;
     return b;
@@ -29,6 +32,7 @@ std::unique_ptr<Backend> OffscreenBackend::open(int width, int height) {
 OffscreenBackend::~OffscreenBackend() {
     release();
     SDL_FreeSurface(surface_);
+    freePixels(pixels_, bytes_);
 }
 
 }  // namespace eng

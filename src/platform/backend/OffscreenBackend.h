@@ -12,6 +12,8 @@ public:
 
 private:
     SDL_Surface* surface_ = nullptr;
+    void* pixels_ = nullptr;  // the surface's, ours to free
+    size_t bytes_ = 0;
 };
 
 }  // namespace eng

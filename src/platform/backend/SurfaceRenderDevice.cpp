@@ -80,11 +80,22 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
     Resampled r = ownSize ? Resampled{img, {-float(k.w) / 2, -float(k.h) / 2}, false} : resampled(k, img);
     if (r.image.empty()) return nullptr;
     if (k.tint != 0xFFFFFFFFu) {
-        uint32_t ta = k.tint >> 24, tr = k.tint >> 16 & 0xFF, tg = k.tint >> 8 & 0xFF, tb = k.tint & 0xFF;
-        auto mul = [](uint32_t a, uint32_t b) { return (a * b + 127) / 255; };
-        for (auto& p : r.image.pixels)
-            p = mul(p >> 24, ta) << 24 | mul(p >> 16 & 0xFF, tr) << 16 | mul(p >> 8 & 0xFF, tg) << 8 |
-                mul(p & 0xFF, tb);
+        const uint16_t ta = k.tint >> 24, tr = k.tint >> 16 & 0xFF, tg = k.tint >> 8 & 0xFF, tb = k.tint & 0xFF;
+        // (v * t + 127) / 255 byte by byte in 16 bits, which the compiler does many at a time:
+        // u / 255 is (u + 1 + (u >> 8)) >> 8 for every u up to 255 * 255 + 127.
+        auto times = [](uint8_t v, uint16_t t) {
+            const uint16_t u = uint16_t(v * t + 127);
+            return uint8_t((u + 1 + (u >> 8)) >> 8);
+        };
+        uint8_t* const bytes = reinterpret_cast<uint8_t*>(r.image.pixels.data());
+        const size_t count = r.image.pixels.size();
+        for (size_t i = 0; i < count; ++i) {
+            uint8_t* p = bytes + 4 * i;  // blue, green, red, alpha
+            p[0] = times(p[0], tb);
+            p[1] = times(p[1], tg);
+            p[2] = times(p[2], tr);
+            p[3] = times(p[3], ta);
+        }
         r.image.coverage.reset();  // the tint's alpha changes it
         r.opaque = r.opaque && ta == 255;
     }
@@ -165,27 +176,35 @@ void SurfaceRenderDevice::fillRect(const Rect& r, Color c) {
 }
 
 // A translucent fill (the shade behind a panel) blended as SDL's software renderer blends it,
-// the rect cut the same way, without its work for every pixel: the colour is the same
-// everywhere, so what each channel becomes is looked up.
+// the rect cut the same way, without its work for every pixel: each channel becomes
+// x * (255 - alpha) / 255, rounded down, plus the colour's share, the same everywhere.
 void SurfaceRenderDevice::blendRect(const Rect& r, unsigned red, unsigned green, unsigned blue, unsigned alpha) {
     SDL_Rect box{int(r.x), int(r.y), std::max(int(r.w), 1), std::max(int(r.h), 1)};
     const SDL_Rect bounds = drawable();
     if (!SDL_IntersectRect(&box, &bounds, &box)) return;
-    auto mul = [](unsigned x, unsigned y) { return x * y / 255; };
-    const unsigned keep = 255 - alpha;
-    uint32_t a[256], rr[256], g[256], b[256];
-    for (unsigned v = 0; v < 256; ++v) {
-        a[v] = (mul(keep, v) + alpha) << 24;
-        rr[v] = (mul(keep, v) + mul(red, alpha)) << 16;
-        g[v] = (mul(keep, v) + mul(green, alpha)) << 8;
-        b[v] = mul(keep, v) + mul(blue, alpha);
-    }
-    for (int y = box.y; y < box.y + box.h; ++y) {
-        auto* row =
-            reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target_->pixels) + size_t(y) * size_t(target_->pitch));
-        for (int x = box.x; x < box.x + box.w; ++x) {
-            const uint32_t d = row[x];
-            row[x] = a[d >> 24] | rr[d >> 16 & 0xFF] | g[d >> 8 & 0xFF] | b[d & 0xFF];
+    auto mul = [](unsigned x, unsigned y) { return uint8_t(x * y / 255); };
+    const uint16_t keep = uint16_t(255 - alpha);
+    // The colour's share of each channel, in the surface's byte order: blue, green, red, alpha.
+    const uint8_t share[4] = {mul(blue, alpha), mul(green, alpha), mul(red, alpha), uint8_t(alpha)};
+    // t / 255 rounded down is (t + 1 + (t >> 8)) >> 8 for every t up to 255 * 255: byte by byte
+    // in 16 bits, which the compiler does many at a time.
+    auto kept = [keep](uint8_t v) {
+        const uint16_t t = uint16_t(v * keep);
+        return uint8_t((t + 1 + (t >> 8)) >> 8);
+    };
+    const uint8_t sb = share[0], sg = share[1], sr = share[2], sa = share[3];
+    // Copied out, or the compiler must assume a pixel written may be the rect itself.
+    const int top = box.y, bottom = box.y + box.h, left = box.x, width = box.w, pitch = target_->pitch;
+    Uint8* const pixels = static_cast<Uint8*>(target_->pixels);
+    for (int y = top; y < bottom; ++y) {
+        uint8_t* row = pixels + size_t(y) * size_t(pitch) + size_t(left) * 4;
+        // No channel passes 255: what is kept and the colour's share add up to at most 255.
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = row + 4 * x;
+            p[0] = uint8_t(kept(p[0]) + sb);
+            p[1] = uint8_t(kept(p[1]) + sg);
+            p[2] = uint8_t(kept(p[2]) + sr);
+            p[3] = uint8_t(kept(p[3]) + sa);
         }
     }
 }

@@ -174,7 +174,8 @@ GameObject* Engine::find(const std::string& nameOrPath) const {
     }
     GameObject* found = nullptr;
     visit([&](GameObject& o) {
-        if (!found && o.name == nameOrPath && !o.destroyed() && o.activeInHierarchy()) found = &o;
+        if (o.name == nameOrPath && !o.destroyed() && o.activeInHierarchy()) found = &o;
+        return found != nullptr;
     });
     return found;
 }
@@ -182,7 +183,8 @@ GameObject* Engine::find(const std::string& nameOrPath) const {
 GameObject* Engine::findWithTag(const std::string& tag) const {
     GameObject* found = nullptr;
     visit([&](GameObject& o) {
-        if (!found && o.tag == tag && !o.destroyed() && o.activeInHierarchy()) found = &o;
+        if (o.tag == tag && !o.destroyed() && o.activeInHierarchy()) found = &o;
+        return found != nullptr;
     });
     return found;
 }
@@ -198,12 +200,13 @@ std::vector<GameObject*> Engine::findAllWithTag(const std::string& tag) const {
 Component* Engine::findComponentByClass(const std::string& className) const {
     Component* found = nullptr;
     visit([&](GameObject& o) {
-        if (found || o.destroyed() || !o.activeInHierarchy()) return;
+        if (o.destroyed() || !o.activeInHierarchy()) return false;
         for (auto& c : o.components())
             if (className == c->className() && c->enabled()) {
                 found = c.get();
-                return;
+                return true;
             }
+        return false;
     });
     return found;
 }

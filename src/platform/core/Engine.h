@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -63,6 +64,7 @@ public:
     void dontDestroyOnLoad(GameObject* o);
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     // Hierarchy order, inactive objects included. Objects the visitor creates are visited too.
+    // A visitor that returns a bool stops the walk by returning true (a search that has found).
     template <class F>
     void visit(F&& fn) const {
         std::vector<std::pair<const std::vector<std::unique_ptr<GameObject>>*, size_t>> stack{{&roots_, 0}};
@@ -73,7 +75,11 @@ public:
                 continue;
             }
             GameObject& o = *(*list)[i++];
-            fn(o);
+            if constexpr (std::is_same_v<std::invoke_result_t<F&, GameObject&>, bool>) {
+                if (fn(o)) return;
+            } else {
+                fn(o);
+            }
             if (!o.children().empty()) stack.push_back({&o.children(), 0});
         }
     }
@@ -86,8 +92,9 @@ public:
     T* findObjectOfType(bool includeInactive = false) const {
         T* found = nullptr;
         visit([&](GameObject& o) {
-            if (found || o.destroyed() || !(includeInactive || o.activeInHierarchy())) return;
+            if (o.destroyed() || !(includeInactive || o.activeInHierarchy())) return false;
             found = o.get<T>();
+            return found != nullptr;
         });
         return found;
     }

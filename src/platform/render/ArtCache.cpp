@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ArtCache.h"
 #include <link.h>
+#include <lz4.h>
+#include <lz4hc.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zstd.h>
 #include <atomic>
 #include <cctype>
 #include <condition_variable>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 #include "../storage/SafeFile.h"
 #include "Coverage.h"
 
@@ -26,10 +28,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // The first bytes of every file; the digits change with the layout below.
-constexpr char kMagic[8] = {'L', 'S', 'A', 'R', 'T', '0', '3', '\n'};
+constexpr char kMagic[8] = {'L', 'S', 'A', 'R', 'T', '0', '4', '\n'};
 
-// The header, the picture's name padded with zeros to a multiple of four bytes, then two zstd
-// frames: the pixels, and where they are clear, solid or partly clear (the coverage: the row
+// The header, the picture's name padded with zeros to a multiple of four bytes, then two LZ4
+// blocks: the pixels, and where they are clear, solid or partly clear (the coverage: the row
 // table, then the runs; nothing for a solid picture), so a start reads both ready to blit.
 // The checksum covers every byte after it, so nothing in the header goes unchecked either: a
 // file whose size, name or build is not what it says is painted again.
@@ -47,9 +49,10 @@ struct Header {
 static_assert(sizeof(Header) == 56);
 constexpr size_t kChecked = offsetof(Header, build);
 
-// Packing runs at build time or on the writer's thread, never in a frame: a level that packs
-// the shipped art to a fifteenth of its pixels and still unpacks about as fast as the fastest.
-constexpr int kPackLevel = 9;
+// Packing runs at build time or on the writer's thread, never in a frame: LZ4's thorough packer
+// at its default level, whose blocks unpack at several bytes a cycle (zstd packed the art a
+// third smaller but took most of a second start's time to unpack it).
+constexpr int kPackLevel = LZ4HC_CLEVEL_DEFAULT;
 
 size_t paddedName(const std::string& name) { return (name.size() + 3) & ~size_t(3); }
 std::string withSlash(const std::string& folder) { return folder.back() == '/' ? folder : folder + "/"; }
@@ -121,24 +124,21 @@ struct Job {
     Image image;
 };
 
-// Kept per thread: a context holds its tables, so each picture does not make them anew.
-ZSTD_CCtx* packer() {
-    static thread_local std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> c(ZSTD_createCCtx(), ZSTD_freeCCtx);
-    return c.get();
-}
-ZSTD_DCtx* unpacker() {
-    static thread_local std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> d(ZSTD_createDCtx(), ZSTD_freeDCtx);
-    return d.get();
+// Kept per thread: the packer's tables, so each picture does not allocate them anew.
+void* packer() {
+    static thread_local std::vector<char> state(static_cast<size_t>(LZ4_sizeofStateHC()));
+    return state.data();
 }
 
 // Appends `n` bytes packed to `out`; their packed size, or 0 when packing failed.
 uint32_t pack(std::string& out, const void* from, size_t n) {
-    if (n == 0) return 0;
+    if (n == 0 || n > size_t(LZ4_MAX_INPUT_SIZE)) return 0;
     const size_t at = out.size();
-    out.resize(at + ZSTD_compressBound(n));
-    const size_t packed = ZSTD_compressCCtx(packer(), out.data() + at, out.size() - at, from, n, kPackLevel);
-    if (ZSTD_isError(packed) || packed > UINT32_MAX) return 0;
-    out.resize(at + packed);
+    out.resize(at + size_t(LZ4_compressBound(int(n))));
+    const int packed = LZ4_compress_HC_extStateHC(packer(), static_cast<const char*>(from), out.data() + at, int(n),
+                                                  int(out.size() - at), kPackLevel);
+    if (packed <= 0) return 0;
+    out.resize(at + size_t(packed));
     return uint32_t(packed);
 }
 
@@ -306,11 +306,11 @@ std::string fileName(const std::string& name) {
     return file + ".art";
 }
 
-// Unpacks exactly `n` bytes into `to`.
+// Unpacks exactly `n` bytes into `to`; a damaged block is refused, never read or written past.
 bool unpack(void* to, size_t n, const char* from, size_t packed) {
     if (n == 0) return packed == 0;
-    const size_t got = ZSTD_decompressDCtx(unpacker(), to, n, from, packed);
-    return !ZSTD_isError(got) && got == n;
+    if (n > size_t(LZ4_MAX_INPUT_SIZE) || packed > size_t(LZ4_MAX_INPUT_SIZE)) return false;
+    return LZ4_decompress_safe(from, static_cast<char*>(to), int(packed), int(n)) == int(n);
 }
 
 // The picture `file` holds for `name`: of the size `img` already has, or of any size when
@@ -337,10 +337,10 @@ bool readFile(const std::string& file, const std::string& name, Image& img) {
     const char* bytes = static_cast<const char*>(map);
     bool ok = checksum(bytes + kChecked, size - kChecked) == h.checksum &&
               std::memcmp(bytes + sizeof h, name.data(), name.size()) == 0;
-    std::vector<uint32_t> pixels;
+    Pixels pixels;
     auto cover = std::make_shared<Coverage>();
     if (ok) {
-        pixels.resize(count);
+        pixels.resize(count);  // not zeroed: unpacked straight into it
         ok = unpack(pixels.data(), count * 4, bytes + before, h.packedPixels);
         cover->opaque = h.opaque == 1;
         // A crafted file could pass the sum: the runs are checked before a blit trusts them.

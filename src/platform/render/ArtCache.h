@@ -2,7 +2,7 @@
 #pragma once
 // Painted sprites, and the first frame's lines of text, kept on disk between runs, so that a
 // second start loads its pictures instead of painting them again. One file a picture, packed
-// with zstd together with where it is clear, solid or partly clear, and checked before use:
+// with LZ4 together with where it is clear, solid or partly clear, and checked before use:
 // its name and size, the build that painted it (any change to the program's code gives
 // another build, and the file is painted again) and a checksum of the whole file; anything
 // that does not match, or is not a regular file, is painted and rewritten.

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+#include "Pixels.h"
 #include "platform/storage/SafeFile.h"
 
 namespace eng {
@@ -13,7 +13,7 @@ struct Coverage;
 
 struct Image {
     int width = 0, height = 0;
-    std::vector<uint32_t> pixels;  // 0xAARRGGBB, row-major, top row first
+    Pixels pixels;  // 0xAARRGGBB, row-major, top row first
     // Worked out with the pixels when they come from the art cache; absent otherwise, and
     // dropped by whoever changes the pixels.
     std::shared_ptr<const Coverage> coverage;

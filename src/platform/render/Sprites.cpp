@@ -24,7 +24,7 @@ std::shared_ptr<Sprite> blank(const std::string& name, int width, int height, fl
 }
 
 void dropPixels(Sprite& s) {
-    std::vector<uint32_t>().swap(s.image.pixels);
+    Pixels().swap(s.image.pixels);
     s.image.coverage.reset();
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ServiceThread.h"
 #include <algorithm>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 #include "../core/Engine.h"
@@ -23,11 +25,39 @@ uint64_t g_seq = 0;
 std::weak_ptr<int> g_token;
 bool g_armed = false;
 
+// One thread runs every job, started with the first and kept for the rest of the run: a start
+// answers several SDKs, and a thread started for each cost more than the answers. Never
+// destroyed, so a job posted while the program ends still finds it; it waits, idle, for the end.
+class Worker {
+public:
+    // Runs `fns` on the worker and returns once they are done.
+    void run(std::vector<std::function<void()>>& fns) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!thread_.joinable()) thread_ = std::thread([this] { serve(); });
+        work_ = &fns;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return !work_; });
+    }
+
+private:
+    void serve() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [&] { return work_ != nullptr; });
+            for (auto& f : *work_) f();
+            work_ = nullptr;
+            changed_.notify_all();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::function<void()>>* work_ = nullptr;
+    std::thread thread_;
+};
+
 void runOnServiceThread(std::vector<std::function<void()>> fns) {
-    std::thread t([&fns] {
-        for (auto& f : fns) f();
-    });
-    t.join();
+    static Worker& worker = *new Worker;
+    worker.run(fns);
 }
 
 void check(const std::shared_ptr<int>& token) {
