@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include "Rules.h"
@@ -13,15 +14,63 @@ namespace {
 
 constexpr const char* kLevelNames[] = {"easy", "normal", "hard", "oneply", "averaging"};
 
+// Where each colour's tokens stand, as bits by step, so the chance of a hit, which the searches
+// ask millions of times a match, takes a few shifts and table look-ups.
+class Reach {
+public:
+    explicit Reach(const MatchState& m) {
+        for (int k = 0; k < kTokens; ++k) {
+            const int s = m.steps[k];
+            if (s == 0) yard_[colourOf(k)] = true;
+            // Paths are shorter than 64 squares; a step beyond is nobody's threat.
+            else if (s < 64)
+                steps_[colourOf(k)] |= uint64_t(1) << s;
+        }
+    }
+
+    double hitChance(const Board& board, const MatchState& m, int colour, int square) const {
+        if (board.safe(square)) return 0;
+        // The rolls counted by table (the build targets processors without a bit-count instruction).
+        static constexpr auto kBits = [] {
+            std::array<unsigned char, 64> t{};
+            for (unsigned i = 0; i < 64; ++i) t[i] = (unsigned char)std::popcount(i);
+            return t;
+        }();
+        double miss = 1;
+        const Order& order = orderOf(m.players);
+        for (int i = 0; i < order.size; ++i) {
+            const int o = order.colours[size_t(i)];
+            if (o == colour || m.finished(o)) continue;
+            const int at = board.stepAt(o, square);
+            if (!at) continue;
+            // The twelve steps behind: bits 6 to 11 the tokens a roll of 6 to 1 brings there,
+            // bits 0 to 5 those a six and then a roll of 6 to 1 does.
+            const uint64_t behind = (at >= 12 ? steps_[o] >> (at - 12) : steps_[o] << (12 - at)) & 0xFFF;
+            const unsigned one = unsigned(behind >> 6) | (at == 1 && yard_[o] ? 1u : 0u), two = unsigned(behind & 63);
+            const double p = kBits[one] / 6.0 + (one & 1 ? 0 : kBits[two] / 36.0);
+            miss *= 1 - p;
+        }
+        return 1 - miss;
+    }
+
+private:
+    std::array<uint64_t, kColours> steps_{};
+    std::array<bool, kColours> yard_{};
+};
+
 // The square a token stands on, or -1 in its yard or its house (nobody is hit there).
 int standing(const Board& board, const MatchState& m, int token) {
     const int c = colourOf(token), s = m.steps[token];
     return s >= 1 && s < board.length(c) ? board.square(c, s) : -1;
 }
 
-double tokenHitChance(const Board& board, const MatchState& m, int token) {
+double tokenHitChance(const Board& board, const MatchState& m, const Reach& reach, int token) {
     const int at = standing(board, m, token);
-    return at < 0 ? 0 : hitChance(board, m, colourOf(token), at);
+    return at < 0 ? 0 : reach.hitChance(board, m, colourOf(token), at);
+}
+
+double tokenHitChance(const Board& board, const MatchState& m, int token) {
+    return tokenHitChance(board, m, Reach(m), token);
 }
 
 // On the track the colours share (where opponents can reach it), not yet in its home column.
@@ -100,10 +149,11 @@ double tokenWorth(int steps, int length) { return steps == 0 ? 0 : steps + kOut 
 // colour plays again.
 double worth(const Board& board, const MatchState& m, int colour, double risk) {
     const int n = board.length(colour);
+    const std::optional<Reach> reach = risk > 0 ? std::optional<Reach>(m) : std::nullopt;
     double v = 0;
     for (int k = colour * 4; k < colour * 4 + 4; ++k) {
         const double token = tokenWorth(m.steps[k], n);
-        v += token - (risk > 0 && token > 0 ? risk * tokenHitChance(board, m, k) * token : 0);
+        v += token - (reach && token > 0 ? risk * tokenHitChance(board, m, *reach, k) * token : 0);
     }
     return v;
 }
@@ -112,8 +162,9 @@ double worth(const Board& board, const MatchState& m, int colour, double risk) {
 double plainValue(const Board& board, const MatchState& m, int me) {
     if (m.firstFinished >= 0) return m.firstFinished == me ? kDecided : -kDecided;
     double v = worth(board, m, me, 1);
-    for (int c : turnOrder(m.players))
-        if (c != me) v -= worth(board, m, c, 0);
+    const Order& order = orderOf(m.players);
+    for (int i = 0; i < order.size; ++i)
+        if (order.colours[size_t(i)] != me) v -= worth(board, m, order.colours[size_t(i)], 0);
     return v;
 }
 
@@ -127,8 +178,9 @@ double hardValue(const Board& board, const MatchState& m, int me) {
     if (m.firstFinished >= 0) return m.firstFinished == me ? kDecided : -kDecided;
     double sum = 0, best = -1e18;
     int rivals = 0;
-    for (int c : turnOrder(m.players))
-        if (c != me && !m.finished(c)) {
+    const Order& order = orderOf(m.players);
+    for (int i = 0; i < order.size; ++i)
+        if (const int c = order.colours[size_t(i)]; c != me && !m.finished(c)) {
             const double w = worth(board, m, c, kRivalRisk);
             sum += w;
             best = std::max(best, w);
@@ -216,6 +268,12 @@ double expected(const Board& board, const MatchState& m, int me, int depth, Valu
             sum += best;
             continue;
         }
+        if (!ours && std::has_single_bit(tried)) {
+            MatchState next = m;  // nothing to weigh
+            play(board, next, m.turn * 4 + std::countr_zero(tried), d);
+            sum += expected(board, next, me, depth - 1, value);
+            continue;
+        }
         if (!now) now = scored(board, m, ours ? value : plainValue);
         if (ours) {
             // Our own roll just before the horizon: every move scored where it stands.
@@ -269,38 +327,7 @@ std::optional<Level> levelNamed(std::string_view name) {
 const char* levelName(Level level) { return kLevelNames[int(level)]; }
 
 double hitChance(const Board& board, const MatchState& m, int colour, int square) {
-    if (board.safe(square)) return 0;
-    // The search asks this millions of times a match: the turn order from a table, the rolls
-    // counted by one (the build targets processors without a bit-count instruction).
-    static constexpr int kOrder[5][5] = {
-        {-1}, {-1}, {Red, Green, -1}, {Red, Blue, Yellow, -1}, {Red, Blue, Green, Yellow, -1}};
-    static constexpr auto kBits = [] {
-        std::array<unsigned char, 128> t{};
-        for (unsigned i = 0; i < 128; ++i) t[i] = (unsigned char)std::popcount(i);
-        return t;
-    }();
-    double miss = 1;
-    for (const int* o = kOrder[m.players]; *o >= 0; ++o) {
-        if (*o == colour || m.finished(*o)) continue;
-        const int at = board.stepAt(*o, square);
-        if (!at) continue;
-        unsigned one = 0, two = 0;  // the rolls that hit at once, and the second rolls after a six
-        for (int k = *o * 4; k < *o * 4 + 4; ++k) {
-            const int s = m.steps[k];
-            if (s == 0) {
-                if (at == 1) one |= 1u << 6;
-            } else if (s < at) {
-                const int gap = at - s;
-                if (gap <= 6)
-                    one |= 1u << gap;
-                else if (gap <= 12)
-                    two |= 1u << (gap - 6);
-            }
-        }
-        const double p = kBits[one] / 6.0 + (one >> 6 & 1 ? 0 : kBits[two] / 36.0);
-        miss *= 1 - p;
-    }
-    return 1 - miss;
+    return Reach(m).hitChance(board, m, colour, square);
 }
 
 int chooseMove(Level level, const Board& board, const MatchState& now, int roll, unsigned offered, eng::Random& rng) {
