@@ -30,10 +30,14 @@ public:
 
     double hitChance(const Board& board, const MatchState& m, int colour, int square) const {
         if (board.safe(square)) return 0;
-        // The rolls counted by table (the build targets processors without a bit-count instruction).
-        static constexpr auto kBits = [] {
-            std::array<unsigned char, 64> t{};
-            for (unsigned i = 0; i < 64; ++i) t[i] = (unsigned char)std::popcount(i);
+        // The chance by the twelve steps behind (below), worked out once: no bit count (the build
+        // targets processors without the instruction) and no division in the search.
+        static constexpr auto kChance = [] {
+            std::array<double, 4096> t{};
+            for (unsigned behind = 0; behind < t.size(); ++behind) {
+                const unsigned one = behind >> 6, two = behind & 63;
+                t[behind] = std::popcount(one) / 6.0 + (one & 1 ? 0 : std::popcount(two) / 36.0);
+            }
             return t;
         }();
         double miss = 1;
@@ -43,12 +47,12 @@ public:
             if (o == colour || m.finished(o)) continue;
             const int at = board.stepAt(o, square);
             if (!at) continue;
-            // The twelve steps behind: bits 6 to 11 the tokens a roll of 6 to 1 brings there,
-            // bits 0 to 5 those a six and then a roll of 6 to 1 does.
-            const uint64_t behind = (at >= 12 ? steps_[o] >> (at - 12) : steps_[o] << (12 - at)) & 0xFFF;
-            const unsigned one = unsigned(behind >> 6) | (at == 1 && yard_[o] ? 1u : 0u), two = unsigned(behind & 63);
-            const double p = kBits[one] / 6.0 + (one & 1 ? 0 : kBits[two] / 36.0);
-            miss *= 1 - p;
+            // The twelve steps behind: bits 6 to 11 the tokens a roll of 6 to 1 brings there (bit
+            // 6 too a yard token a six brings onto the start square), bits 0 to 5 those a six and
+            // then a roll of 6 to 1 does.
+            const uint64_t behind = ((at >= 12 ? steps_[o] >> (at - 12) : steps_[o] << (12 - at)) & 0xFFF) |
+                                    (at == 1 && yard_[o] ? 1u << 6 : 0u);
+            miss *= 1 - kChance[behind];
         }
         return 1 - miss;
     }
@@ -147,13 +151,12 @@ double tokenWorth(int steps, int length) { return steps == 0 ? 0 : steps + kOut 
 
 // What a colour's tokens are worth, each less `risk` times what it stands to lose before the
 // colour plays again.
-double worth(const Board& board, const MatchState& m, int colour, double risk) {
+double worth(const Board& board, const MatchState& m, const Reach& reach, int colour, double risk) {
     const int n = board.length(colour);
-    const std::optional<Reach> reach = risk > 0 ? std::optional<Reach>(m) : std::nullopt;
     double v = 0;
     for (int k = colour * 4; k < colour * 4 + 4; ++k) {
         const double token = tokenWorth(m.steps[k], n);
-        v += token - (reach && token > 0 ? risk * tokenHitChance(board, m, *reach, k) * token : 0);
+        v += token - (risk > 0 && token > 0 ? risk * tokenHitChance(board, m, reach, k) * token : 0);
     }
     return v;
 }
@@ -161,10 +164,11 @@ double worth(const Board& board, const MatchState& m, int colour, double risk) {
 // OnePly's view: our tokens with their risk, against every opponent token.
 double plainValue(const Board& board, const MatchState& m, int me) {
     if (m.firstFinished >= 0) return m.firstFinished == me ? kDecided : -kDecided;
-    double v = worth(board, m, me, 1);
+    const Reach reach(m);
+    double v = worth(board, m, reach, me, 1);
     const Order& order = orderOf(m.players);
     for (int i = 0; i < order.size; ++i)
-        if (order.colours[size_t(i)] != me) v -= worth(board, m, order.colours[size_t(i)], 0);
+        if (order.colours[size_t(i)] != me) v -= worth(board, m, reach, order.colours[size_t(i)], 0);
     return v;
 }
 
@@ -176,18 +180,19 @@ constexpr double kRivalRisk = 0.8;  // an opponent's token counts less by this s
 
 double hardValue(const Board& board, const MatchState& m, int me) {
     if (m.firstFinished >= 0) return m.firstFinished == me ? kDecided : -kDecided;
+    const Reach reach(m);
     double sum = 0, best = -1e18;
     int rivals = 0;
     const Order& order = orderOf(m.players);
     for (int i = 0; i < order.size; ++i)
         if (const int c = order.colours[size_t(i)]; c != me && !m.finished(c)) {
-            const double w = worth(board, m, c, kRivalRisk);
+            const double w = worth(board, m, reach, c, kRivalRisk);
             sum += w;
             best = std::max(best, w);
             ++rivals;
         }
     const double theirs = rivals ? kLeader * best + (1 - kLeader) * sum / rivals : 0;
-    return worth(board, m, me, 1) - kRival * theirs;
+    return worth(board, m, reach, me, 1) - kRival * theirs;
 }
 
 using Value = double (*)(const Board&, const MatchState&, int me);
@@ -195,20 +200,22 @@ using Value = double (*)(const Board&, const MatchState&, int me);
 // What one of our tokens adds to every score here: its worth less its risk. A move that
 // neither captures nor finishes the match changes no other term of OnePly's score; of Hard's
 // it changes the opponents' risk too, which the quiet moves below leave to the next search.
-double ownTerm(const Board& board, const MatchState& m, int token) {
+double ownTerm(const Board& board, const MatchState& m, const Reach& reach, int token) {
     const double w = tokenWorth(m.steps[token], board.length(colourOf(token)));
-    return w > 0 ? w - tokenHitChance(board, m, token) * w : 0;
+    return w > 0 ? w - tokenHitChance(board, m, reach, token) * w : 0;
 }
 
-// A position's score for the colour to play, and what each of its tokens adds to it.
+// A position's score for the colour to play, what each of its tokens adds to it, and where the
+// opponents stand (as they still do after a quiet move).
 struct Scored {
     double base;
     std::array<double, 4> term;
+    Reach reach;
 };
 
 Scored scored(const Board& board, const MatchState& m, Value value) {
-    Scored s{value(board, m, m.turn), {}};
-    for (int i = 0; i < 4; ++i) s.term[i] = ownTerm(board, m, m.turn * 4 + i);
+    Scored s{value(board, m, m.turn), {}, Reach(m)};
+    for (int i = 0; i < 4; ++i) s.term[i] = ownTerm(board, m, s.reach, m.turn * 4 + i);
     return s;
 }
 
@@ -225,7 +232,7 @@ std::pair<double, int> bestMove(const Board& board, const MatchState& m, int rol
         const int k = me * 4 + i;
         MatchState after = m;
         const bool quiet = play(board, after, k, roll) == 0 && after.firstFinished < 0;
-        const double v = quiet ? now.base - now.term[i] + ownTerm(board, after, k) : value(board, after, me);
+        const double v = quiet ? now.base - now.term[i] + ownTerm(board, after, now.reach, k) : value(board, after, me);
         if (v > best) {
             best = v;
             token = k;
@@ -268,7 +275,7 @@ double expected(const Board& board, const MatchState& m, int me, int depth, Valu
             sum += best;
             continue;
         }
-        if (!ours && std::has_single_bit(tried)) {
+        if (!ours && !(tried & (tried - 1))) {
             MatchState next = m;  // nothing to weigh
             play(board, next, m.turn * 4 + std::countr_zero(tried), d);
             sum += expected(board, next, me, depth - 1, value);
@@ -290,7 +297,7 @@ double expected(const Board& board, const MatchState& m, int me, int depth, Valu
 int searchMove(const Board& board, const MatchState& m, int roll, unsigned offered, int depth, Value value) {
     const int me = m.turn;
     const unsigned tried = distinctOffers(m, offered);
-    if (std::has_single_bit(tried)) return me * 4 + std::countr_zero(tried);  // nothing to weigh
+    if (!(tried & (tried - 1))) return me * 4 + std::countr_zero(tried);  // nothing to weigh
     int best = -1;
     double bestValue = -1e18;
     for (int i = 0; i < 4; ++i) {
