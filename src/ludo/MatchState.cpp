@@ -54,12 +54,13 @@ int play(const Board& board, MatchState& m, int token, int roll, TurnEnd* end) {
     if (kind == MoveKind::EnterHouse) {
         if (++m.home[c] == 4 && m.firstFinished < 0) m.firstFinished = c;
     } else if (const int at = board.square(c, s); !board.safe(at)) {
+        // A path passes a square once: the opponents there stand on that one step of theirs.
         const Order& order = orderOf(m.players);
         for (int i = 0; i < order.size; ++i) {
-            const int o = order.colours[size_t(i)];
-            if (o == c) continue;
+            const int o = order.colours[size_t(i)], step = board.stepAt(o, at);
+            if (o == c || !step) continue;
             for (int k = o * 4; k < o * 4 + 4; ++k)
-                if (m.steps[k] > 0 && board.square(o, m.steps[k]) == at) {
+                if (m.steps[k] == step) {
                     m.steps[k] = 0;
                     ++captured;
                     if (end) end->captured |= 1u << k;
