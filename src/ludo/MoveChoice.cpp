@@ -161,15 +161,19 @@ double worth(const Board& board, const MatchState& m, const Reach& reach, int co
     return v;
 }
 
-// OnePly's view: our tokens with their risk, against every opponent token.
-double plainValue(const Board& board, const MatchState& m, int me) {
+// OnePly's view: our tokens with their risk (`mine`), against every opponent token.
+double plainFrom(const Board& board, const MatchState& m, int me, const Reach& reach, double mine) {
     if (m.firstFinished >= 0) return m.firstFinished == me ? kDecided : -kDecided;
-    const Reach reach(m);
-    double v = worth(board, m, reach, me, 1);
+    double v = mine;
     const Order& order = orderOf(m.players);
     for (int i = 0; i < order.size; ++i)
         if (order.colours[size_t(i)] != me) v -= worth(board, m, reach, order.colours[size_t(i)], 0);
     return v;
+}
+
+double plainValue(const Board& board, const MatchState& m, int me) {
+    const Reach reach(m);
+    return plainFrom(board, m, me, reach, worth(board, m, reach, me, 1));
 }
 
 // Hard's view, measured with the simulator: the opponents' tokens count with their own risk,
@@ -178,9 +182,8 @@ constexpr double kRival = 1;        // the opponents' worth counts against us th
 constexpr double kLeader = 0.5;     // of which the strongest opponent's share, their mean the rest
 constexpr double kRivalRisk = 0.8;  // an opponent's token counts less by this share of its risk
 
-double hardValue(const Board& board, const MatchState& m, int me) {
+double hardFrom(const Board& board, const MatchState& m, int me, const Reach& reach, double mine) {
     if (m.firstFinished >= 0) return m.firstFinished == me ? kDecided : -kDecided;
-    const Reach reach(m);
     double sum = 0, best = -1e18;
     int rivals = 0;
     const Order& order = orderOf(m.players);
@@ -192,7 +195,12 @@ double hardValue(const Board& board, const MatchState& m, int me) {
             ++rivals;
         }
     const double theirs = rivals ? kLeader * best + (1 - kLeader) * sum / rivals : 0;
-    return worth(board, m, reach, me, 1) - kRival * theirs;
+    return mine - kRival * theirs;
+}
+
+double hardValue(const Board& board, const MatchState& m, int me) {
+    const Reach reach(m);
+    return hardFrom(board, m, me, reach, worth(board, m, reach, me, 1));
 }
 
 using Value = double (*)(const Board&, const MatchState&, int me);
@@ -214,8 +222,11 @@ struct Scored {
 };
 
 Scored scored(const Board& board, const MatchState& m, Value value) {
-    Scored s{value(board, m, m.turn), {}, Reach(m)};
-    for (int i = 0; i < 4; ++i) s.term[i] = ownTerm(board, m, s.reach, m.turn * 4 + i);
+    Scored s{0, {}, Reach(m)};
+    // Our tokens' terms summed as `worth` sums them, so the score is the same to the last bit.
+    double mine = 0;
+    for (int i = 0; i < 4; ++i) mine += s.term[i] = ownTerm(board, m, s.reach, m.turn * 4 + i);
+    s.base = (value == hardValue ? hardFrom : plainFrom)(board, m, m.turn, s.reach, mine);
     return s;
 }
 
