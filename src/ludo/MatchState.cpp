@@ -45,15 +45,12 @@ unsigned offers(const Board& board, const MatchState& m, int roll) {
     return bits;
 }
 
-int play(const Board& board, MatchState& m, int token, int roll, TurnEnd* end) {
-    const int c = colourOf(token), n = board.length(c);
-    int& s = m.steps[token];
-    const MoveKind kind = moveKind(s, n, roll);
-    s = kind == MoveKind::LeaveYard ? 1 : s + roll;
-    int captured = 0;
-    if (kind == MoveKind::EnterHouse) {
-        if (++m.home[c] == 4 && m.firstFinished < 0) m.firstFinished = c;
-    } else if (const int at = board.square(c, s); !board.safe(at)) {
+Landing landing(const Board& board, const MatchState& m, int token, int roll) {
+    const int c = colourOf(token), n = board.length(c), s = m.steps[token];
+    Landing l{moveKind(s, n, roll), 0, 0, 0};
+    l.steps = l.kind == MoveKind::LeaveYard ? 1 : s + roll;
+    if (l.kind == MoveKind::EnterHouse) return l;
+    if (const int at = board.square(c, l.steps); !board.safe(at)) {
         // A path passes a square once: the opponents there stand on that one step of theirs.
         const Order& order = orderOf(m.players);
         for (int i = 0; i < order.size; ++i) {
@@ -61,14 +58,24 @@ int play(const Board& board, MatchState& m, int token, int roll, TurnEnd* end) {
             if (o == c || !step) continue;
             for (int k = o * 4; k < o * 4 + 4; ++k)
                 if (m.steps[k] == step) {
-                    m.steps[k] = 0;
-                    ++captured;
-                    if (end) end->captured |= 1u << k;
+                    l.captured |= 1u << k;
+                    ++l.count;
                 }
         }
     }
-    endTurn(m, rollsAgain(kind, roll) ? c : orderOf(m.players).next[size_t(c)], captured ? c : -1, end);
-    return captured;
+    return l;
+}
+
+int play(const Board& board, MatchState& m, int token, int roll, TurnEnd* end) {
+    const int c = colourOf(token);
+    const Landing l = landing(board, m, token, roll);
+    m.steps[token] = l.steps;
+    if (l.kind == MoveKind::EnterHouse && ++m.home[c] == 4 && m.firstFinished < 0) m.firstFinished = c;
+    for (int k = 0; k < kTokens; ++k)
+        if (l.captured >> k & 1) m.steps[k] = 0;
+    if (end) end->captured |= l.captured;
+    endTurn(m, rollsAgain(l.kind, roll) ? c : orderOf(m.players).next[size_t(c)], l.count ? c : -1, end);
+    return l.count;
 }
 
 void pass(MatchState& m, TurnEnd* end) { endTurn(m, orderOf(m.players).next[size_t(m.turn)], -1, end); }

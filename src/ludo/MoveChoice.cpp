@@ -208,9 +208,12 @@ using Value = double (*)(const Board&, const MatchState&, int me);
 // What one of our tokens adds to every score here: its worth less its risk. A move that
 // neither captures nor finishes the match changes no other term of OnePly's score; of Hard's
 // it changes the opponents' risk too, which the quiet moves below leave to the next search.
-double ownTerm(const Board& board, const MatchState& m, const Reach& reach, int token) {
-    const double w = tokenWorth(m.steps[token], board.length(colourOf(token)));
-    return w > 0 ? w - tokenHitChance(board, m, reach, token) * w : 0;
+double ownTerm(const Board& board, const MatchState& m, const Reach& reach, int token, int steps) {
+    const int c = colourOf(token), n = board.length(c);
+    const double w = tokenWorth(steps, n);
+    if (w <= 0) return 0;
+    const double hit = steps >= 1 && steps < n ? reach.hitChance(board, m, c, board.square(c, steps)) : 0;
+    return w - hit * w;
 }
 
 // A position's score for the colour to play, what each of its tokens adds to it, and where the
@@ -225,7 +228,7 @@ Scored scored(const Board& board, const MatchState& m, Value value) {
     Scored s{0, {}, Reach(m)};
     // Our tokens' terms summed as `worth` sums them, so the score is the same to the last bit.
     double mine = 0;
-    for (int i = 0; i < 4; ++i) mine += s.term[i] = ownTerm(board, m, s.reach, m.turn * 4 + i);
+    for (int k = m.turn * 4, i = 0; i < 4; ++i, ++k) mine += s.term[i] = ownTerm(board, m, s.reach, k, m.steps[k]);
     s.base = (value == hardValue ? hardFrom : plainFrom)(board, m, m.turn, s.reach, mine);
     return s;
 }
@@ -241,9 +244,17 @@ std::pair<double, int> bestMove(const Board& board, const MatchState& m, int rol
     for (int i = 0; i < 4; ++i) {
         if (!(tried >> i & 1)) continue;
         const int k = me * 4 + i;
-        MatchState after = m;
-        const bool quiet = play(board, after, k, roll) == 0 && after.firstFinished < 0;
-        const double v = quiet ? now.base - now.term[i] + ownTerm(board, after, now.reach, k) : value(board, after, me);
+        // Quiet: no capture and the match not won. Only the moved token's term changes, and the
+        // opponents stand where they stood, so the move need not be played.
+        const Landing l = landing(board, m, k, roll);
+        double v;
+        if (!l.count && m.firstFinished < 0 && !(l.kind == MoveKind::EnterHouse && m.home[me] == 3)) {
+            v = now.base - now.term[i] + ownTerm(board, m, now.reach, k, l.steps);
+        } else {
+            MatchState after = m;
+            play(board, after, k, roll);
+            v = value(board, after, me);
+        }
         if (v > best) {
             best = v;
             token = k;
