@@ -283,7 +283,8 @@ int simulateLudo(const Settings& s) {
                 written;
         };
     }
-    std::cout << ludo::report(ludo::simulate(ludo_board::rulesBoard(), levels, s.matches, seed, s.rotateSeats, 0, keep))
+    std::cout << ludo::report(
+                     ludo::simulate(ludo_board::rulesBoard(), levels, s.matches, seed, s.rotateSeats, s.threads, keep))
               << "\n";
     return written ? 0 : 1;
 }

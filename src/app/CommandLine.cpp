@@ -15,7 +15,7 @@ namespace app {
 namespace {
 
 struct Raw {
-    std::string seed, window, render, notification, simulate, matches;
+    std::string seed, window, render, notification, simulate, matches, threads;
 };
 
 bool parseUnsigned(const std::string& text, uint64_t& value) {
@@ -52,6 +52,13 @@ bool parseMatches(const std::string& text, int& matches) {
     uint64_t n = 0;
     if (!parseUnsigned(text, n) || n < 1 || n > 100000000) return false;
     matches = int(n);
+    return true;
+}
+
+bool parseThreads(const std::string& text, unsigned& threads) {
+    uint64_t n = 0;
+    if (!parseUnsigned(text, n) || n < 1 || n > 1024) return false;
+    threads = unsigned(n);
     return true;
 }
 
@@ -154,6 +161,16 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
             "expected a whole number from 1 to 100000000"));
     cli.add_flag("--rotate-seats", s.rotateSeats,
                  "--simulate-ludo: each match moves every level one seat on; wins are counted by level");
+    cli.add_option("--threads", raw.threads,
+                   "--simulate-ludo: how many threads share the matches (default: one per core); the result "
+                   "is the same whatever the number")
+        ->type_name("N")
+        ->check(check(
+            [](const std::string& v) {
+                unsigned n;
+                return parseThreads(v, n);
+            },
+            "expected a whole number from 1 to 1024"));
     cli.add_option("--verify-match", s.verifyMatch,
                    "Check a match record (JSON, as --export-matches writes it): its dice commitment, every roll "
                    "from its seed and every choice by the rules; exit 0 when all match, 1 where they differ")
@@ -238,9 +255,14 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv, Setting
         err << "ludo-snakes: --rotate-seats goes with --simulate-ludo\n" << cli.help();
         return 2;
     }
+    if (cli.count("--threads") && raw.simulate.empty()) {
+        err << "ludo-snakes: --threads goes with --simulate-ludo\n" << cli.help();
+        return 2;
+    }
     if (!raw.simulate.empty()) {
         parseLevels(raw.simulate, s.simulateLudo);
         parseMatches(raw.matches, s.matches);
+        if (cli.count("--threads")) parseThreads(raw.threads, s.threads);
     }
     return std::nullopt;
 }

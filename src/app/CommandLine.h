@@ -33,6 +33,7 @@ struct Settings {
     std::vector<std::string> simulateLudo;
     int matches = 0;
     bool rotateSeats = false;   // --rotate-seats: every level plays every seat in turn
+    unsigned threads = 0;       // --threads: how many share the matches; 0: one per core
     std::string verifyMatch;    // --verify-match: the record to check; no game is started
     std::string exportMatches;  // --export-matches: the folder for every kept (or simulated) match
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Families.h"
 #include <algorithm>
+#include <iterator>
 
 namespace ludo {
 
@@ -11,8 +12,13 @@ int colourOfTurn(const std::string& turn) {
 }
 
 const std::vector<int>& turnOrder(int players) {
-    static const std::vector<int> two{Red, Green}, three{Red, Blue, Yellow}, four{Red, Blue, Green, Yellow}, none;
-    return players == 2 ? two : players == 3 ? three : players == 4 ? four : none;
+    static const auto lists = [] {
+        std::array<std::vector<int>, std::size(kOrders)> out;
+        for (size_t p = 0; p < out.size(); ++p)
+            out[p].assign(kOrders[p].colours.begin(), kOrders[p].colours.begin() + kOrders[p].size);
+        return out;
+    }();
+    return lists[size_t(&orderOf(players) - kOrders)];
 }
 
 bool inPlay(int colour, int players) {

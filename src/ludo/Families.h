@@ -3,6 +3,8 @@
 // The sixteen tokens are named by colour and numeral (RedI ... YellowIV) and so are the match's
 // families of fields and operations. Underneath they are arrays indexed by token = colour ×
 // kTokensPerColour + numeral; these tables turn an index back into its names, and hold the turn order.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,27 @@ inline int playerCount(int chosen) { return chosen >= 2 && chosen <= 4 ? chosen 
 
 // Colours in play, in turn order, for a player count (empty for any other count).
 const std::vector<int>& turnOrder(int players);
+
+// The same as tables, for the rules' and the searches' inner loops (millions of turns a match).
+struct Order {
+    int size;
+    std::array<int, kColours> colours;
+    std::array<int, kColours> next;  // by colour; a colour not in play keeps its turn
+};
+
+constexpr Order makeOrder(int players) {
+    Order o{0, {}, {Red, Green, Blue, Yellow}};
+    constexpr int two[] = {Red, Green}, three[] = {Red, Blue, Yellow}, four[] = {Red, Blue, Green, Yellow};
+    const int* in = players == 2 ? two : players == 3 ? three : four;
+    o.size = players >= 2 && players <= 4 ? players : 0;
+    for (int i = 0; i < o.size; ++i) o.colours[size_t(i)] = in[i];
+    for (int i = 0; i < o.size; ++i) o.next[size_t(in[i])] = in[(i + 1) % o.size];
+    return o;
+}
+
+inline constexpr Order kOrders[5] = {makeOrder(0), makeOrder(1), makeOrder(2), makeOrder(3), makeOrder(4)};
+
+inline const Order& orderOf(int players) { return kOrders[players >= 0 && players <= 4 ? players : 0]; }
 bool inPlay(int colour, int players);
 // The next colour to play; a colour that does not play with this count keeps its turn.
 std::string nextColour(const std::string& turn, int players);

@@ -9,9 +9,9 @@ namespace {
 // The turn goes to `next`, past finished colours; one colour left ends the match. A capture
 // gives the mover another roll after that.
 void endTurn(MatchState& m, int next, int capturer, TurnEnd* end) {
-    const auto& order = turnOrder(m.players);
+    const Order& order = orderOf(m.players);
     int finished = 0;
-    for (int c : order) finished += m.finished(c);
+    for (int i = 0; i < order.size; ++i) finished += m.finished(order.colours[size_t(i)]);
     if (finished >= m.players - 1) {
         m.turn = -1;
         return;
@@ -19,20 +19,12 @@ void endTurn(MatchState& m, int next, int capturer, TurnEnd* end) {
     m.turn = next;
     if (m.finished(next)) {
         if (end) end->passedFinished = true;
-        size_t i = 0;
-        while (order[i] != next) ++i;
-        do i = (i + 1) % order.size();
-        while (m.finished(order[i]));
-        m.turn = order[i];
+        int c = next;
+        do c = order.next[size_t(c)];
+        while (m.finished(c));
+        m.turn = c;
     }
     if (capturer >= 0) m.turn = capturer;
-}
-
-int nextInOrder(int players, int colour) {
-    const auto& order = turnOrder(players);
-    for (size_t i = 0; i < order.size(); ++i)
-        if (order[i] == colour) return order[(i + 1) % order.size()];
-    return colour;
 }
 
 }  // namespace
@@ -53,29 +45,39 @@ unsigned offers(const Board& board, const MatchState& m, int roll) {
     return bits;
 }
 
-int play(const Board& board, MatchState& m, int token, int roll, TurnEnd* end) {
-    const int c = colourOf(token), n = board.length(c);
-    int& s = m.steps[token];
-    const MoveKind kind = moveKind(s, n, roll);
-    s = kind == MoveKind::LeaveYard ? 1 : s + roll;
-    int captured = 0;
-    if (kind == MoveKind::EnterHouse) {
-        if (++m.home[c] == 4 && m.firstFinished < 0) m.firstFinished = c;
-    } else if (const int at = board.square(c, s); !board.safe(at)) {
-        for (int o : turnOrder(m.players)) {
-            if (o == c) continue;
+Landing landing(const Board& board, const MatchState& m, int token, int roll) {
+    const int c = colourOf(token), n = board.length(c), s = m.steps[token];
+    Landing l{moveKind(s, n, roll), 0, 0, 0};
+    l.steps = l.kind == MoveKind::LeaveYard ? 1 : s + roll;
+    if (l.kind == MoveKind::EnterHouse) return l;
+    if (const int at = board.square(c, l.steps); !board.safe(at)) {
+        // A path passes a square once: the opponents there stand on that one step of theirs.
+        const Order& order = orderOf(m.players);
+        for (int i = 0; i < order.size; ++i) {
+            const int o = order.colours[size_t(i)], step = board.stepAt(o, at);
+            if (o == c || !step) continue;
             for (int k = o * 4; k < o * 4 + 4; ++k)
-                if (m.steps[k] > 0 && board.square(o, m.steps[k]) == at) {
-                    m.steps[k] = 0;
-                    ++captured;
-                    if (end) end->captured |= 1u << k;
+                if (m.steps[k] == step) {
+                    l.captured |= 1u << k;
+                    ++l.count;
                 }
         }
     }
-    endTurn(m, rollsAgain(kind, roll) ? c : nextInOrder(m.players, c), captured ? c : -1, end);
-    return captured;
+    return l;
 }
 
-void pass(MatchState& m, TurnEnd* end) { endTurn(m, nextInOrder(m.players, m.turn), -1, end); }
+int play(const Board& board, MatchState& m, int token, int roll, TurnEnd* end) {
+    const int c = colourOf(token);
+    const Landing l = landing(board, m, token, roll);
+    m.steps[token] = l.steps;
+    if (l.kind == MoveKind::EnterHouse && ++m.home[c] == 4 && m.firstFinished < 0) m.firstFinished = c;
+    for (int k = 0; k < kTokens; ++k)
+        if (l.captured >> k & 1) m.steps[k] = 0;
+    if (end) end->captured |= l.captured;
+    endTurn(m, rollsAgain(l.kind, roll) ? c : orderOf(m.players).next[size_t(c)], l.count ? c : -1, end);
+    return l.count;
+}
+
+void pass(MatchState& m, TurnEnd* end) { endTurn(m, orderOf(m.players).next[size_t(m.turn)], -1, end); }
 
 }  // namespace ludo

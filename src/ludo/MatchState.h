@@ -9,6 +9,7 @@
 #include <cstdint>
 #include "Board.h"
 #include "Families.h"
+#include "Rules.h"
 
 namespace ludo {
 
@@ -33,6 +34,16 @@ struct TurnEnd {
 
 // The tokens of the colour to play that can use the roll: bit i for its token of numeral i.
 unsigned offers(const Board& board, const MatchState& m, int roll);
+
+// Where the move of token `token` with the roll, which it can use, would take it, and whom it
+// would send back, without playing it.
+struct Landing {
+    MoveKind kind;
+    int steps;          // its step counter after the move
+    unsigned captured;  // bit k: token k goes back to its yard
+    int count;          // how many that is
+};
+Landing landing(const Board& board, const MatchState& m, int token, int roll);
 
 // Plays token `token` of the colour to play with the roll, which it can use; returns how many
 // opponent tokens it sent back to their yards.

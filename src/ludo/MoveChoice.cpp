@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include "Rules.h"
@@ -13,15 +14,67 @@ namespace {
 
 constexpr const char* kLevelNames[] = {"easy", "normal", "hard", "oneply", "averaging"};
 
+// Where each colour's tokens stand, as bits by step, so the chance of a hit, which the searches
+// ask millions of times a match, takes a few shifts and table look-ups.
+class Reach {
+public:
+    explicit Reach(const MatchState& m) {
+        for (int k = 0; k < kTokens; ++k) {
+            const int s = m.steps[k];
+            if (s == 0) yard_[colourOf(k)] = true;
+            // Paths are shorter than 64 squares; a step beyond is nobody's threat.
+            else if (s < 64)
+                steps_[colourOf(k)] |= uint64_t(1) << s;
+        }
+    }
+
+    double hitChance(const Board& board, const MatchState& m, int colour, int square) const {
+        if (board.safe(square)) return 0;
+        // The chance by the twelve steps behind (below), worked out once: no bit count (the build
+        // targets processors without the instruction) and no division in the search.
+        static constexpr auto kChance = [] {
+            std::array<double, 4096> t{};
+            for (unsigned behind = 0; behind < t.size(); ++behind) {
+                const unsigned one = behind >> 6, two = behind & 63;
+                t[behind] = std::popcount(one) / 6.0 + (one & 1 ? 0 : std::popcount(two) / 36.0);
+            }
+            return t;
+        }();
+        double miss = 1;
+        const Order& order = orderOf(m.players);
+        for (int i = 0; i < order.size; ++i) {
+            const int o = order.colours[size_t(i)];
+            if (o == colour || m.finished(o)) continue;
+            const int at = board.stepAt(o, square);
+            if (!at) continue;
+            // The twelve steps behind: bits 6 to 11 the tokens a roll of 6 to 1 brings there (bit
+            // 6 too a yard token a six brings onto the start square), bits 0 to 5 those a six and
+            // then a roll of 6 to 1 does.
+            const uint64_t behind = ((at >= 12 ? steps_[o] >> (at - 12) : steps_[o] << (12 - at)) & 0xFFF) |
+                                    (at == 1 && yard_[o] ? 1u << 6 : 0u);
+            miss *= 1 - kChance[behind];
+        }
+        return 1 - miss;
+    }
+
+private:
+    std::array<uint64_t, kColours> steps_{};
+    std::array<bool, kColours> yard_{};
+};
+
 // The square a token stands on, or -1 in its yard or its house (nobody is hit there).
 int standing(const Board& board, const MatchState& m, int token) {
     const int c = colourOf(token), s = m.steps[token];
     return s >= 1 && s < board.length(c) ? board.square(c, s) : -1;
 }
 
-double tokenHitChance(const Board& board, const MatchState& m, int token) {
+double tokenHitChance(const Board& board, const MatchState& m, const Reach& reach, int token) {
     const int at = standing(board, m, token);
-    return at < 0 ? 0 : hitChance(board, m, colourOf(token), at);
+    return at < 0 ? 0 : reach.hitChance(board, m, colourOf(token), at);
+}
+
+double tokenHitChance(const Board& board, const MatchState& m, int token) {
+    return tokenHitChance(board, m, Reach(m), token);
 }
 
 // On the track the colours share (where opponents can reach it), not yet in its home column.
@@ -98,23 +151,29 @@ double tokenWorth(int steps, int length) { return steps == 0 ? 0 : steps + kOut 
 
 // What a colour's tokens are worth, each less `risk` times what it stands to lose before the
 // colour plays again.
-double worth(const Board& board, const MatchState& m, int colour, double risk) {
+double worth(const Board& board, const MatchState& m, const Reach& reach, int colour, double risk) {
     const int n = board.length(colour);
     double v = 0;
     for (int k = colour * 4; k < colour * 4 + 4; ++k) {
         const double token = tokenWorth(m.steps[k], n);
-        v += token - (risk > 0 && token > 0 ? risk * tokenHitChance(board, m, k) * token : 0);
+        v += token - (risk > 0 && token > 0 ? risk * tokenHitChance(board, m, reach, k) * token : 0);
     }
     return v;
 }
 
-// OnePly's view: our tokens with their risk, against every opponent token.
-double plainValue(const Board& board, const MatchState& m, int me) {
+// OnePly's view: our tokens with their risk (`mine`), against every opponent token.
+double plainFrom(const Board& board, const MatchState& m, int me, const Reach& reach, double mine) {
     if (m.firstFinished >= 0) return m.firstFinished == me ? kDecided : -kDecided;
-    double v = worth(board, m, me, 1);
-    for (int c : turnOrder(m.players))
-        if (c != me) v -= worth(board, m, c, 0);
+    double v = mine;
+    const Order& order = orderOf(m.players);
+    for (int i = 0; i < order.size; ++i)
+        if (order.colours[size_t(i)] != me) v -= worth(board, m, reach, order.colours[size_t(i)], 0);
     return v;
+}
+
+double plainValue(const Board& board, const MatchState& m, int me) {
+    const Reach reach(m);
+    return plainFrom(board, m, me, reach, worth(board, m, reach, me, 1));
 }
 
 // Hard's view, measured with the simulator: the opponents' tokens count with their own risk,
@@ -123,19 +182,25 @@ constexpr double kRival = 1;        // the opponents' worth counts against us th
 constexpr double kLeader = 0.5;     // of which the strongest opponent's share, their mean the rest
 constexpr double kRivalRisk = 0.8;  // an opponent's token counts less by this share of its risk
 
-double hardValue(const Board& board, const MatchState& m, int me) {
+double hardFrom(const Board& board, const MatchState& m, int me, const Reach& reach, double mine) {
     if (m.firstFinished >= 0) return m.firstFinished == me ? kDecided : -kDecided;
     double sum = 0, best = -1e18;
     int rivals = 0;
-    for (int c : turnOrder(m.players))
-        if (c != me && !m.finished(c)) {
-            const double w = worth(board, m, c, kRivalRisk);
+    const Order& order = orderOf(m.players);
+    for (int i = 0; i < order.size; ++i)
+        if (const int c = order.colours[size_t(i)]; c != me && !m.finished(c)) {
+            const double w = worth(board, m, reach, c, kRivalRisk);
             sum += w;
             best = std::max(best, w);
             ++rivals;
         }
     const double theirs = rivals ? kLeader * best + (1 - kLeader) * sum / rivals : 0;
-    return worth(board, m, me, 1) - kRival * theirs;
+    return mine - kRival * theirs;
+}
+
+double hardValue(const Board& board, const MatchState& m, int me) {
+    const Reach reach(m);
+    return hardFrom(board, m, me, reach, worth(board, m, reach, me, 1));
 }
 
 using Value = double (*)(const Board&, const MatchState&, int me);
@@ -143,20 +208,28 @@ using Value = double (*)(const Board&, const MatchState&, int me);
 // What one of our tokens adds to every score here: its worth less its risk. A move that
 // neither captures nor finishes the match changes no other term of OnePly's score; of Hard's
 // it changes the opponents' risk too, which the quiet moves below leave to the next search.
-double ownTerm(const Board& board, const MatchState& m, int token) {
-    const double w = tokenWorth(m.steps[token], board.length(colourOf(token)));
-    return w > 0 ? w - tokenHitChance(board, m, token) * w : 0;
+double ownTerm(const Board& board, const MatchState& m, const Reach& reach, int token, int steps) {
+    const int c = colourOf(token), n = board.length(c);
+    const double w = tokenWorth(steps, n);
+    if (w <= 0) return 0;
+    const double hit = steps >= 1 && steps < n ? reach.hitChance(board, m, c, board.square(c, steps)) : 0;
+    return w - hit * w;
 }
 
-// A position's score for the colour to play, and what each of its tokens adds to it.
+// A position's score for the colour to play, what each of its tokens adds to it, and where the
+// opponents stand (as they still do after a quiet move).
 struct Scored {
     double base;
     std::array<double, 4> term;
+    Reach reach;
 };
 
 Scored scored(const Board& board, const MatchState& m, Value value) {
-    Scored s{value(board, m, m.turn), {}};
-    for (int i = 0; i < 4; ++i) s.term[i] = ownTerm(board, m, m.turn * 4 + i);
+    Scored s{0, {}, Reach(m)};
+    // Our tokens' terms summed as `worth` sums them, so the score is the same to the last bit.
+    double mine = 0;
+    for (int k = m.turn * 4, i = 0; i < 4; ++i, ++k) mine += s.term[i] = ownTerm(board, m, s.reach, k, m.steps[k]);
+    s.base = (value == hardValue ? hardFrom : plainFrom)(board, m, m.turn, s.reach, mine);
     return s;
 }
 
@@ -171,9 +244,17 @@ std::pair<double, int> bestMove(const Board& board, const MatchState& m, int rol
     for (int i = 0; i < 4; ++i) {
         if (!(tried >> i & 1)) continue;
         const int k = me * 4 + i;
-        MatchState after = m;
-        const bool quiet = play(board, after, k, roll) == 0 && after.firstFinished < 0;
-        const double v = quiet ? now.base - now.term[i] + ownTerm(board, after, k) : value(board, after, me);
+        // Quiet: no capture and the match not won. Only the moved token's term changes, and the
+        // opponents stand where they stood, so the move need not be played.
+        const Landing l = landing(board, m, k, roll);
+        double v;
+        if (!l.count && m.firstFinished < 0 && !(l.kind == MoveKind::EnterHouse && m.home[me] == 3)) {
+            v = now.base - now.term[i] + ownTerm(board, m, now.reach, k, l.steps);
+        } else {
+            MatchState after = m;
+            play(board, after, k, roll);
+            v = value(board, after, me);
+        }
         if (v > best) {
             best = v;
             token = k;
@@ -216,6 +297,12 @@ double expected(const Board& board, const MatchState& m, int me, int depth, Valu
             sum += best;
             continue;
         }
+        if (!ours && !(tried & (tried - 1))) {
+            MatchState next = m;  // nothing to weigh
+            play(board, next, m.turn * 4 + std::countr_zero(tried), d);
+            sum += expected(board, next, me, depth - 1, value);
+            continue;
+        }
         if (!now) now = scored(board, m, ours ? value : plainValue);
         if (ours) {
             // Our own roll just before the horizon: every move scored where it stands.
@@ -232,7 +319,7 @@ double expected(const Board& board, const MatchState& m, int me, int depth, Valu
 int searchMove(const Board& board, const MatchState& m, int roll, unsigned offered, int depth, Value value) {
     const int me = m.turn;
     const unsigned tried = distinctOffers(m, offered);
-    if (std::has_single_bit(tried)) return me * 4 + std::countr_zero(tried);  // nothing to weigh
+    if (!(tried & (tried - 1))) return me * 4 + std::countr_zero(tried);  // nothing to weigh
     int best = -1;
     double bestValue = -1e18;
     for (int i = 0; i < 4; ++i) {
@@ -269,38 +356,7 @@ std::optional<Level> levelNamed(std::string_view name) {
 const char* levelName(Level level) { return kLevelNames[int(level)]; }
 
 double hitChance(const Board& board, const MatchState& m, int colour, int square) {
-    if (board.safe(square)) return 0;
-    // The search asks this millions of times a match: the turn order from a table, the rolls
-    // counted by one (the build targets processors without a bit-count instruction).
-    static constexpr int kOrder[5][5] = {
-        {-1}, {-1}, {Red, Green, -1}, {Red, Blue, Yellow, -1}, {Red, Blue, Green, Yellow, -1}};
-    static constexpr auto kBits = [] {
-        std::array<unsigned char, 128> t{};
-        for (unsigned i = 0; i < 128; ++i) t[i] = (unsigned char)std::popcount(i);
-        return t;
-    }();
-    double miss = 1;
-    for (const int* o = kOrder[m.players]; *o >= 0; ++o) {
-        if (*o == colour || m.finished(*o)) continue;
-        const int at = board.stepAt(*o, square);
-        if (!at) continue;
-        unsigned one = 0, two = 0;  // the rolls that hit at once, and the second rolls after a six
-        for (int k = *o * 4; k < *o * 4 + 4; ++k) {
-            const int s = m.steps[k];
-            if (s == 0) {
-                if (at == 1) one |= 1u << 6;
-            } else if (s < at) {
-                const int gap = at - s;
-                if (gap <= 6)
-                    one |= 1u << gap;
-                else if (gap <= 12)
-                    two |= 1u << (gap - 6);
-            }
-        }
-        const double p = kBits[one] / 6.0 + (one >> 6 & 1 ? 0 : kBits[two] / 36.0);
-        miss *= 1 - p;
-    }
-    return 1 - miss;
+    return Reach(m).hitChance(board, m, colour, square);
 }
 
 int chooseMove(Level level, const Board& board, const MatchState& now, int roll, unsigned offered, eng::Random& rng) {

@@ -56,6 +56,10 @@ TEST(CommandLine, FlagsFillTheSettings) {
     ASSERT_FALSE(rotated.code) << rotated.err;
     EXPECT_EQ(rotated.settings.simulateLudo, (std::vector<std::string>{"hard", "oneply", "averaging"}));
     EXPECT_TRUE(rotated.settings.rotateSeats);
+    EXPECT_EQ(rotated.settings.threads, 0u);
+    Parsed threaded = parse({"--simulate-ludo", "hard,oneply", "--matches", "30", "--threads", "6"});
+    ASSERT_FALSE(threaded.code) << threaded.err;
+    EXPECT_EQ(threaded.settings.threads, 6u);
 }
 
 TEST(CommandLine, DefaultsAndAutomationRendering) {
@@ -123,6 +127,9 @@ TEST(CommandLine, ABadCommandLineSaysWhatIsWrongInOneLineThenTheUsageAndExits2) 
         {{"--simulate-ludo", "easy,normal"}, "--simulate-ludo and --matches go together"},
         {{"--matches", "5"}, "--simulate-ludo and --matches go together"},
         {{"--rotate-seats"}, "--rotate-seats goes with --simulate-ludo"},
+        {{"--threads", "4"}, "--threads goes with --simulate-ludo"},
+        {{"--simulate-ludo", "easy,normal", "--matches", "5", "--threads", "0"}, "--threads"},
+        {{"--simulate-ludo", "easy,normal", "--matches", "5", "--threads", "two"}, "--threads"},
         {{"--fps", "nan"}, "--fps"},
         {{"--fps", "-nan"}, "--fps"},
         {{"--fps", "inf"}, "--fps"},
