@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kGame = "ludo";
 // What a match draws from besides its dice: the next match's seed, the easy computer's picks
 // and the tumbling faces.
-constexpr const char* kStreams[] = {"ludo", "ludoComputer", "ludo.tumble"};
+const std::vector<std::string> kStreams = {"ludo", "ludoComputer", "ludo.tumble"};
 
 bool sized(const std::vector<int>& v, size_t n) { return v.size() == n; }
 
@@ -61,10 +61,6 @@ std::string wrongIn(const match::SavedMatch& m) {
     for (int flag : p.at("winAds"))
         if (flag != 0 && flag != 1) return "win panels";
     if (p.at("mover")[0] < -1 || p.at("mover")[0] >= kTokens) return "mover";
-    for (const auto& [name, state] : m.streams)
-        if (std::find_if(std::begin(kStreams), std::end(kStreams), [&](const char* s) { return name == s; }) ==
-            std::end(kStreams))
-            return "stream " + name;
     return {};
 }
 
@@ -72,21 +68,9 @@ std::string wrongIn(const match::SavedMatch& m) {
 
 namespace ludo {
 
-std::optional<match::SavedMatch> savedMatch() {
-    std::optional<match::SavedMatch> m = match::readSaved(kGame);
-    if (!m || m->over) return std::nullopt;
-    if (const std::string why = wrongIn(*m); !why.empty()) {
-        match::refuse(kGame, why);
-        return std::nullopt;
-    }
-    return m;
-}
+std::optional<match::SavedMatch> savedMatch() { return match::kept(kGame, kStreams, wrongIn); }
 
-std::optional<match::SavedMatch> takeResume() {
-    if (!match::resumeAsked(kGame)) return std::nullopt;
-    match::clearResume();
-    return savedMatch();
-}
+std::optional<match::SavedMatch> takeResume() { return match::takeResume(kGame, kStreams, wrongIn); }
 
 }  // namespace ludo
 
@@ -104,7 +88,7 @@ void GameManager::saveMatch() {
     m.record = ledger_.record();
     m.rolled = ledger_.rolled();
     for (const match::SeatRecord& s : m.record.seats) m.seats.push_back({s.seat, s.level, s.name, {}, {}});
-    for (const char* name : kStreams) m.streams[name] = eng::RandomSource::make(name).state();
+    for (const std::string& name : kStreams) m.streams[name] = eng::RandomSource::make(name).state();
     const MatchState state = matchState();
     m.position["players"] = {state.players};
     m.position["turn"] = {state.turn};

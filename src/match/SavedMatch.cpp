@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "SavedMatch.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include "MatchDice.h"
@@ -118,6 +119,26 @@ std::optional<SavedMatch> readSaved(const std::string& game) {
         refuse(game, e.what());
         return std::nullopt;
     }
+}
+
+std::optional<SavedMatch> kept(const std::string& game, const std::vector<std::string>& streams, PositionCheck check) {
+    std::optional<SavedMatch> m = readSaved(game);
+    if (!m || m->over) return std::nullopt;
+    std::string why = check(*m);
+    for (const auto& [name, state] : m->streams)
+        if (why.empty() && std::find(streams.begin(), streams.end(), name) == streams.end()) why = "stream " + name;
+    if (!why.empty()) {
+        refuse(game, why);
+        return std::nullopt;
+    }
+    return m;
+}
+
+std::optional<SavedMatch> takeResume(const std::string& game, const std::vector<std::string>& streams,
+                                     PositionCheck check) {
+    if (!resumeAsked(game)) return std::nullopt;
+    clearResume();
+    return kept(game, streams, check);
 }
 
 void keep(const SavedMatch& m) { keyOf(m.game).set(toJson(m).dump()); }

@@ -36,8 +36,16 @@ struct SavedMatch {
     bool over = false;
 };
 
-// The game's saved match as it reads; a damaged or foreign one is refused with one log line
-// and forgotten. The game checks its own position (refuse() when it is wrong).
+// What a game finds wrong in its own part of a kept match (empty: nothing).
+using PositionCheck = std::string (*)(const SavedMatch&);
+// The game's match kept to continue, when there is one that has not ended, drawing only from
+// `streams`, and `check` finds nothing wrong; a damaged or foreign one is refused with one log
+// line and forgotten.
+std::optional<SavedMatch> kept(const std::string& game, const std::vector<std::string>& streams, PositionCheck check);
+// The same, once, when "Continue match" asked for it.
+std::optional<SavedMatch> takeResume(const std::string& game, const std::vector<std::string>& streams,
+                                     PositionCheck check);
+// The game's kept match as it reads, ended or not, its own part unchecked.
 std::optional<SavedMatch> readSaved(const std::string& game);
 void refuse(const std::string& game, const std::string& why);
 // Both are written with the caller's next write to storage, so that a move and the stars it

@@ -59,9 +59,6 @@ std::string wrongIn(const match::SavedMatch& m) {
     if (finished > std::max(seats - 2, 0) || p.at("rate")[0] != finished + 1) return "finished";
     const int turn = p.at("turn")[0], roll = p.at("roll")[0];
     if (turn < 0 || turn >= seats || p.at("place")[size_t(turn)] || roll < 0 || roll > 6) return "turn";
-    const std::vector<std::string> known = streamNames();
-    for (const auto& [name, state] : m.streams)
-        if (std::find(known.begin(), known.end(), name) == known.end()) return "stream " + name;
     return {};
 }
 
@@ -69,21 +66,9 @@ std::string wrongIn(const match::SavedMatch& m) {
 
 namespace snakes {
 
-std::optional<match::SavedMatch> savedMatch() {
-    std::optional<match::SavedMatch> m = match::readSaved(kGame);
-    if (!m || m->over) return std::nullopt;
-    if (const std::string why = wrongIn(*m); !why.empty()) {
-        match::refuse(kGame, why);
-        return std::nullopt;
-    }
-    return m;
-}
+std::optional<match::SavedMatch> savedMatch() { return match::kept(kGame, streamNames(), wrongIn); }
 
-std::optional<match::SavedMatch> takeResume() {
-    if (!match::resumeAsked(kGame)) return std::nullopt;
-    match::clearResume();
-    return savedMatch();
-}
+std::optional<match::SavedMatch> takeResume() { return match::takeResume(kGame, streamNames(), wrongIn); }
 
 }  // namespace snakes
 

@@ -87,6 +87,18 @@ protected:
         return face;
     }
 
+    // The turn of the colour to play as the quick honest player plays it, by pointer: the roll
+    // chooseRoll asks for, then the offered token chooseToken picks.
+    void playTurnByPointer() {
+        const int c = ludo::colourOfTurn(gm().playTurn);
+        std::array<int, 4> steps;
+        std::array<bool, 4> offered;
+        for (int i = 0; i < 4; ++i) steps[i] = gm().Steps[tok(c, i)];
+        rollInMatch(chooseRoll(steps));
+        for (int i = 0; i < 4; ++i) offered[i] = highlighted(tok(c, i));
+        if (int i = chooseToken(steps, offered); i >= 0) moveToken(tok(c, i));
+    }
+
     // Closes what a person would close over the board in a whole match: an ad, a rate or share
     // offer, a win panel (by the keyboard with byKeys). False when none is open.
     bool closePanel(bool byKeys = false) {

@@ -20,6 +20,8 @@
 namespace ludo_test {
 namespace {
 
+using testing_support::Damage;
+
 // What a completed turn leaves, and a whole match's end.
 struct Position {
     std::array<int, ludo::kTokens> steps{};
@@ -71,13 +73,7 @@ protected:
                 step();
                 continue;
             }
-            const int c = ludo::colourOfTurn(gm().playTurn);
-            std::array<int, 4> steps;
-            std::array<bool, 4> offered;
-            for (int i = 0; i < 4; ++i) steps[i] = gm().Steps[tok(c, i)];
-            rollInMatch(chooseRoll(steps));
-            for (int i = 0; i < 4; ++i) offered[i] = highlighted(tok(c, i));
-            if (int i = chooseToken(steps, offered); i >= 0) moveToken(tok(c, i));
+            playTurnByPointer();
         }
     }
     void playToTheEnd() {
@@ -171,15 +167,10 @@ TEST_F(LudoKept, HomeWithoutAKeptMatchIsAsBefore) {
     open(scene::HOME);
     step();
     EXPECT_EQ(find("ContinueMatch"), nullptr);
-    EXPECT_EQ(obj("MENU_Ludo").localPosition.y, -30);
-    EXPECT_EQ(obj("MENU_Snake").localPosition.y, -200);
-    EXPECT_FLOAT_EQ(obj("MENU_Ludo").localScale.x, 0.84f);
+    EXPECT_EQ(obj(scene::MENU_Ludo).localPosition.y, -30);
+    EXPECT_EQ(obj(scene::MENU_Snake).localPosition.y, -200);
+    EXPECT_FLOAT_EQ(obj(scene::MENU_Ludo).localScale.x, 0.84f);
 }
-
-struct Damage {
-    const char* name;
-    std::function<void(eng::Json&)> edit;  // none: the text is cut in half
-};
 
 class LudoDamaged : public LudoKept, public ::testing::WithParamInterface<Damage> {};
 
@@ -187,26 +178,13 @@ class LudoDamaged : public LudoKept, public ::testing::WithParamInterface<Damage
 // starts as it would without it.
 TEST_P(LudoDamaged, IsRefusedWithOneLine) {
     killAt(afterTenTurns);
-    std::string text = saved::SavedMatchLudo.get();
-    ASSERT_FALSE(text.empty());
-    if (GetParam().edit) {
-        eng::Json j = eng::Json::parse(text);
-        GetParam().edit(j);
-        text = j.dump();
-    } else {
-        text.resize(text.size() / 2);
-    }
-    saved::SavedMatchLudo.set(text);
-    eng::Prefs::Save();
     storage_test::TempDir again;
-    testing_support::killAndStartOn(killed.str(), again.str());
+    ASSERT_TRUE(testing_support::damageAndStartOn(saved::SavedMatchLudo, GetParam(), killed.str(), again.str()));
     open(scene::HOME);
     step();
     EXPECT_EQ(find("ContinueMatch"), nullptr);
-    EXPECT_EQ(obj("MENU_Ludo").localPosition.y, -30) << "the home screen as without a kept match";
-    int lines = 0;
-    for (const auto& line : eng::Log::all()) lines += line.text.rfind("Saved match: ", 0) == 0;
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(obj(scene::MENU_Ludo).localPosition.y, -30) << "the home screen as without a kept match";
+    EXPECT_EQ(testing_support::refusals(), 1);
     EXPECT_TRUE(saved::SavedMatchLudo.get().empty());
     open(scene::MENU_Ludo);
     step();

@@ -21,6 +21,8 @@
 namespace snakes_test {
 namespace {
 
+using testing_support::Damage;
+
 struct Position {
     std::array<int, 8> square{}, place{};
     int turn = 0, rate = 0;
@@ -178,37 +180,19 @@ TEST_F(SnakesKept, TheMenuOffersItAndANewMatchReplacesIt) {
     EXPECT_TRUE(saved::SavedMatchSnake.get().empty()) << "the kept one is gone";
 }
 
-struct Damage {
-    const char* name;
-    std::function<void(eng::Json&)> edit;  // none: the text is cut in half
-};
-
 class SnakesDamaged : public SnakesKept, public ::testing::WithParamInterface<Damage> {};
 
 // A kept match that is damaged or not ours is refused with one line, forgotten, and the game
 // starts as it would without it.
 TEST_P(SnakesDamaged, IsRefusedWithOneLine) {
     killAt(afterTenRolls);
-    std::string text = saved::SavedMatchSnake.get();
-    ASSERT_FALSE(text.empty());
-    if (GetParam().edit) {
-        eng::Json j = eng::Json::parse(text);
-        GetParam().edit(j);
-        text = j.dump();
-    } else {
-        text.resize(text.size() / 2);
-    }
-    saved::SavedMatchSnake.set(text);
-    eng::Prefs::Save();
     storage_test::TempDir again;
-    testing_support::killAndStartOn(killed.str(), again.str());
+    ASSERT_TRUE(testing_support::damageAndStartOn(saved::SavedMatchSnake, GetParam(), killed.str(), again.str()));
     open(scene::MENU_Snake);
     step();
     EXPECT_EQ(find("ContinueMatch"), nullptr);
     EXPECT_FLOAT_EQ(obj("OpenLevel_GAME_Snake").localPosition.y, 0.5f) << "the menu as without a kept match";
-    int lines = 0;
-    for (const auto& line : eng::Log::all()) lines += line.text.rfind("Saved match: ", 0) == 0;
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(testing_support::refusals(), 1);
     EXPECT_TRUE(saved::SavedMatchSnake.get().empty());
 }
 
