@@ -110,6 +110,24 @@ protected:
         return true;
     }
 
+    // Plays on to the game-over panel as the honest player above, every press a click where a
+    // player would press; the passes it took (3000 when it has not ended).
+    int playByPointer() {
+        int turns = 0;
+        for (; turns < 3000 && !gm().UIGameOver->activeSelf(); ++turns) {
+            if (!diceWaits()) continue;
+            const int c = ludo::colourOfTurn(gm().playTurn);
+            EXPECT_TRUE(ludo::inPlay(c, GameManager::players())) << gm().playTurn;
+            std::array<int, 4> steps;
+            std::array<bool, 4> offered;
+            for (int i = 0; i < 4; ++i) steps[i] = gm().Steps[tok(c, i)];
+            rollInMatch(chooseRoll(steps));
+            for (int i = 0; i < 4; ++i) offered[i] = highlighted(tok(c, i));
+            if (int i = chooseToken(steps, offered); i >= 0) moveToken(tok(c, i));
+        }
+        return turns;
+    }
+
     // Clicks token k where it is drawn and waits until its move has ended.
     void moveToken(int k) {
         click(gm().token[k]);

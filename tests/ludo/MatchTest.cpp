@@ -21,18 +21,7 @@ TEST_P(LudoMatch, PlaysTwoMatchesToTheGameOverPanel) {
     openMatch(players);
     for (int match = 1; match <= 2; ++match) {
         SCOPED_TRACE(match);
-        int turns = 0;
-        for (; turns < 3000 && !gm().UIGameOver->activeSelf(); ++turns) {
-            if (!diceWaits()) continue;
-            const int c = ludo::colourOfTurn(gm().playTurn);
-            ASSERT_TRUE(ludo::inPlay(c, players)) << gm().playTurn;
-            std::array<int, 4> steps;
-            std::array<bool, 4> offered;
-            for (int i = 0; i < 4; ++i) steps[i] = gm().Steps[tok(c, i)];
-            rollInMatch(chooseRoll(steps));
-            for (int i = 0; i < 4; ++i) offered[i] = highlighted(tok(c, i));
-            if (int i = chooseToken(steps, offered); i >= 0) moveToken(tok(c, i));
-        }
+        const int turns = playByPointer();
         ASSERT_TRUE(gm().UIGameOver->activeSelf()) << "no end after " << turns << " turns";
         EXPECT_EQ(gm().playTurn, "NONE");
         int done = 0;
