@@ -2,13 +2,16 @@
 // Names typed for the Ludo seats on the setup menu: by the keyboard into the plate, saved
 // through a restart, on the match's plates, its panels and its record; a computer colour and a
 // seat with no name keep the colour's name.
+#include <sstream>
 #include "LudoTest.h"
 #include "frontend/NameField.h"
 #include "ludo/Families.h"
 #include "match/MatchRecord.h"
 #include "match/MatchStore.h"
+#include "platform/automation/Automation.h"
 #include "platform/core/Json.h"
 #include "platform/input/Focus.h"
+#include "platform/input/Pointer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UI.h"
 #include "platform/storage/Prefs.h"
@@ -131,6 +134,25 @@ TEST_F(SeatName, TheWinPanelNamesWhoFinished) {
         EXPECT_GE(message.fontSize, 24);
         EXPECT_EQ(textOf("Canvas/UIWinAds/Standings/Place1/Name"), c.name);
     }
+}
+
+// Typed through the protocol's `text`, exactly as the window delivers it: control characters are
+// dropped, quotes and backslashes kept, and the inspect reply is one line of valid JSON.
+TEST_F(SeatName, HostileTextThroughTheProtocolIsKeptPrintableAndInspectsAsJson) {
+    open(scene::MENU_Ludo);
+    step();
+    std::istringstream in;
+    std::ostringstream out;
+    eng::Automation driver(in, out, {30, [] {}, nullptr});
+    const eng::Vec2 at = eng::Pointer::screenCentre(obj("PlateRED"));
+    EXPECT_EQ(driver.handle(eng::Json{{"cmd", "pointer"}, {"x", at.x}, {"y", at.y}, {"action", "click"}}.dump())["ok"],
+              true);
+    EXPECT_EQ(driver.handle(eng::Json{{"cmd", "text"}, {"text", "Q\"\\\x07\x1b[1m\nX\u2028"}}.dump())["ok"], true);
+    const std::string line =
+        driver.handle(eng::Json{{"cmd", "inspect"}, {"path", "Canvas/PlateRED/Text"}}.dump()).dump();
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(eng::Json::parse(line)["text"], "Q\"\\[1mX_");
+    EXPECT_EQ(saved::LudoName.get(0), "Q\"\\[1mX");
 }
 
 }  // namespace
