@@ -92,8 +92,8 @@ void NameField::show() {
 // A long name widens the field up to maxWidth, then its letters shrink to keep inside.
 void NameField::fit() {
     if (!label || fontSize_ <= 0) return;
-    constexpr float kLetter = 0.62f, kPad = 8;  // as eng::fittingSize measures
-    const float wanted = kLetter * float(fontSize_) * float(saved::nameLength(label->text)) + 2 * kPad;
+    constexpr float kPad = 8;
+    const float wanted = eng::kLetterWidth * float(fontSize_) * float(saved::nameLength(label->text)) + 2 * kPad;
     const float width = std::max(width_, std::min(wanted, maxWidth));
     gameObject().size.x = width;
     label->gameObject().size.x = width;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The Ludo match: the board with its squares and paths, the sixteen tokens, the dice and its
 // four places, the turn plates, and the pause, game-over and win panels.
-#include <algorithm>
 #include "EngagementPanels.h"
 #include "Kit.h"
 #include "OptionButtons.h"
@@ -24,7 +23,6 @@
 #include "platform/art/Palette.h"
 #include "platform/input/Focusable.h"
 #include "platform/render/Reference.h"
-#include "settings/SeatNames.h"
 
 namespace layouts {
 
@@ -76,9 +74,9 @@ void buildPlates(GameManager& gm, int players) {
         const bool left = board::dicePlace(c).x < at.x;
         // The name keeps to the half of the plate the dice leaves free ("YELLOW" is the widest);
         // dark on the light yellow plate, white on the deeper three.
-        // A typed name longer than "YELLOW" is drawn smaller to keep to that half.
+        // A long typed name is drawn smaller to keep to that half.
         const std::string shown = seatName(c, kTurn[c]);
-        const float size = 0.23f * std::min(1.f, 6.f / float(std::max<size_t>(1, saved::nameLength(shown))));
+        const float size = eng::fittingSize(shown, 0.95f, 0.23f);
         kit::label(&plate, "Label", shown, {left ? 0.36f : -0.36f, -0.01f, 0}, size,
                    c == Yellow ? kInk : eng::Color{1, 1, 1, 1}, 3);
         // The colour's symbol on the outer corner of the plate, for those who cannot tell the colours.

@@ -91,6 +91,7 @@ PlayerInfo& piece(GameObject& root, int seat, GameObject& starTemplate) {
     p.playerNumber = seat;
     p._starObj = &starTemplate;
     p.txtLabel = &rank;
+    p.seatBadge = &badge;
     return p;
 }
 

@@ -111,7 +111,7 @@ void GameManager::finishingChecks(bool passedFinished) {
         auto win = [&] { SoundManager::play(SoundManager::winAudioSource); };
         auto announce = [&] {
             if (row.winAdsFirst) WinAds();
-            if (winMessage) winMessage->text = named(row.message);
+            if (winMessage) eng::setFittingText(*winMessage, named(row.message), winMessageSize_);
             AdInfo::CustomEvent(row.event);
             if (!row.winAdsFirst) WinAds();
         };

@@ -110,6 +110,7 @@ public:
     const match::MatchLedger& ledger() const { return ledger_; }
 
 private:
+    int winMessageSize_ = 0;  // the layout's, for names that fit
     // A turn the rules have ended, shown when the move's tween is over: the colour to play
     // next (-1: nobody) and who went home.
     struct Ended {

@@ -16,11 +16,6 @@ void setText(eng::GameObject& row, const char* child, const std::string& text) {
         if (auto* t = o->get<eng::UIText>()) t->text = text;
 }
 
-// A typed name may be long: its letters shrink to keep inside the label.
-void fitText(eng::UIText& t, int size, const std::string& text) {
-    t.text = text;
-    t.fontSize = eng::fittingSize(text, t.gameObject().size.x, size);
-}
 }  // namespace
 
 void Standings::onEnable() {
@@ -37,8 +32,7 @@ void Standings::onEnable() {
                 lines.push_back({c, false});
     const auto name = [](int c) { return ludo::seatName(c, ludo::kColourName[c]); };
     if (headline) {
-        if (!headlineSize_) headlineSize_ = headline->fontSize;
-        fitText(*headline, headlineSize_, lines.empty() ? "" : name(lines[0].colour) + " wins!");
+        eng::setFittingText(*headline, lines.empty() ? "" : name(lines[0].colour) + " wins!", headlineSize_);
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         eng::GameObject* row = rows[i];
@@ -49,8 +43,7 @@ void Standings::onEnable() {
         setText(*row, "Place", l.finished && i < 3 ? kPlace[i] : "Last");
         if (eng::GameObject* o = row->child("Name"))
             if (auto* t = o->get<eng::UIText>()) {
-                if (!nameSize_) nameSize_ = t->fontSize;
-                fitText(*t, nameSize_, name(l.colour));
+                eng::setFittingText(*t, name(l.colour), nameSize_);
             }
         if (eng::GameObject* t = row->child("Token"))
             if (auto* img = t->get<eng::UIImage>())

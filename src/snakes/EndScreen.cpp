@@ -13,9 +13,7 @@ void EndScreen::onEnable() {
     if (!caption) return;
     for (PlayerInfo* p : gm->Players)
         if (p && p->PlayerRate() == 1) {
-            if (!captionSize_) captionSize_ = caption->fontSize;
-            caption->text = p->name() + " wins!";
-            caption->fontSize = eng::fittingSize(caption->text, caption->gameObject().size.x, captionSize_);
+            eng::setFittingText(*caption, p->name() + " wins!", captionSize_);
             return;
         }
 }

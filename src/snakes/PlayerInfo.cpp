@@ -120,6 +120,8 @@ void PlayerInfo::sort() {
 
 void PlayerInfo::EndAnim() {
     if (txtLabel) txtLabel->gameObject().setActive(true);
+    // On the podium the rank is the piece's number.
+    if (seatBadge) seatBadge->setActive(false);
     resetTime = false;
     SetEndPos();
     _secSpeed = 0.05f;
@@ -137,9 +139,9 @@ void PlayerInfo::CreateStar() {
     star.setActive(true);
 }
 
-void PlayerInfo::inspect(eng::Fields& f) const {ENG_FOR_EACH(ENG_FIELD, exPlayerPos, PlayerPos, playerNumber, finish,
-                                                             isAi, _starObj, txtLabel, playerRate, gm, firstPos, newPos,
-                                                             startTime, speed, _secSpeed, _basePos, resetTime)}
+void PlayerInfo::inspect(eng::Fields& f) const {
+    ENG_FOR_EACH(ENG_FIELD, exPlayerPos, PlayerPos, playerNumber, finish, isAi, _starObj, txtLabel, seatBadge,
+                 playerRate, gm, firstPos, newPos, startTime, speed, _secSpeed, _basePos, resetTime)}
 
 std::string PlayerInfo::name() const {
     return isAi ? label() : saved::shownName(saved::SnakeName, playerNumber, label());

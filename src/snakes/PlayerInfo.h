@@ -20,6 +20,7 @@ public:
     bool isAi = false;  // filled by the setup
     eng::GameObject* _starObj = nullptr;
     eng::TextMesh* txtLabel = nullptr;
+    eng::GameObject* seatBadge = nullptr;  // the seat's number, worn until the piece finishes
 
     // The seat's label (P1 ... P8), or the name its person typed.
     std::string name() const;

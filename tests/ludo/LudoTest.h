@@ -122,6 +122,19 @@ protected:
         return true;
     }
 
+    // Plays on to the game-over panel as the honest player above, every press a click where a
+    // player would press; the passes it took (3000 when it has not ended).
+    int playByPointer() {
+        int turns = 0;
+        for (; turns < 3000 && !gm().UIGameOver->activeSelf(); ++turns) {
+            if (!diceWaits()) continue;
+            const int c = ludo::colourOfTurn(gm().playTurn);
+            EXPECT_TRUE(ludo::inPlay(c, GameManager::players())) << gm().playTurn;
+            playTurnByPointer();
+        }
+        return turns;
+    }
+
     // Clicks token k where it is drawn and waits until its move has ended.
     void moveToken(int k) {
         click(gm().token[k]);

@@ -21,13 +21,7 @@ TEST_P(LudoMatch, PlaysTwoMatchesToTheGameOverPanel) {
     openMatch(players);
     for (int match = 1; match <= 2; ++match) {
         SCOPED_TRACE(match);
-        int turns = 0;
-        for (; turns < 3000 && !gm().UIGameOver->activeSelf(); ++turns) {
-            if (!diceWaits()) continue;
-            const int c = ludo::colourOfTurn(gm().playTurn);
-            ASSERT_TRUE(ludo::inPlay(c, players)) << gm().playTurn;
-            playTurnByPointer();
-        }
+        const int turns = playByPointer();
         ASSERT_TRUE(gm().UIGameOver->activeSelf()) << "no end after " << turns << " turns";
         EXPECT_EQ(gm().playTurn, "NONE");
         int done = 0;

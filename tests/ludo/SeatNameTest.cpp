@@ -2,13 +2,16 @@
 // Names typed for the Ludo seats on the setup menu: by the keyboard into the plate, saved
 // through a restart, on the match's plates, its panels and its record; a computer colour and a
 // seat with no name keep the colour's name.
+#include <sstream>
 #include "LudoTest.h"
 #include "frontend/NameField.h"
 #include "ludo/Families.h"
 #include "match/MatchRecord.h"
 #include "match/MatchStore.h"
+#include "platform/automation/Automation.h"
 #include "platform/core/Json.h"
 #include "platform/input/Focus.h"
+#include "platform/input/Pointer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UI.h"
 #include "platform/storage/Prefs.h"
@@ -28,20 +31,6 @@ protected:
     }
     std::string textOf(const std::string& path) { return obj(path).get<eng::UIText>()->text; }
     std::string labelOf(const std::string& path) { return obj(path).get<eng::TextMesh>()->text; }
-    // The whole match, every press a click where a player would press.
-    void playToTheEnd() {
-        for (int turns = 0; turns < 3000 && !gm().UIGameOver->activeSelf(); ++turns) {
-            if (!diceWaits()) continue;
-            const int c = ludo::colourOfTurn(gm().playTurn);
-            std::array<int, 4> steps;
-            std::array<bool, 4> offered;
-            for (int i = 0; i < 4; ++i) steps[i] = gm().Steps[tok(c, i)];
-            rollInMatch(chooseRoll(steps));
-            for (int i = 0; i < 4; ++i) offered[i] = highlighted(tok(c, i));
-            if (int i = chooseToken(steps, offered); i >= 0) moveToken(tok(c, i));
-        }
-        ASSERT_TRUE(gm().UIGameOver->activeSelf());
-    }
 };
 
 TEST_F(SeatName, NamesTypedByKeysShowOnThePlatesPanelsAndRecordOfTwoMatchesAndSurviveARestart) {
@@ -80,7 +69,8 @@ TEST_F(SeatName, NamesTypedByKeysShowOnThePlatesPanelsAndRecordOfTwoMatchesAndSu
         SCOPED_TRACE(match);
         EXPECT_EQ(labelOf("Players/PlateRed/Label"), "Ana");
         EXPECT_EQ(labelOf("Players/PlateGreen/Label"), "Bo \"B\\\"");
-        playToTheEnd();
+        playByPointer();
+        ASSERT_TRUE(gm().UIGameOver->activeSelf());
         const std::string winner = gm().finishOrder()[0] == ludo::Red ? "Ana" : "Bo \"B\\\"";
         EXPECT_EQ(textOf("Canvas/UIGameOver/Winner"), winner + " wins!");
         EXPECT_EQ(textOf("Canvas/UIGameOver/Standings/Place1/Name"), winner);
@@ -120,20 +110,49 @@ TEST_F(SeatName, AComputerColourKeepsItsNameAndItsPlateTakesNoTyping) {
 }
 
 // The win panel's message names the colours by their players' names, and only those; a name that
-// reads like a colour stays as typed.
+// reads like a colour stays as typed, and a wide one is drawn smaller to stay on the card.
 TEST_F(SeatName, TheWinPanelNamesWhoFinished) {
-    saved::LudoName.set(0, "Blue Ann");
-    openMatch(4);
-    // Three tokens in the house, the fourth one square short; Red rolls the 1.
-    for (int i = 0; i < 3; ++i) place(tok(ludo::Red, i), kN);
-    place(tok(ludo::Red, 3), kN - 1);
-    gm().totAtHome[ludo::Red] = 3;
+    const struct {
+        const char* name;
+        bool smaller;
+    } cases[] = {{"Blue Ann", false}, {"WWWWWWWWWW", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        saved::LudoName.set(0, c.name);
+        openMatch(4);
+        // Three tokens in the house, the fourth one square short; Red rolls the 1.
+        for (int i = 0; i < 3; ++i) place(tok(ludo::Red, i), kN);
+        place(tok(ludo::Red, 3), kN - 1);
+        gm().totAtHome[ludo::Red] = 3;
+        step();
+        roll(1);
+        moveToken(tok(ludo::Red, 3));
+        advance(1);
+        const auto& message = *obj("Canvas/UIWinAds/winMessage").get<eng::UIText>();
+        EXPECT_EQ(message.text, std::string(c.name) + " WON.!!");
+        EXPECT_EQ(message.fontSize < 38, c.smaller) << message.fontSize;
+        EXPECT_GE(message.fontSize, 24);
+        EXPECT_EQ(textOf("Canvas/UIWinAds/Standings/Place1/Name"), c.name);
+    }
+}
+
+// Typed through the protocol's `text`, exactly as the window delivers it: control characters are
+// dropped, quotes and backslashes kept, and the inspect reply is one line of valid JSON.
+TEST_F(SeatName, HostileTextThroughTheProtocolIsKeptPrintableAndInspectsAsJson) {
+    open(scene::MENU_Ludo);
     step();
-    roll(1);
-    moveToken(tok(ludo::Red, 3));
-    advance(1);
-    EXPECT_EQ(textOf("Canvas/UIWinAds/winMessage"), "Blue Ann WON.!!");
-    EXPECT_EQ(textOf("Canvas/UIWinAds/Standings/Place1/Name"), "Blue Ann");
+    std::istringstream in;
+    std::ostringstream out;
+    eng::Automation driver(in, out, {30, [] {}, nullptr});
+    const eng::Vec2 at = eng::Pointer::screenCentre(obj("PlateRED"));
+    EXPECT_EQ(driver.handle(eng::Json{{"cmd", "pointer"}, {"x", at.x}, {"y", at.y}, {"action", "click"}}.dump())["ok"],
+              true);
+    EXPECT_EQ(driver.handle(eng::Json{{"cmd", "text"}, {"text", "Q\"\\\x07\x1b[1m\nX\u2028"}}.dump())["ok"], true);
+    const std::string line =
+        driver.handle(eng::Json{{"cmd", "inspect"}, {"path", "Canvas/PlateRED/Text"}}.dump()).dump();
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(eng::Json::parse(line)["text"], "Q\"\\[1mX_");
+    EXPECT_EQ(saved::LudoName.get(0), "Q\"\\[1mX");
 }
 
 }  // namespace

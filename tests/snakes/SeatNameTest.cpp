@@ -18,15 +18,17 @@ TEST_F(SnakeMatchTest, NamesTypedOnTheSeatPageShowAtTheEndAndGoIntoTheRecord) {
     step();
     click("NextSelectPlayerCount+1");
     click("NextSelectPlayerCount+1");
-    auto tab = [&](int seat) { return obj("character/" + std::to_string(seat) + "/Seat").get<eng::UIText>()->text; };
+    auto tab = [&](int seat) {
+        return obj("mainManager/character/" + std::to_string(seat) + "/Seat").get<eng::UIText>()->text;
+    };
     EXPECT_EQ(tab(0), "P1");
-    ASSERT_TRUE(pressByKeys("character/0/SeatTab"));
+    ASSERT_TRUE(pressByKeys("mainManager/character/0/SeatTab"));
     engine().input.queueText("Zoe\x07");  // a bell is no letter
     step();
     key(eng::Key::Return);
     EXPECT_EQ(tab(0), "Zoe");
     // By the pointer: the tab pressed, the name typed, a press elsewhere closes it.
-    click("character/2/SeatTab");
+    click("mainManager/character/2/SeatTab");
     engine().input.queueText("Computer");
     step();
     click("ai2");  // the seat goes to the computer: it keeps its label

@@ -49,9 +49,15 @@ public:
     FIELDS(text, fontSize, color, bold)
 };
 
-// The font size, at most `size`, at which `text` keeps inside a label `width` reference pixels
-// wide: an outside text (a typed name) may be long. An estimate from a bold letter's width.
+// The font size, at most `size`, at which `text` keeps inside a label `width` wide (reference
+// pixels for interface text, world units for a world label): an outside text (a typed name) may
+// be long. An estimate from a bold letter's average width.
+inline constexpr float kLetterWidth = 0.62f;  // a DejaVu Sans Bold letter, in font sizes
 int fittingSize(const std::string& text, float width, int size);
+float fittingSize(const std::string& text, float width, float size);
+// Sets a text that may be long (a typed name in it) on the label, its letters shrunk to keep
+// inside; `layoutSize` holds the label's own size, taken at the first call.
+void setFittingText(UIText& t, const std::string& text, int& layoutSize);
 
 // A picture made at run time (the screenshot), drawn like an image.
 class RawImage : public Behaviour<RawImage> {
