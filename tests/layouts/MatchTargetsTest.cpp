@@ -13,6 +13,7 @@
 #include "platform/input/TouchArea.h"
 #include "platform/render/UI.h"
 #include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 #include "snakes/SnakeMatchTest.h"
 
 namespace {
@@ -156,7 +157,7 @@ TEST_F(SnakesTargets, TheButtonsAndEveryPanelTakeAFinger) {
     expectCornersReach({"hideButtonPause", "hideButtonRate", "hideButtonShare"});
     click("hideButtonPause");
     advance(0.6f);
-    expectCornersReach({"BtnNo", "RestartGame", "Splash_HOME"});
+    expectCornersReach({"BtnNo", "RestartGame", scene::Splash_HOME});
     click("BtnNo");
     step();
     click("hideButtonRate");
@@ -170,7 +171,7 @@ TEST_F(SnakesTargets, TheButtonsAndEveryPanelTakeAFinger) {
     ASSERT_TRUE(playToTheEnd());
     advance(1);
     while (closeOffers()) {}
-    expectCornersReach({"PlayAgain", "RestartGame", "Splash_HOME"});
+    expectCornersReach({"PlayAgain", "RestartGame", scene::Splash_HOME});
 }
 
 }  // namespace
