@@ -18,6 +18,24 @@ std::shared_ptr<const Coverage> solid() {
     return all;
 }
 
+// The coverage of a picture whose solid pixels a translucent tint made partly clear: every run
+// is mixed. A faint pixel the tint cleared is mixed too, which leaves what is under it as it was.
+std::shared_ptr<const Coverage> mixedEverywhere(const Coverage& c, int width, int height) {
+    Coverage m;
+    if (c.opaque) {
+        for (int y = 0; y < height; ++y) {
+            m.rowRuns.push_back(uint32_t(y));
+            m.runs.push_back({0, width, 0});
+        }
+        m.rowRuns.push_back(uint32_t(height));
+    } else {
+        m.rowRuns = c.rowRuns;
+        m.runs = c.runs;
+        for (Coverage::Run& r : m.runs) r.solid = 0;
+    }
+    return std::make_shared<const Coverage>(std::move(m));
+}
+
 // What the art cache read with the pixels, or worked out now.
 std::shared_ptr<const Coverage> coverageOf(const Image& img) {
     if (img.coverage) return img.coverage;
@@ -96,7 +114,9 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
             p[2] = times(p[2], tr);
             p[3] = times(p[3], ta);
         }
-        r.image.coverage.reset();  // the tint's alpha changes it
+        // An opaque tint changes no pixel from clear, solid or partly clear to another.
+        if (ta != 255 && r.image.coverage)
+            r.image.coverage = mixedEverywhere(*r.image.coverage, r.image.width, r.image.height);
         r.opaque = r.opaque && ta == 255;
     }
     // Resampling found out whether every pixel is solid; no need to look again.
