@@ -204,15 +204,14 @@ void SurfaceRenderDevice::blendRect(const Rect& r, unsigned red, unsigned green,
     if (!SDL_IntersectRect(&box, &bounds, &box)) return;
     auto mul = [](unsigned x, unsigned y) { return uint8_t(x * y / 255); };
     const uint16_t keep = uint16_t(255 - alpha);
-    // The colour's share of each channel, in the surface's byte order: blue, green, red, alpha.
-    const uint8_t share[4] = {mul(blue, alpha), mul(green, alpha), mul(red, alpha), uint8_t(alpha)};
+    // The colour's share of each channel.
+    const uint8_t sb = mul(blue, alpha), sg = mul(green, alpha), sr = mul(red, alpha), sa = uint8_t(alpha);
     // t / 255 rounded down is (t + 1 + (t >> 8)) >> 8 for every t up to 255 * 255: byte by byte
     // in 16 bits, which the compiler does many at a time.
     auto kept = [keep](uint8_t v) {
         const uint16_t t = uint16_t(v * keep);
         return uint8_t((t + 1 + (t >> 8)) >> 8);
     };
-    const uint8_t sb = share[0], sg = share[1], sr = share[2], sa = share[3];
     // Copied out, or the compiler must assume a pixel written may be the rect itself.
     const int top = box.y, bottom = box.y + box.h, left = box.x, width = box.w, pitch = target_->pitch;
     Uint8* const pixels = static_cast<Uint8*>(target_->pixels);
@@ -220,7 +219,7 @@ void SurfaceRenderDevice::blendRect(const Rect& r, unsigned red, unsigned green,
         uint8_t* row = pixels + size_t(y) * size_t(pitch) + size_t(left) * 4;
         // No channel passes 255: what is kept and the colour's share add up to at most 255.
         for (int x = 0; x < width; ++x) {
-            uint8_t* p = row + 4 * x;
+            uint8_t* p = row + 4 * x;  // blue, green, red, alpha
             p[0] = uint8_t(kept(p[0]) + sb);
             p[1] = uint8_t(kept(p[1]) + sg);
             p[2] = uint8_t(kept(p[2]) + sr);
