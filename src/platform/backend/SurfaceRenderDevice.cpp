@@ -18,6 +18,24 @@ std::shared_ptr<const Coverage> solid() {
     return all;
 }
 
+// The coverage of a picture whose solid pixels a translucent tint made partly clear: every run
+// is mixed. A faint pixel the tint cleared is mixed too, which leaves what is under it as it was.
+std::shared_ptr<const Coverage> mixedEverywhere(const Coverage& c, int width, int height) {
+    Coverage m;
+    if (c.opaque) {
+        for (int y = 0; y < height; ++y) {
+            m.rowRuns.push_back(uint32_t(y));
+            m.runs.push_back({0, width, 0});
+        }
+        m.rowRuns.push_back(uint32_t(height));
+    } else {
+        m.rowRuns = c.rowRuns;
+        m.runs = c.runs;
+        for (Coverage::Run& r : m.runs) r.solid = 0;
+    }
+    return std::make_shared<const Coverage>(std::move(m));
+}
+
 // What the art cache read with the pixels, or worked out now.
 std::shared_ptr<const Coverage> coverageOf(const Image& img) {
     if (img.coverage) return img.coverage;
@@ -96,7 +114,9 @@ const SurfaceRenderDevice::Form* SurfaceRenderDevice::form(const Key& k) {
             p[2] = times(p[2], tr);
             p[3] = times(p[3], ta);
         }
-        r.image.coverage.reset();  // the tint's alpha changes it
+        // An opaque tint changes no pixel from clear, solid or partly clear to another.
+        if (ta != 255 && r.image.coverage)
+            r.image.coverage = mixedEverywhere(*r.image.coverage, r.image.width, r.image.height);
         r.opaque = r.opaque && ta == 255;
     }
     // Resampling found out whether every pixel is solid; no need to look again.
@@ -184,15 +204,14 @@ void SurfaceRenderDevice::blendRect(const Rect& r, unsigned red, unsigned green,
     if (!SDL_IntersectRect(&box, &bounds, &box)) return;
     auto mul = [](unsigned x, unsigned y) { return uint8_t(x * y / 255); };
     const uint16_t keep = uint16_t(255 - alpha);
-    // The colour's share of each channel, in the surface's byte order: blue, green, red, alpha.
-    const uint8_t share[4] = {mul(blue, alpha), mul(green, alpha), mul(red, alpha), uint8_t(alpha)};
+    // The colour's share of each channel.
+    const uint8_t sb = mul(blue, alpha), sg = mul(green, alpha), sr = mul(red, alpha), sa = uint8_t(alpha);
     // t / 255 rounded down is (t + 1 + (t >> 8)) >> 8 for every t up to 255 * 255: byte by byte
     // in 16 bits, which the compiler does many at a time.
     auto kept = [keep](uint8_t v) {
         const uint16_t t = uint16_t(v * keep);
         return uint8_t((t + 1 + (t >> 8)) >> 8);
     };
-    const uint8_t sb = share[0], sg = share[1], sr = share[2], sa = share[3];
     // Copied out, or the compiler must assume a pixel written may be the rect itself.
     const int top = box.y, bottom = box.y + box.h, left = box.x, width = box.w, pitch = target_->pitch;
     Uint8* const pixels = static_cast<Uint8*>(target_->pixels);
@@ -200,7 +219,7 @@ void SurfaceRenderDevice::blendRect(const Rect& r, unsigned red, unsigned green,
         uint8_t* row = pixels + size_t(y) * size_t(pitch) + size_t(left) * 4;
         // No channel passes 255: what is kept and the colour's share add up to at most 255.
         for (int x = 0; x < width; ++x) {
-            uint8_t* p = row + 4 * x;
+            uint8_t* p = row + 4 * x;  // blue, green, red, alpha
             p[0] = uint8_t(kept(p[0]) + sb);
             p[1] = uint8_t(kept(p[1]) + sg);
             p[2] = uint8_t(kept(p[2]) + sr);
