@@ -48,18 +48,11 @@ bool parseLevels(const std::string& text, std::vector<std::string>& levels) {
     return true;
 }
 
-bool parseMatches(const std::string& text, int& matches) {
-    uint64_t n = 0;
-    if (!parseUnsigned(text, n) || n < 1 || n > 100000000) return false;
-    matches = int(n);
-    return true;
-}
+// --matches and --threads: a whole number from 1 to the most.
+constexpr uint64_t kMostMatches = 100000000, kMostThreads = 1024;
 
-bool parseThreads(const std::string& text, unsigned& threads) {
-    uint64_t n = 0;
-    if (!parseUnsigned(text, n) || n < 1 || n > 1024) return false;
-    threads = unsigned(n);
-    return true;
+bool parseCount(const std::string& text, uint64_t most, uint64_t& n) {
+    return parseUnsigned(text, n) && n >= 1 && n <= most;
 }
 
 // strtod reads "nan" and "inf" as numbers; no frame rate is either.
@@ -89,6 +82,16 @@ bool isPairList(const std::string& text) {
 CLI::Validator check(bool (*ok)(const std::string&), const std::string& what) {
     return CLI::Validator(
         [ok, what](std::string& v) { return ok(v) ? std::string() : what + ", not '" + eng::printable(v) + "'"; }, "");
+}
+
+CLI::Validator countUpTo(uint64_t most) {
+    const std::string what = "expected a whole number from 1 to " + std::to_string(most);
+    return CLI::Validator(
+        [most, what](std::string& v) {
+            uint64_t n;
+            return parseCount(v, most, n) ? std::string() : what + ", not '" + eng::printable(v) + "'";
+        },
+        "");
 }
 
 // --launch-extra: every check of the launch data, so a bad entry stops the run like any bad flag.
@@ -153,24 +156,14 @@ void describe(CLI::App& cli, Settings& s, Raw& raw) {
             "expected two to four of easy, normal, hard, oneply, averaging joined by commas"));
     cli.add_option("--matches", raw.matches, "Number of matches --simulate-ludo plays")
         ->type_name("N")
-        ->check(check(
-            [](const std::string& v) {
-                int n;
-                return parseMatches(v, n);
-            },
-            "expected a whole number from 1 to 100000000"));
+        ->check(countUpTo(kMostMatches));
     cli.add_flag("--rotate-seats", s.rotateSeats,
                  "--simulate-ludo: each match moves every level one seat on; wins are counted by level");
     cli.add_option("--threads", raw.threads,
                    "--simulate-ludo: how many threads share the matches (default: one per core); the result "
                    "is the same whatever the number")
         ->type_name("N")
-        ->check(check(
-            [](const std::string& v) {
-                unsigned n;
-                return parseThreads(v, n);
-            },
-            "expected a whole number from 1 to 1024"));
+        ->check(countUpTo(kMostThreads));
     cli.add_option("--verify-match", s.verifyMatch,
                    "Check a match record (JSON, as --export-matches writes it): its dice commitment, every roll "
                    "from its seed and every choice by the rules; exit 0 when all match, 1 where they differ")
@@ -261,8 +254,10 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv, Setting
     }
     if (!raw.simulate.empty()) {
         parseLevels(raw.simulate, s.simulateLudo);
-        parseMatches(raw.matches, s.matches);
-        if (cli.count("--threads")) parseThreads(raw.threads, s.threads);
+        uint64_t n = 0;
+        parseCount(raw.matches, kMostMatches, n);
+        s.matches = int(n);
+        if (cli.count("--threads") && parseCount(raw.threads, kMostThreads, n)) s.threads = unsigned(n);
     }
     return std::nullopt;
 }

@@ -59,6 +59,7 @@ constexpr Order makeOrder(int players) {
 inline constexpr Order kOrders[5] = {makeOrder(0), makeOrder(1), makeOrder(2), makeOrder(3), makeOrder(4)};
 
 inline const Order& orderOf(int players) { return kOrders[players >= 0 && players <= 4 ? players : 0]; }
+
 bool inPlay(int colour, int players);
 // The next colour to play; a colour that does not play with this count keeps its turn.
 std::string nextColour(const std::string& turn, int players);

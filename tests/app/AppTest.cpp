@@ -67,8 +67,11 @@ TEST(App, SimulateLudoPrintsOneJsonObject) {
         EXPECT_GE(j["ci95"][i][1].get<double>(), j["winRate"][i].get<double>());
     }
     EXPECT_GT(j["movesPerSecond"].get<double>(), 0);
-    // The same seed, the same matches.
+    // The same seed, the same matches, however many threads share them.
     EXPECT_EQ(runGame({"--simulate-ludo", "hard,easy", "--matches", "20", "--seed", "3"})
+                  .out.substr(0, r.out.find("movesPerSecond")),
+              r.out.substr(0, r.out.find("movesPerSecond")));
+    EXPECT_EQ(runGame({"--simulate-ludo", "hard,easy", "--matches", "20", "--seed", "3", "--threads", "1"})
                   .out.substr(0, r.out.find("movesPerSecond")),
               r.out.substr(0, r.out.find("movesPerSecond")));
     // Rotated, the wins are the levels' wherever they sat.

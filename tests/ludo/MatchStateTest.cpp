@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What the end of a turn tells the screen besides the steps: who went home, and whether the
-// turn was handed on past a finished colour (the screen repeats that colour's line then).
+// turn was handed on past a finished colour (the screen repeats that colour's line then); and
+// where a move lands, which the search asks without playing it.
 #include <gtest/gtest.h>
+#include <bit>
 #include "ludo/LudoBoard.h"
 #include "ludo/MatchState.h"
 
@@ -36,6 +38,8 @@ TEST(LudoMatchState, TheEndOfATurnSaysWhoWentHomeAndWhoWasPassed) {
         {"past a finished colour", {{0, 10}}, {Blue}, Red, 0, 3, 0, true, Green},
         {"a pass past two", {}, {Blue, Green}, Red, -1, 3, 0, true, Yellow},
         {"a capture after passing", {{0, 13}, {12, stepOf(Yellow, 16)}}, {Blue}, Red, 0, 3, 1u << 12, true, Red},
+        {"onto a safe square", {{0, 11}, {4, stepOf(Green, 14)}}, {}, Red, 0, 3, 0, false, Blue},
+        {"into the house", {{0, board.length(Red) - 2}}, {}, Red, 0, 2, 0, false, Red},
     };
     for (const EndRow& r : rows) {
         MatchState m = MatchState::start(4);
@@ -46,10 +50,18 @@ TEST(LudoMatchState, TheEndOfATurnSaysWhoWentHomeAndWhoWasPassed) {
             m.home[size_t(c)] = 4;
         }
         TurnEnd end;
-        if (r.token >= 0)
+        if (r.token >= 0) {
+            // Where the move lands, told before it is played, is what playing it then does.
+            const MatchState before = m;
+            const Landing l = landing(board, m, r.token, r.roll);
+            EXPECT_EQ(m, before) << r.why;
             play(board, m, r.token, r.roll, &end);
-        else
+            EXPECT_EQ(l.steps, m.steps[size_t(r.token)]) << r.why;
+            EXPECT_EQ(l.captured, end.captured) << r.why;
+            EXPECT_EQ(l.count, std::popcount(end.captured)) << r.why;
+        } else {
             pass(m, &end);
+        }
         EXPECT_EQ(end.captured, r.captured) << r.why;
         EXPECT_EQ(end.passedFinished, r.passedFinished) << r.why;
         EXPECT_EQ(m.turn, r.next) << r.why;
