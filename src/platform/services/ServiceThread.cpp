@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ServiceThread.h"
+#include <unistd.h>
 #include <algorithm>
 #include <condition_variable>
 #include <memory>
@@ -56,8 +57,15 @@ private:
 };
 
 void runOnServiceThread(std::vector<std::function<void()>> fns) {
-    static Worker& worker = *new Worker;
-    worker.run(fns);
+    // A forked child inherits the worker but not its thread: it starts one of its own, and the
+    // parent's (a copy nobody serves) is left alone.
+    static Worker* worker = nullptr;
+    static pid_t owner = 0;
+    if (!worker || owner != getpid()) {
+        worker = new Worker;
+        owner = getpid();
+    }
+    worker->run(fns);
 }
 
 void check(const std::shared_ptr<int>& token) {
