@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "MatchStatistics.h"
+#include <algorithm>
 #include <cstdio>
+#include <set>
 
 namespace match {
 
@@ -38,16 +40,18 @@ Statistics statistics(const std::vector<MatchRecord>& newestFirst, const std::st
             ++st.abandoned;
             continue;
         }
+        // A match of computers alone says nothing of how persons do against them.
+        const auto isPerson = [](const SeatRecord& s) { return s.level == "person"; };
+        if (std::none_of(r.seats.begin(), r.seats.end(), isPerson)) continue;
         const bool won = personWon(r);
         if (won) st.winsBySeat[seatName(r, r.order.front())]++;
-        std::map<std::string, bool> levels;
+        std::set<std::string> levels;
         for (const SeatRecord& s : r.seats)
-            if (s.level != "person") levels[s.level] = true;
-        if (levels.size() < r.seats.size())  // a person sat at the table
-            for (const auto& [level, _] : levels) {
-                st.againstLevel[level].matches++;
-                st.againstLevel[level].won += won;
-            }
+            if (!isPerson(s)) levels.insert(s.level);
+        for (const std::string& level : levels) {
+            st.againstLevel[level].matches++;
+            st.againstLevel[level].won += won;
+        }
         streak = won ? streak + 1 : 0;
         st.longestStreak = std::max(st.longestStreak, streak);
     }

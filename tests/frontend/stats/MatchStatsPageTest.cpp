@@ -70,11 +70,12 @@ std::vector<std::string> totalsOf(const std::vector<Played>& played, const std::
             ++left;
             continue;
         }
+        const std::set<std::string> levels(p.levels.begin(), p.levels.end());
+        if (!levels.count("person")) continue;  // computers alone: no person won or lost
         const bool won = p.personWon();
         if (won) wins[nameOf(p, p.order.front())]++;
-        const std::set<std::string> levels(p.levels.begin(), p.levels.end());
         for (const std::string& level : levels)
-            if (level != "person" && levels.count("person")) {
+            if (level != "person") {
                 against[level].first++;
                 against[level].second += won;
             }
@@ -107,6 +108,9 @@ TEST_F(MatchStatsPageTest, ShowsWhatPlayedMatchesPutThereAfterARestart) {
         winners.push_back(snakes::winner(gm().matchState()));
     }
     const int personWins = int(std::count(winners.begin(), winners.end(), 0));
+    // A match of two computers counts as played, and not against the person's rate or streak.
+    startMatch(2, {true, true}, 2);
+    ASSERT_TRUE(playToTheEnd());
     restart();
 
     open(scene::HOME);
@@ -117,7 +121,7 @@ TEST_F(MatchStatsPageTest, ShowsWhatPlayedMatchesPutThereAfterARestart) {
     EXPECT_EQ(shown("Canvas/Summary1"), "Matches played: 0") << "the page opens on Ludo";
     click("ShowSnakes");
     EXPECT_EQ(shown("Canvas/Heading"), "SNAKES & LADDERS");
-    EXPECT_EQ(shown("Canvas/Summary1"), "Matches played: 2");
+    EXPECT_EQ(shown("Canvas/Summary1"), "Matches played: 3");
     EXPECT_EQ(shown("Canvas/Summary2"), personWins ? "Wins: P1 " + std::to_string(personWins) : "Wins: none yet");
     EXPECT_EQ(shown("Canvas/Summary3"), "Win rate against the computer:");
     EXPECT_EQ(shown("Canvas/Summary4"), "Computer " + std::to_string(50 * personWins) + "% of 2");
@@ -126,11 +130,13 @@ TEST_F(MatchStatsPageTest, ShowsWhatPlayedMatchesPutThereAfterARestart) {
                                                           : personWins                      ? 1
                                                                                             : 0));
     const auto kept = match::MatchStore::summaries();
-    ASSERT_EQ(kept.size(), 2u);
+    ASSERT_EQ(kept.size(), 3u);
     EXPECT_EQ(shown("Canvas/OpenMatch1"), match::listLine(kept[0]));
     EXPECT_EQ(shown("Canvas/OpenMatch2"), match::listLine(kept[1]));
-    EXPECT_FALSE(obj("Canvas/OpenMatch3").activeSelf());
-    EXPECT_EQ(kept[0].board, 1) << "newest first";
+    EXPECT_EQ(shown("Canvas/OpenMatch3"), match::listLine(kept[2]));
+    EXPECT_FALSE(obj("Canvas/OpenMatch4").activeSelf());
+    EXPECT_EQ(kept[0].board, 2) << "newest first";
+    EXPECT_EQ(kept[1].board, 1);
 
     click("Canvas/OpenMatch2");
     ASSERT_TRUE(obj("Canvas/MatchRecord").activeSelf());
