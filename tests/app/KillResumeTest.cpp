@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include "ChildProcess.h"
+#include "settings/SavedSettings.h"
+#include "settings/SceneNames.h"
 
 namespace {
 
@@ -35,8 +37,8 @@ public:
 
     // Three computer seats, set up by the setup's buttons.
     void startMatch() {
-        send({{"cmd", "prefs"}, {"set", {{"npa", 0}}}});
-        send({{"cmd", "open"}, {"scene", "GAME_Snake"}});
+        send({{"cmd", "prefs"}, {"set", {{saved::npa.name, 0}}}});
+        send({{"cmd", "open"}, {"scene", scene::GAME_Snake}});
         step(2);
         for (int i = 1; i < kSeats; ++i) send({{"cmd", "tap"}, {"name", "NextSelectPlayerCount+1"}});
         for (int i = 0; i < kSeats; ++i) send({{"cmd", "tap"}, {"name", "ai" + std::to_string(i)}});
@@ -65,7 +67,7 @@ public:
     json playToTheEnd() {
         for (int i = 0; i < 20000 && !over(); ++i) step(10);
         step(50);
-        json end = {{"pieces", pieces()}, {"stars", send({{"cmd", "prefs"}})["prefs"]["star"]["value"]}};
+        json end = {{"pieces", pieces()}, {"stars", send({{"cmd", "prefs"}})["prefs"][saved::star.name]["value"]}};
         for (const char* name : {"diceReveal", "diceLuck1", "diceLuck2", "diceLuck3"})
             end[name] = send({{"cmd", "inspect"}, {"name", name}})["text"];
         return end;
@@ -110,12 +112,12 @@ TEST(KillResume, AMatchKilledMidwayEndsAsIfNeverInterrupted) {
     ASSERT_FALSE(last.is_null());
 
     Game g(dir, 77);
-    g.send({{"cmd", "open"}, {"scene", "HOME"}});
+    g.send({{"cmd", "open"}, {"scene", scene::HOME}});
     g.step(3);
     // Where the home screen draws "Continue match": (0, -258) on its 540 × 864 canvas.
     g.send({{"cmd", "pointer"}, {"x", 270}, {"y", 690}, {"action", "click"}});
     g.step(2);
-    ASSERT_EQ(g.send({{"cmd", "scene"}})["scene"], "GAME_Snake");
+    ASSERT_EQ(g.send({{"cmd", "scene"}})["scene"], scene::GAME_Snake);
     EXPECT_EQ(g.board(), last) << "the board after the last hand-on";
     EXPECT_EQ(g.playToTheEnd(), uninterrupted);
     g.quit();
