@@ -160,6 +160,17 @@ TEST_F(LudoKept, ANewMatchReplacesTheKeptOne) {
     EXPECT_GT(now->record.number, 0);
 }
 
+// A keyboard player reaches "Continue match" with Tab and presses it with Enter.
+TEST_F(LudoKept, TheKeyboardContinuesToo) {
+    const Position kept = killAt(afterTenTurns);
+    open(scene::HOME);
+    step();
+    ASSERT_TRUE(pressByKeys("ContinueMatch"));
+    step();
+    ASSERT_EQ(scene(), scene::GAME_Ludo);
+    EXPECT_EQ(position(), kept);
+}
+
 // Without a kept match the home screen is the one it always was: no button, the cards where
 // they were.
 TEST_F(LudoKept, HomeWithoutAKeptMatchIsAsBefore) {
