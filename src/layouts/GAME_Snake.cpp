@@ -214,9 +214,10 @@ void GAME_Snake() {
     auto& endSound = die.add<eng::AudioSource>();
     endSound.clip = eng::Clips::get(audio::clip::kWin);
 
-    // Under the roll hint: once the persons are done, the rest is played out at once.
+    // In the roll hint's place, which no person needs any more: once the persons are done, the
+    // rest is played out at once. Clear of the banner below.
     GameObject& finishCanvas = kit::canvas("FinishCanvas", 8);
-    GameObject& finish = kit::button(finishCanvas, "FinishMatch", "ui/button_green", {0, -3.95f * kWorldToCanvas, 0},
+    GameObject& finish = kit::button(finishCanvas, "FinishMatch", "ui/button_green", {0, -3.45f * kWorldToCanvas, 0},
                                      {200, 64}, "Finish", [&gm] { gm.FinishMatch(); });
     finish.setActive(false);
     gm.finishButton = &finish;
