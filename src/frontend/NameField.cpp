@@ -60,8 +60,8 @@ void NameField::update() {
     for (const eng::KeyEvent& k : in.keys()) {
         if (!k.down) continue;
         if (k.key == eng::Key::Backspace) eraseLast(text);
-        // Enter closes it; with the ring on the field, the ring's press does.
-        if (k.key == eng::Key::Return && !pressedHere) {
+        // Enter or Escape closes it; with the ring on the field, the ring's press does.
+        if (k.key == eng::Key::Escape || (k.key == eng::Key::Return && !pressedHere)) {
             close();
             return;
         }

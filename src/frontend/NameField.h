@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A seat's name that a press opens for typing: typed text goes in, Backspace erases, Enter or
-// a press anywhere else closes it. Saved as it is typed; an empty name shows the seat's default.
+// A seat's name that a press opens for typing: typed text goes in, Backspace erases, Enter,
+// Escape or a press anywhere else closes it. Saved as it is typed; an empty name shows the seat's default.
 // Only a person's seat takes a name: a computer's seat shows its default and takes no press.
 #include <functional>
 #include <string>

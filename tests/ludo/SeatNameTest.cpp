@@ -50,8 +50,10 @@ TEST_F(SeatName, NamesTypedByKeysShowOnThePlatesPanelsAndRecordOfTwoMatchesAndSu
     key(eng::Key::Return);
     EXPECT_EQ(textOf("Canvas/PlateRED/Text"), "Ana");
     ASSERT_TRUE(pressByKeys("PlateGREEN"));
-    type("Bo \"B\\\"");  // quotes and a backslash are a name's like any letter
-    key(eng::Key::Return);
+    type("Bo \"B\\\"");     // quotes and a backslash are a name's like any letter
+    key(eng::Key::Escape);  // stops typing, keeps the name and the menu
+    EXPECT_EQ(scene(), scene::MENU_Ludo);
+    EXPECT_FALSE(obj("Canvas/PlateGREEN").get<NameField>()->editing());
     EXPECT_EQ(saved::LudoName.get(0), "Ana");
     EXPECT_EQ(saved::LudoName.get(1), "Bo \"B\\\"");
 

@@ -56,7 +56,7 @@ void Input::beginFrame() {
     keyQueue_.clear();
     typed_ = std::exchange(textQueued_, {});
     for (const KeyEvent& k : keys_)
-        if (k.down && (k.key == Key::Escape || (k.key == Key::Backspace && !textWanted))) back_ = true;
+        if (k.down && (k.key == Key::Escape || k.key == Key::Backspace) && !textWanted) back_ = true;
 }
 
 bool Input::pressFromKey(bool down, Vec2 screen, uint64_t targetId) {

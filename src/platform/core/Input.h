@@ -36,7 +36,8 @@ public:
     // Fed by the backend and by automation; handed to the game at the start of the next frame.
     void queuePointer(bool down, Vec2 screen, uint64_t targetId = 0) { queue_.push_back({down, screen, targetId}); }
     void queueBack() { backQueued_ = true; }
-    // Escape and Backspace are the back key, unless a name is being typed (Backspace then erases).
+    // Escape and Backspace are the back key, unless a name is being typed: Backspace then erases
+    // and Escape stops the typing, as a phone's back first puts its keyboard away.
     void queueKey(KeyEvent e) { keyQueue_.push_back(e); }
     void queueText(const std::string& utf8) { textQueued_ += utf8; }
 
@@ -48,7 +49,8 @@ public:
     const std::vector<KeyEvent>& keys() const { return keys_; }
     bool keyWentDown(Key k) const;
     const std::string& typed() const { return typed_; }
-    // Something takes typed text now (a name field): Backspace erases instead of going back.
+    // Something takes typed text now (a name field): Backspace erases and Escape stops typing
+    // instead of going back.
     bool textWanted = false;
 
     // For the engine: takes this frame's events (at most one press and one release a frame).
