@@ -143,19 +143,28 @@ unsigned distinctOffers(const MatchState& m, unsigned offered) {
 
 // A token out of its yard is worth more than its steps (it turns rolls into moves), the house
 // little more than its last steps.
-constexpr double kOut = 12;
-constexpr double kHome = 4;
+struct TokenWeights {
+    double out, home;
+};
+constexpr TokenWeights kPlainWeights{12, 4};
+// Hard, measured with the simulator: leaving the yard counts for twice as much, since a colour
+// with more tokens out wastes fewer rolls and can spread its risk; reaching the house nothing
+// beyond its steps.
+constexpr TokenWeights kHardWeights{25, 0};
 constexpr double kDecided = 1e5;
 
-double tokenWorth(int steps, int length) { return steps == 0 ? 0 : steps + kOut + (steps == length ? kHome : 0); }
+double tokenWorth(int steps, int length, const TokenWeights& w) {
+    return steps == 0 ? 0 : steps + w.out + (steps == length ? w.home : 0);
+}
 
 // What a colour's tokens are worth, each less `risk` times what it stands to lose before the
 // colour plays again.
-double worth(const Board& board, const MatchState& m, const Reach& reach, int colour, double risk) {
+double worth(const Board& board, const MatchState& m, const Reach& reach, int colour, double risk,
+             const TokenWeights& weights) {
     const int n = board.length(colour);
     double v = 0;
     for (int k = colour * 4; k < colour * 4 + 4; ++k) {
-        const double token = tokenWorth(m.steps[k], n);
+        const double token = tokenWorth(m.steps[k], n, weights);
         v += token - (risk > 0 && token > 0 ? risk * tokenHitChance(board, m, reach, k) * token : 0);
     }
     return v;
@@ -167,13 +176,13 @@ double plainFrom(const Board& board, const MatchState& m, int me, const Reach& r
     double v = mine;
     const Order& order = orderOf(m.players);
     for (int i = 0; i < order.size; ++i)
-        if (order.colours[size_t(i)] != me) v -= worth(board, m, reach, order.colours[size_t(i)], 0);
+        if (order.colours[size_t(i)] != me) v -= worth(board, m, reach, order.colours[size_t(i)], 0, kPlainWeights);
     return v;
 }
 
 double plainValue(const Board& board, const MatchState& m, int me) {
     const Reach reach(m);
-    return plainFrom(board, m, me, reach, worth(board, m, reach, me, 1));
+    return plainFrom(board, m, me, reach, worth(board, m, reach, me, 1, kPlainWeights));
 }
 
 // Hard's view, measured with the simulator: the opponents' tokens count with their own risk,
@@ -189,7 +198,7 @@ double hardFrom(const Board& board, const MatchState& m, int me, const Reach& re
     const Order& order = orderOf(m.players);
     for (int i = 0; i < order.size; ++i)
         if (const int c = order.colours[size_t(i)]; c != me && !m.finished(c)) {
-            const double w = worth(board, m, reach, c, kRivalRisk);
+            const double w = worth(board, m, reach, c, kRivalRisk, kHardWeights);
             sum += w;
             best = std::max(best, w);
             ++rivals;
@@ -200,17 +209,17 @@ double hardFrom(const Board& board, const MatchState& m, int me, const Reach& re
 
 double hardValue(const Board& board, const MatchState& m, int me) {
     const Reach reach(m);
-    return hardFrom(board, m, me, reach, worth(board, m, reach, me, 1));
+    return hardFrom(board, m, me, reach, worth(board, m, reach, me, 1, kHardWeights));
 }
 
 using Value = double (*)(const Board&, const MatchState&, int me);
 
-// What one of our tokens adds to every score here: its worth less its risk. A move that
+// What one of our tokens adds to `value`'s score: its worth less its risk. A move that
 // neither captures nor finishes the match changes no other term of OnePly's score; of Hard's
 // it changes the opponents' risk too, which the quiet moves below leave to the next search.
-double ownTerm(const Board& board, const MatchState& m, const Reach& reach, int token, int steps) {
+double ownTerm(const Board& board, const MatchState& m, const Reach& reach, int token, int steps, Value value) {
     const int c = colourOf(token), n = board.length(c);
-    const double w = tokenWorth(steps, n);
+    const double w = tokenWorth(steps, n, value == hardValue ? kHardWeights : kPlainWeights);
     if (w <= 0) return 0;
     const double hit = steps >= 1 && steps < n ? reach.hitChance(board, m, c, board.square(c, steps)) : 0;
     return w - hit * w;
@@ -228,7 +237,8 @@ Scored scored(const Board& board, const MatchState& m, Value value) {
     Scored s{0, {}, Reach(m)};
     // Our tokens' terms summed as `worth` sums them, so the score is the same to the last bit.
     double mine = 0;
-    for (int k = m.turn * 4, i = 0; i < 4; ++i, ++k) mine += s.term[i] = ownTerm(board, m, s.reach, k, m.steps[k]);
+    for (int k = m.turn * 4, i = 0; i < 4; ++i, ++k)
+        mine += s.term[i] = ownTerm(board, m, s.reach, k, m.steps[k], value);
     s.base = (value == hardValue ? hardFrom : plainFrom)(board, m, m.turn, s.reach, mine);
     return s;
 }
@@ -249,7 +259,7 @@ std::pair<double, int> bestMove(const Board& board, const MatchState& m, int rol
         const Landing l = landing(board, m, k, roll);
         double v;
         if (!l.count && m.firstFinished < 0 && !(l.kind == MoveKind::EnterHouse && m.home[me] == 3)) {
-            v = now.base - now.term[i] + ownTerm(board, m, now.reach, k, l.steps);
+            v = now.base - now.term[i] + ownTerm(board, m, now.reach, k, l.steps, value);
         } else {
             MatchState after = m;
             play(board, after, k, roll);
