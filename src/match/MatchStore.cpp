@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
+#include "platform/storage/SqliteStatement.h"
 
 namespace match {
 
@@ -25,10 +26,7 @@ struct Db {
     ~Db() { sqlite3_close(db); }
 };
 
-struct Statement {
-    sqlite3_stmt* s = nullptr;
-    ~Statement() { sqlite3_finalize(s); }
-};
+using Statement = eng::SqliteStatement;
 
 void fail(sqlite3* db, const std::string& what) {
     eng::Log::warningOnce("Kept matches: cannot " + what + " (" + (db ? sqlite3_errmsg(db) : "no file") + ")");

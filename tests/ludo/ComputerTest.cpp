@@ -118,11 +118,7 @@ TEST_F(ComputerTest, TwoPeopleAndTwoComputers) {
             advance(3);
             ASSERT_EQ(gm().selectDiceNumAn, 0);
         }
-        rollInMatch();
-        int best = -1;
-        for (int i = 0; i < 4; ++i)
-            if (highlighted(tok(c, i)) && (best < 0 || gm().Steps[tok(c, i)] > gm().Steps[best])) best = tok(c, i);
-        if (best >= 0) moveToken(best);
+        playFarthestOffered(c);
     }
     ASSERT_TRUE(gm().UIGameOver->activeSelf());
     EXPECT_GT(computerTurnsWatched, 0);

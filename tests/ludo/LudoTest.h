@@ -122,6 +122,16 @@ protected:
         return true;
     }
 
+    // The turn of colour c with the dice as it falls, by pointer: the roll, then the offered
+    // token farthest along.
+    void playFarthestOffered(int c) {
+        rollInMatch();
+        int best = -1;
+        for (int i = 0; i < 4; ++i)
+            if (highlighted(tok(c, i)) && (best < 0 || gm().Steps[tok(c, i)] > gm().Steps[tok(c, best)])) best = i;
+        if (best >= 0) moveToken(tok(c, best));
+    }
+
     // Plays on to the game-over panel as the honest player above, every press a click where a
     // player would press; the passes it took (3000 when it has not ended).
     int playByPointer() {

@@ -42,13 +42,7 @@ protected:
             if (!diceWaits()) continue;
             const int c = ludo::colourOfTurn(gm().playTurn);
             ASSERT_TRUE(ludo::inPlay(c, players));
-            rollInMatch();
-            int best = -1;
-            for (int i = 0; i < 4; ++i)
-                if (highlighted(ludo_test::tok(c, i)) &&
-                    (best < 0 || gm().Steps[ludo_test::tok(c, i)] > gm().Steps[ludo_test::tok(c, best)]))
-                    best = i;
-            if (best >= 0) moveToken(ludo_test::tok(c, best));
+            playFarthestOffered(c);
         }
         ASSERT_TRUE(gm().UIGameOver->activeSelf());
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/storage/PrefsFile.h"
+#include "platform/storage/SqliteStatement.h"
 
 #include <sqlite3.h>
 
@@ -17,11 +18,7 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs(key, type, ival, sval) VALUES(?1, ?2, ?3, ?4) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, ival = excluded.ival, sval = excluded.sval";
 
-// Finalizes on scope exit so every early return stays leak-free.
-struct Statement {
-    sqlite3_stmt* s = nullptr;
-    ~Statement() { sqlite3_finalize(s); }
-};
+using Statement = SqliteStatement;
 
 std::string columnText(sqlite3_stmt* s, int col) {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));

@@ -60,13 +60,7 @@ protected:
         for (int turn = 0; turn < 4000 && !gm().UIGameOver->activeSelf(); ++turn) {
             if (!diceWaits()) continue;
             const int c = ludo::colourOfTurn(gm().playTurn);
-            rollInMatch();
-            int best = -1;
-            for (int i = 0; i < 4; ++i)
-                if (highlighted(ludo_test::tok(c, i)) &&
-                    (best < 0 || gm().Steps[ludo_test::tok(c, i)] > gm().Steps[ludo_test::tok(c, best)]))
-                    best = i;
-            if (best >= 0) moveToken(ludo_test::tok(c, best));
+            playFarthestOffered(c);
         }
         EXPECT_TRUE(gm().UIGameOver->activeSelf());
         Played r{entries(), events(), {}};
